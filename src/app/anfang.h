@@ -1,0 +1,7 @@
+#pragma once
+#include "ui/fenster.h"
+
+class TAnfang : public ui::Fenster {
+public:
+    TAnfang();
+};

@@ -1,0 +1,28 @@
+#include <QApplication>
+
+#include "app/fensterset.h"
+#include "app/form1.h"
+#include "base/dateidialog.h"
+#include "base/meldung.h"
+#include "ui/qtnaehte.h"
+#include "ui/schrift.h"
+
+int main(int argc, char** argv)
+{
+    QApplication anwendung(argc, argv);
+    QApplication::setApplicationName(QString::fromLatin1(ui::Anwendungstitel));
+    QApplication::setQuitOnLastWindowClosed(false);
+    ui::setzeGrundschrift(anwendung);
+
+    ui::QtMeldungsanzeige meldungen;
+    ui::QtDateidialog dateidialog;
+    base::setzeMeldungsanzeige(&meldungen);
+    base::setzeDateidialog(&dateidialog);
+
+    const Fensterset fenster;
+    Form1->zeige();
+    const int ergebnis = QApplication::exec();
+    base::setzeMeldungsanzeige(nullptr);
+    base::setzeDateidialog(nullptr);
+    return ergebnis;
+}

@@ -1,0 +1,19 @@
+#pragma once
+// Naht zur Shell: startet eine Datei, ein Dokument oder eine Adresse, wartet nicht.
+#include <string>
+
+namespace base {
+
+inline constexpr int SW_SHOWNORMAL = 1;
+
+class Shell {
+public:
+    virtual ~Shell() = default;
+    virtual void fuehreAus(const std::string& datei, const std::string& parameter,
+                           const std::string& verzeichnis, int anzeige) = 0;
+};
+
+void setzeShell(Shell* shell);
+Shell& shell();
+
+} // namespace base

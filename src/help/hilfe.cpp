@@ -1,0 +1,5 @@
+#include "help/hilfe.h"
+
+#include "base/texte.h"
+
+THilfe::THilfe() : ui::Fenster("Hilfe"_cp, 560, 420) {}

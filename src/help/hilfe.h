@@ -1,0 +1,7 @@
+#pragma once
+#include "ui/fenster.h"
+
+class THilfe : public ui::Fenster {
+public:
+    THilfe();
+};

@@ -1,0 +1,7 @@
+#pragma once
+#include "ui/fenster.h"
+
+class TOptionen : public ui::Fenster {
+public:
+    TOptionen();
+};

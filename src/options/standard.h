@@ -1,0 +1,7 @@
+#pragma once
+#include "ui/fenster.h"
+
+class TStandard : public ui::Fenster {
+public:
+    TStandard();
+};

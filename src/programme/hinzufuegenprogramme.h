@@ -1,0 +1,7 @@
+#pragma once
+#include "ui/fenster.h"
+
+class THinzufuegenprogramme : public ui::Fenster {
+public:
+    THinzufuegenprogramme();
+};

@@ -1,0 +1,19 @@
+#include "settings/setup.h"
+
+namespace settings {
+
+TSetup Setup;
+TLaufzustand Laufzustand;
+
+TStartsoftwareEintrag leereStartsoftware()
+{
+    return {std::string(KeinPfad), std::string(KeinVerzeichnis), std::string(Leer),
+            std::string(Leer)};
+}
+
+TProgrammEintrag leeresProgramm()
+{
+    return {std::string(KeinPfad), std::string(KeinVerzeichnis), std::string(KeineAufrufe)};
+}
+
+} // namespace settings

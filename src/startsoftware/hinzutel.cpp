@@ -1,0 +1,5 @@
+#include "startsoftware/hinzutel.h"
+
+#include "base/texte.h"
+
+Thinzutel::Thinzutel() : ui::Fenster("Telefongeselschaften hinzufügen"_cp, 392, 252) {}

@@ -1,0 +1,7 @@
+#pragma once
+#include "ui/fenster.h"
+
+class Thinzutel : public ui::Fenster {
+public:
+    Thinzutel();
+};

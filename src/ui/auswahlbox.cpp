@@ -1,0 +1,79 @@
+#include "ui/auswahlbox.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QSignalBlocker>
+
+#include "ui/qttext.h"
+#include "ui/tastenzeichen.h"
+#include "ui/waechter.h"
+
+namespace ui {
+
+Auswahlbox::Auswahlbox(QWidget* eltern, int links, int oben, int breite, int hoehe)
+    : QComboBox(eltern)
+{
+    setEditable(true);
+    setInsertPolicy(QComboBox::NoInsert);
+    setGeometry(links, oben, breite, hoehe);
+    // Die Box reicht Tasten direkt an ihr Eingabefeld weiter; der Filter muss an ihr selbst sitzen.
+    installEventFilter(this);
+    connect(lineEdit(), &QLineEdit::textEdited, this, [this] { bewacht(beiAenderung); });
+    connect(this, &QComboBox::activated, this, [this](int index) {
+        lineEdit()->setText(itemText(index));
+        bewacht(beiAenderung);
+    });
+}
+
+void Auswahlbox::setzeText(std::string_view text)
+{
+    const QSignalBlocker sperre(this);
+    lineEdit()->setText(zuQt(text));
+}
+
+std::string Auswahlbox::text() const
+{
+    return ausQt(lineEdit()->text());
+}
+
+void Auswahlbox::leereListe()
+{
+    const QSignalBlocker sperre(this);
+    const QString behalten = lineEdit()->text();
+    clear();
+    lineEdit()->setText(behalten);
+}
+
+void Auswahlbox::fuegeHinzu(std::string_view eintrag)
+{
+    const QSignalBlocker sperre(this);
+    const QString behalten = lineEdit()->text();
+    addItem(zuQt(eintrag));
+    lineEdit()->setText(behalten);
+}
+
+std::vector<std::string> Auswahlbox::liste() const
+{
+    std::vector<std::string> eintraege;
+    for (int i = 0; i < count(); ++i)
+        eintraege.push_back(ausQt(itemText(i)));
+    return eintraege;
+}
+
+bool Auswahlbox::eventFilter(QObject* objekt, QEvent* ereignis)
+{
+    if (objekt == this && ereignis->type() == QEvent::KeyPress) {
+        const auto zeichen = tastenzeichen(*static_cast<QKeyEvent*>(ereignis));
+        if (zeichen)
+            bewacht([&] {
+                if (beiTaste)
+                    beiTaste(*zeichen);
+            });
+        // Enter aendert den Text nicht; Qt wuerde damit sonst einen Eintrag auswaehlen.
+        if (zeichen == '\r')
+            return true;
+    }
+    return QComboBox::eventFilter(objekt, ereignis);
+}
+
+} // namespace ui

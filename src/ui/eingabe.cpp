@@ -1,0 +1,44 @@
+#include "ui/eingabe.h"
+
+#include <QKeyEvent>
+
+#include "ui/qttext.h"
+#include "ui/tastenzeichen.h"
+#include "ui/waechter.h"
+
+namespace ui {
+
+Eingabe::Eingabe(QWidget* eltern, std::string_view text, int links, int oben, int breite,
+                 int hoehe)
+    : QLineEdit(zuQt(text), eltern)
+{
+    setGeometry(links, oben, breite, hoehe);
+}
+
+void Eingabe::setzeText(std::string_view text)
+{
+    setText(zuQt(text));
+}
+
+std::string Eingabe::text() const
+{
+    return ausQt(QLineEdit::text());
+}
+
+void Eingabe::setzeMaskiert(bool maskiert)
+{
+    setEchoMode(maskiert ? QLineEdit::Password : QLineEdit::Normal);
+    setStyleSheet(maskiert ? QStringLiteral("lineedit-password-character: 42") : QString());
+}
+
+void Eingabe::keyPressEvent(QKeyEvent* ereignis)
+{
+    if (const auto zeichen = tastenzeichen(*ereignis))
+        bewacht([&] {
+            if (beiTaste)
+                beiTaste(*zeichen);
+        });
+    QLineEdit::keyPressEvent(ereignis);
+}
+
+} // namespace ui

@@ -1,0 +1,25 @@
+#pragma once
+// Einzeiliges Eingabefeld, auf Wunsch maskiert ("*"), mit Meldung je getippter Zeichentaste.
+#include <QLineEdit>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace ui {
+
+class Eingabe : public QLineEdit {
+public:
+    Eingabe(QWidget* eltern, std::string_view text, int links, int oben, int breite, int hoehe = 21);
+
+    void setzeText(std::string_view text);
+    std::string text() const;
+    void setzeMaskiert(bool maskiert);
+
+    // Vor dem Einfuegen des Zeichens; Enter kommt als '\r'.
+    std::function<void(char)> beiTaste;
+
+protected:
+    void keyPressEvent(QKeyEvent* ereignis) override;
+};
+
+} // namespace ui

@@ -1,0 +1,66 @@
+#include "ui/qtnaehte.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+
+#include "base/dateisystem.h"
+#include "ui/qttext.h"
+
+namespace ui {
+
+namespace {
+void zeigeBox(QMessageBox::Icon symbol, const std::string& text)
+{
+    QMessageBox box(symbol, QString::fromLatin1(Anwendungstitel), zuQt(text), QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+} // namespace
+
+void QtMeldungsanzeige::meldung(const std::string& text)
+{
+    zeigeBox(QMessageBox::NoIcon, text);
+}
+
+void QtMeldungsanzeige::fehler(const std::string& text)
+{
+    zeigeBox(QMessageBox::Critical, text);
+}
+
+std::vector<QString> qtFilter(const std::string& filter)
+{
+    const QStringList teile = zuQt(filter).split(QLatin1Char('|'));
+    std::vector<QString> filterliste;
+    for (qsizetype i = 0; i + 1 < teile.size(); i += 2) {
+        QString muster = teile[i + 1];
+        muster.replace(QLatin1Char(';'), QLatin1Char(' '));
+        // Unter Linux heisst "alle Dateien" "*", nicht "*.*".
+        if (muster == QLatin1String("*.*"))
+            muster = QStringLiteral("*");
+        filterliste.push_back(teile[i] + QStringLiteral(" (") + muster + QLatin1Char(')'));
+    }
+    return filterliste;
+}
+
+std::optional<std::string> QtDateidialog::oeffne(const base::Dateiauswahl& auswahl)
+{
+    QFileDialog dialog(QApplication::activeWindow(), zuQt(auswahl.titel));
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    const std::vector<QString> filter = qtFilter(auswahl.filter);
+    dialog.setNameFilters(QStringList(filter.begin(), filter.end()));
+    // Programme haben unter Linux keine Endung: "Alle Dateien" ist vorgewaehlt.
+    if (!filter.empty())
+        dialog.selectNameFilter(filter.back());
+    const QDir start(QString::fromStdString(base::hostPfad(auswahl.startverzeichnis).string()));
+    dialog.setDirectory(start.exists() && !auswahl.startverzeichnis.empty() ? start.path()
+                                                                            : QDir::homePath());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return ausQt(dialog.selectedFiles().front());
+}
+
+} // namespace ui

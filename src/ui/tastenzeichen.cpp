@@ -1,0 +1,26 @@
+#include "ui/tastenzeichen.h"
+
+#include "ui/qttext.h"
+
+namespace ui {
+
+std::optional<char> tastenzeichen(const QKeyEvent& ereignis)
+{
+    switch (ereignis.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return '\r';
+    case Qt::Key_Backspace:
+        return '\b';
+    case Qt::Key_Escape:
+        return std::nullopt;
+    default:
+        break;
+    }
+    const QString text = ereignis.text();
+    if (text.isEmpty() || !text.at(0).isPrint())
+        return std::nullopt;
+    return ausQt(text.left(1)).front();
+}
+
+} // namespace ui

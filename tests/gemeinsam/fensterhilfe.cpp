@@ -1,0 +1,58 @@
+#include "gemeinsam/fensterhilfe.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTest>
+
+#include "app/form1.h"
+#include "settings/setup.h"
+#include "ui/zeitgeber.h"
+
+Dateidialogattrappe::Dateidialogattrappe()
+{
+    base::setzeDateidialog(this);
+}
+
+Dateidialogattrappe::~Dateidialogattrappe()
+{
+    base::setzeDateidialog(nullptr);
+}
+
+std::optional<std::string> Dateidialogattrappe::oeffne(const base::Dateiauswahl& auswahl)
+{
+    letzteAnfrage = auswahl;
+    return antwort;
+}
+
+Fenstertest::Fenstertest()
+{
+    settings::Setup = {};
+    settings::Laufzustand = {};
+    fenster = std::make_unique<Fensterset>();
+}
+
+Fenstertest::~Fenstertest()
+{
+    fenster.reset();
+}
+
+void Fenstertest::starte()
+{
+    Form1->zeige();
+    Form1->Timer2->tick();
+}
+
+bool Fenstertest::warteBis(const std::function<bool()>& bedingung, int zeit)
+{
+    return QTest::qWaitFor(bedingung, zeit);
+}
+
+void Fenstertest::tippe(QWidget* ziel, const QString& text)
+{
+    QTest::keyClicks(ziel, text);
+}
+
+void Fenstertest::taste(QWidget* ziel, int taste, Qt::KeyboardModifiers mod)
+{
+    QTest::keyClick(ziel, static_cast<Qt::Key>(taste), mod);
+}

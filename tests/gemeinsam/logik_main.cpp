@@ -1,0 +1,9 @@
+#include <gtest/gtest.h>
+
+#include "gemeinsam/meldungsrekorder.h"
+
+int main(int argc, char** argv)
+{
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

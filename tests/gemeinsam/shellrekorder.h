@@ -1,0 +1,23 @@
+#pragma once
+// Nimmt Starts ueber die Shell-Naht auf, statt Programme zu starten.
+#include <string>
+#include <vector>
+
+#include "base/shell.h"
+
+struct Start {
+    std::string datei;
+    std::string parameter;
+    std::string verzeichnis;
+    int anzeige = 0;
+    bool operator==(const Start&) const = default;
+};
+
+class Shellrekorder : public base::Shell {
+public:
+    Shellrekorder();
+    ~Shellrekorder() override;
+    void fuehreAus(const std::string& datei, const std::string& parameter,
+                   const std::string& verzeichnis, int anzeige) override;
+    std::vector<Start> starts;
+};

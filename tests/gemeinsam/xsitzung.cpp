@@ -1,0 +1,205 @@
+#include "gemeinsam/xsitzung.h"
+
+#include <array>
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <spawn.h>
+#include <stdexcept>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace {
+
+using Uhr = std::chrono::steady_clock;
+
+pid_t starteProzess(const std::vector<std::string>& argumente,
+                    const std::vector<std::string>& umgebung, const std::string& verzeichnis,
+                    int ausgabe = -1)
+{
+    std::vector<char*> argv;
+    for (const auto& a : argumente)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e)
+        env.emplace_back(*e);
+    for (const auto& zusatz : umgebung) {
+        const auto name = zusatz.substr(0, zusatz.find('=') + 1);
+        std::erase_if(env, [&](const std::string& e) { return e.rfind(name, 0) == 0; });
+        env.push_back(zusatz);
+    }
+    std::vector<char*> envp;
+    for (auto& e : env)
+        envp.push_back(e.data());
+    envp.push_back(nullptr);
+    posix_spawn_file_actions_t aktionen;
+    posix_spawn_file_actions_init(&aktionen);
+    if (!verzeichnis.empty())
+        posix_spawn_file_actions_addchdir_np(&aktionen, verzeichnis.c_str());
+    if (ausgabe >= 0)
+        posix_spawn_file_actions_adddup2(&aktionen, ausgabe, 1);
+    pid_t pid = -1;
+    const int fehler =
+        posix_spawnp(&pid, argv[0], &aktionen, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&aktionen);
+    if (fehler != 0)
+        throw std::runtime_error("kann nicht starten: " + argumente[0]);
+    return pid;
+}
+
+} // namespace
+
+XSitzung::XSitzung()
+{
+    std::string muster = (std::filesystem::temp_directory_path() / "kettenruf-e2e-XXXXXX").string();
+    if (!::mkdtemp(muster.data()))
+        throw std::runtime_error("mkdtemp");
+    verzeichnis_ = muster;
+    std::filesystem::copy_file(KETTENRUF_PROGRAMM, verzeichnis_ / "kettenruf");
+
+    // Xvfb nennt die freie Anzeigenummer selbst (-displayfd).
+    std::array<int, 2> rohr{};
+    if (::pipe(rohr.data()) != 0)
+        throw std::runtime_error("pipe");
+    xvfb_ = starteProzess({"Xvfb", "-displayfd", std::to_string(rohr[1]), "-screen", "0",
+                           "1024x768x24", "-nolisten", "tcp"},
+                          {}, {});
+    ::close(rohr[1]);
+    std::string nummer;
+    char zeichen = 0;
+    while (::read(rohr[0], &zeichen, 1) == 1 && zeichen != '\n')
+        nummer += zeichen;
+    ::close(rohr[0]);
+    if (nummer.empty())
+        throw std::runtime_error("Xvfb meldet keine Anzeige");
+    anzeige_ = ":" + nummer;
+}
+
+XSitzung::~XSitzung()
+{
+    if (programm_ > 0 && laeuft()) {
+        ::kill(programm_, SIGKILL);
+        ::waitpid(programm_, nullptr, 0);
+    }
+    if (xvfb_ > 0) {
+        ::kill(xvfb_, SIGTERM);
+        ::waitpid(xvfb_, nullptr, 0);
+    }
+    std::error_code fehler;
+    std::filesystem::remove_all(verzeichnis_, fehler);
+}
+
+void XSitzung::starte(const std::vector<std::string>& umgebung)
+{
+    std::vector<std::string> env = {"DISPLAY=" + anzeige_, "QT_QPA_PLATFORM=xcb"};
+    env.insert(env.end(), umgebung.begin(), umgebung.end());
+    programm_ = starteProzess({(verzeichnis_ / "kettenruf").string()}, env, verzeichnis_.string());
+}
+
+bool XSitzung::laeuft()
+{
+    if (programm_ <= 0)
+        return false;
+    int status = 0;
+    const pid_t ergebnis = ::waitpid(programm_, &status, WNOHANG);
+    if (ergebnis == programm_) {
+        programm_ = -1;
+        return false;
+    }
+    return true;
+}
+
+bool XSitzung::warteAufEnde(std::chrono::milliseconds zeit)
+{
+    const auto ende = Uhr::now() + zeit;
+    while (Uhr::now() < ende) {
+        if (!laeuft())
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return !laeuft();
+}
+
+std::string XSitzung::xdotool(const std::vector<std::string>& argumente)
+{
+    std::array<int, 2> rohr{};
+    if (::pipe(rohr.data()) != 0)
+        throw std::runtime_error("pipe");
+    std::vector<std::string> befehl = {"xdotool"};
+    befehl.insert(befehl.end(), argumente.begin(), argumente.end());
+    const pid_t pid = starteProzess(befehl, {"DISPLAY=" + anzeige_}, {}, rohr[1]);
+    ::close(rohr[1]);
+    std::string ausgabe;
+    std::array<char, 256> puffer{};
+    ssize_t gelesen = 0;
+    while ((gelesen = ::read(rohr[0], puffer.data(), puffer.size())) > 0)
+        ausgabe.append(puffer.data(), static_cast<std::size_t>(gelesen));
+    ::close(rohr[0]);
+    ::waitpid(pid, nullptr, 0);
+    return ausgabe;
+}
+
+std::string XSitzung::warteAufFenster(const std::string& titel, std::chrono::milliseconds zeit)
+{
+    const auto ende = Uhr::now() + zeit;
+    while (Uhr::now() < ende) {
+        const std::string gefunden =
+            xdotool({"search", "--onlyvisible", "--name", "^" + titel + "$"});
+        if (!gefunden.empty())
+            return gefunden.substr(0, gefunden.find('\n'));
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return {};
+}
+
+bool XSitzung::fensterSichtbar(const std::string& titel)
+{
+    return !xdotool({"search", "--onlyvisible", "--name", "^" + titel + "$"}).empty();
+}
+
+bool XSitzung::warteBisVerschwunden(const std::string& titel, std::chrono::milliseconds zeit)
+{
+    const auto ende = Uhr::now() + zeit;
+    while (Uhr::now() < ende) {
+        if (!fensterSichtbar(titel))
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return false;
+}
+
+void XSitzung::taste(const std::string& fensterkennung, const std::string& tasten)
+{
+    xdotool({"windowfocus", "--sync", fensterkennung});
+    xdotool({"key", "--clearmodifiers", tasten});
+}
+
+void XSitzung::tippe(const std::string& fensterkennung, const std::string& text)
+{
+    xdotool({"windowfocus", "--sync", fensterkennung});
+    xdotool({"type", "--delay", "20", text});
+}
+
+void XSitzung::klicke(const std::string& fensterkennung, int x, int y)
+{
+    xdotool({"mousemove", "--window", fensterkennung, std::to_string(x), std::to_string(y)});
+    xdotool({"click", "1"});
+}
+
+void XSitzung::schliesse(const std::string& fensterkennung)
+{
+    xdotool({"windowclose", fensterkennung});
+}
+
+void XSitzung::foto(const std::filesystem::path& ziel)
+{
+    const pid_t pid = starteProzess({"import", "-window", "root", ziel.string()},
+                                    {"DISPLAY=" + anzeige_}, {});
+    ::waitpid(pid, nullptr, 0);
+}

@@ -1,0 +1,50 @@
+#pragma once
+// Ende-zu-Ende: ein eigener Xvfb, das echte Programm in einem frischen Verzeichnis, xdotool.
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+class XSitzung {
+public:
+    XSitzung();
+    ~XSitzung();
+    XSitzung(const XSitzung&) = delete;
+    XSitzung& operator=(const XSitzung&) = delete;
+
+    // Frisches Verzeichnis mit einer Kopie des Programms; setup.cfg liegt daneben.
+    const std::filesystem::path& verzeichnis() const { return verzeichnis_; }
+    std::filesystem::path setupCfg() const { return verzeichnis_ / "setup.cfg"; }
+
+    // Startet das Programm; zusaetzliche Umgebung als "NAME=wert".
+    void starte(const std::vector<std::string>& umgebung = {});
+    bool laeuft();
+    // Wartet, bis das Programm endet; false bei Zeitablauf.
+    bool warteAufEnde(std::chrono::milliseconds zeit = std::chrono::seconds(10));
+
+    // Sichtbares Fenster mit genau diesem Titel (UTF-8); leer bei Zeitablauf.
+    std::string warteAufFenster(const std::string& titel,
+                                std::chrono::milliseconds zeit = std::chrono::seconds(10));
+    bool fensterSichtbar(const std::string& titel);
+    bool warteBisVerschwunden(const std::string& titel,
+                              std::chrono::milliseconds zeit = std::chrono::seconds(10));
+
+    // xdotool-Aufrufe an das Fenster mit der Kennung.
+    void taste(const std::string& fensterkennung, const std::string& tasten);
+    void tippe(const std::string& fensterkennung, const std::string& text);
+    void klicke(const std::string& fensterkennung, int x, int y);
+    void schliesse(const std::string& fensterkennung);
+
+    // Bildschirmfoto als PNG (fuer das Auge des Entwicklers).
+    void foto(const std::filesystem::path& ziel);
+
+    std::string xdotool(const std::vector<std::string>& argumente);
+    const std::string& anzeige() const { return anzeige_; }
+
+private:
+    pid_t xvfb_ = -1;
+    pid_t programm_ = -1;
+    std::string anzeige_;
+    std::filesystem::path verzeichnis_;
+};
