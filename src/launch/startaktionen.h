@@ -1,0 +1,29 @@
+#pragma once
+// Die Start-Knoepfe des Hauptfensters und der Countdown, ohne Fenster.
+// Meldungen gehen ueber base::zeigeMeldung; eine nicht wandelbare Zahl wirft base::Plattformfehler.
+#include <string>
+
+#include "settings/setup.h"
+
+namespace launch {
+
+struct Startergebnis {
+    bool countdownAn = false;  // Timer1 einschalten
+    bool schliessen = false;   // Hauptfenster schliessen: das Programm endet
+};
+
+// "Normal starten" (Button1Click).
+Startergebnis normalStart(const settings::TSetup& setup, const settings::TLaufzustand& zustand);
+// Zugangsprogramm-Knopf fuer Platz 1..3 (Button2Click..Button4Click).
+Startergebnis zugangsStart(const settings::TSetup& setup, int platz);
+
+struct Countdownschritt {
+    std::string zaehlertext;   // neuer Text von Label1
+    bool timerAn = true;       // Timer1 bleibt an
+    bool schliessen = false;   // Programm beenden
+};
+
+// Ein Tick von Timer1 (Timer1Timer) auf dem Text des Zaehlers.
+Countdownschritt countdownTick(const std::string& zaehlertext, const settings::TSetup& setup);
+
+} // namespace launch
