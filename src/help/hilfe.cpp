@@ -3,3 +3,5 @@
 #include "base/texte.h"
 
 THilfe::THilfe() : ui::Fenster("Hilfe"_cp, 560, 420) {}
+
+void THilfe::starteEinblendung() {}

@@ -4,4 +4,7 @@
 class THilfe : public ui::Fenster {
 public:
     THilfe();
+
+    // Einblenden des Bildes der Credits (Menue "&Info..." bei eingeschalteten Animationen).
+    void starteEinblendung();
 };

@@ -3,3 +3,8 @@
 #include "base/texte.h"
 
 TOptionen::TOptionen() : ui::Fenster("Optionen"_cp, 319, 210) {}
+
+void TOptionen::oeffne()
+{
+    zeige();
+}

@@ -4,4 +4,7 @@
 class TOptionen : public ui::Fenster {
 public:
     TOptionen();
+
+    // Menue "&Optionen" des Hauptfensters.
+    void oeffne();
 };

@@ -4,4 +4,7 @@
 class THinzufuegenprogramme : public ui::Fenster {
 public:
     THinzufuegenprogramme();
+
+    // Menue "   &Programme" des Hauptfensters.
+    void oeffne();
 };

@@ -3,3 +3,8 @@
 #include "base/texte.h"
 
 Thinzutel::Thinzutel() : ui::Fenster("Telefongeselschaften hinzufügen"_cp, 392, 252) {}
+
+void Thinzutel::oeffne()
+{
+    zeige();
+}

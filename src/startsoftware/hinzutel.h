@@ -4,4 +4,7 @@
 class Thinzutel : public ui::Fenster {
 public:
     Thinzutel();
+
+    // Menue "   &Telefongesellschafen" des Hauptfensters.
+    void oeffne();
 };

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 
+#include "base/nummernliste.h"
 #include "ui/qttext.h"
 #include "ui/tastenzeichen.h"
 #include "ui/waechter.h"
@@ -58,6 +59,18 @@ std::vector<std::string> Auswahlbox::liste() const
     for (int i = 0; i < count(); ++i)
         eintraege.push_back(ausQt(itemText(i)));
     return eintraege;
+}
+
+void Auswahlbox::setzeListe(const std::vector<std::string>& eintraege)
+{
+    leereListe();
+    for (const auto& eintrag : eintraege)
+        fuegeHinzu(eintrag);
+}
+
+void fuelleNummernliste(Auswahlbox& box, int n)
+{
+    box.setzeListe(base::nummernliste(n));
 }
 
 bool Auswahlbox::eventFilter(QObject* objekt, QEvent* ereignis)

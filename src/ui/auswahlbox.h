@@ -19,6 +19,8 @@ public:
     void leereListe();
     void fuegeHinzu(std::string_view eintrag);
     std::vector<std::string> liste() const;
+    // Ersetzt die Liste, behaelt den Text.
+    void setzeListe(const std::vector<std::string>& eintraege);
 
     std::function<void()> beiAenderung;
     std::function<void(char)> beiTaste;
@@ -26,5 +28,8 @@ public:
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 };
+
+// Leert die Liste der Box (ihr Text bleibt) und traegt "n" bis "1" ein.
+void fuelleNummernliste(Auswahlbox& box, int n);
 
 } // namespace ui
