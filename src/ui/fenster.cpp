@@ -1,6 +1,10 @@
 #include "ui/fenster.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <cstdint>
+#include <cstring>
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QScreen>
@@ -26,6 +30,38 @@ Qt::WindowFlags rahmen(Titelleiste leiste)
 }
 } // namespace
 
+// Wird das X-Fenster von aussen zerstoert (xdotool windowclose, xkill -id), gilt das als
+// Schliessen; Qt selbst meldet das nicht.
+class Zerstoerungswaechter : public QAbstractNativeEventFilter {
+public:
+    explicit Zerstoerungswaechter(Fenster& fenster) : fenster_(fenster)
+    {
+        QCoreApplication::instance()->installNativeEventFilter(this);
+    }
+    ~Zerstoerungswaechter() override
+    {
+        if (QCoreApplication::instance())
+            QCoreApplication::instance()->removeNativeEventFilter(this);
+    }
+    bool nativeEventFilter(const QByteArray& art, void* nachricht, qintptr*) override
+    {
+        constexpr std::uint8_t DestroyNotify = 17;
+        if (art != "xcb_generic_event_t" || !fenster_.testAttribute(Qt::WA_WState_Created))
+            return false;
+        const auto* bytes = static_cast<const std::uint8_t*>(nachricht);
+        if ((bytes[0] & 0x7F) != DestroyNotify)
+            return false;
+        std::uint32_t fensterId = 0;
+        std::memcpy(&fensterId, bytes + 8, sizeof fensterId);
+        if (fensterId == fenster_.winId())
+            fenster_.close();
+        return false;
+    }
+
+private:
+    Fenster& fenster_;
+};
+
 Fenster::Fenster(std::string_view titel, int innenBreite, int innenHoehe, Titelleiste leiste)
     : QWidget(nullptr, rahmen(leiste)), flaeche_(new QWidget(this)),
       aussenbreite_(innenBreite + RahmenBreite), aussenhoehe_(innenHoehe + RahmenHoehe)
@@ -35,6 +71,8 @@ Fenster::Fenster(std::string_view titel, int innenBreite, int innenHoehe, Titell
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     escape->setContext(Qt::WindowShortcut);
     connect(escape, &QShortcut::activated, this, [this] { klickeAbbrechenKnopf(); });
+    if (leiste == Titelleiste::MitKnoepfen)
+        waechter_ = std::make_unique<Zerstoerungswaechter>(*this);
     passeGroesseAn();
 }
 

@@ -2,6 +2,7 @@
 // Grundlage jedes Fensters: fester einfacher Rahmen, zentriert, Aussenmasse wie die Logik sie setzt.
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <string_view>
 
 class QMenuBar;
@@ -9,6 +10,7 @@ class QMenuBar;
 namespace ui {
 
 class Menue;
+class Zerstoerungswaechter;
 
 enum class Titelleiste { OhneKnoepfe, MitKnoepfen };
 
@@ -56,6 +58,7 @@ private:
     QMenuBar* leiste_ = nullptr;
     int aussenbreite_;
     int aussenhoehe_;
+    std::unique_ptr<Zerstoerungswaechter> waechter_;
 };
 
 } // namespace ui
