@@ -1,12 +1,19 @@
 #pragma once
 // Gespeicherte Form des Startpassworts: PBKDF2-HMAC-SHA256 mit Salz.
 #include <string>
+#include <string_view>
 
 namespace settings {
 
-// passwort (Windows-1252, nicht leer) -> "$pbkdf2-sha256$<runden>$<salz>$<schluessel>".
+inline constexpr std::string_view HashKennung = "$pbkdf2-sha256$";
+inline constexpr int HashRunden = 600000;
+
+// passwort (Windows-1252, nicht leer) -> "$pbkdf2-sha256$600000$<Salz>$<Schluessel>",
+// Salz (16 Bytes, neu gezogen) und Schluessel (32 Bytes) in Base64; hoechstens 100 Zeichen.
 std::string bildePasswortHash(const std::string& passwort);
+// Nur ein Wert, der sich ganz als Hash lesen laesst, ist einer.
 bool istPasswortHash(const std::string& gespeichert);
+// Hash: Schluessel neu ableiten und in konstanter Zeit vergleichen; sonst Klartextvergleich.
 bool pruefePasswort(const std::string& eingabe, const std::string& gespeichert);
 
 } // namespace settings

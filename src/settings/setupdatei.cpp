@@ -1,16 +1,276 @@
 #include "settings/setupdatei.h"
 
+#include <array>
+#include <string_view>
+
 #include "base/dateisystem.h"
+#include "base/ganzzahl.h"
+#include "base/meldung.h"
+#include "base/sicherdatei.h"
+#include "settings/passwort.h"
 
 namespace settings {
+
+namespace {
+
+constexpr std::string_view Fehlermeldung =
+    "Ihre Setup-Datei ist fehlerhaft. Es kann zu fehlern im Programm kommen";
+constexpr char StrgZ = 26;
+constexpr std::size_t Ganz = std::string_view::npos;
+
+enum class Art { Fest, Text, Groesse, Aufrufnummer };
+
+// Eine Zeile von setup.cfg. Der Wert beginnt in Spalte schluessel.size() + 1; gelesen werden
+// hoechstens so viele Zeichen. Fest: nur geschrieben, nie gelesen.
+struct Zeile {
+    Art art = Art::Fest;
+    std::string_view schluessel{};
+    std::size_t hoechstens = 0;
+    std::string_view standard{};
+    std::string TSetup::*feld = nullptr;
+    std::string TStartsoftwareEintrag::*startsoftware = nullptr;
+    std::string TProgrammEintrag::*programm = nullptr;
+    int platz = 0;
+    std::string_view standardschluessel{}; // nur Zeile 4 weicht ab
+};
+
+constexpr Zeile fest(std::string_view text)
+{
+    return {.art = Art::Fest, .standard = text};
+}
+constexpr Zeile text(std::string_view schluessel, std::size_t hoechstens,
+                     std::string TSetup::*feld, std::string_view standard)
+{
+    return {.art = Art::Text, .schluessel = schluessel, .hoechstens = hoechstens,
+            .standard = standard, .feld = feld};
+}
+constexpr Zeile text(std::string_view schluessel, std::size_t hoechstens,
+                     std::string TStartsoftwareEintrag::*feld, std::string_view standard)
+{
+    return {.art = Art::Text, .schluessel = schluessel, .hoechstens = hoechstens,
+            .standard = standard, .startsoftware = feld};
+}
+constexpr Zeile text(std::string_view schluessel, std::size_t hoechstens,
+                     std::string TProgrammEintrag::*feld, std::string_view standard)
+{
+    return {.art = Art::Text, .schluessel = schluessel, .hoechstens = hoechstens,
+            .standard = standard, .programm = feld};
+}
+
+using S = TSetup;
+using W = TStartsoftwareEintrag;
+using P = TProgrammEintrag;
+
+constexpr std::array Kopf = {
+    fest("Kettenruf Version 2.0, Das Kettenruf-Team"),
+    fest("Manuelle Änderungen der Datei auf eigene Gefahr!"_cp),
+    Zeile{.art = Art::Groesse, .schluessel = "Groesse: ", .hoechstens = 5, .standard = "2"},
+    Zeile{.art = Art::Aufrufnummer, .schluessel = "Aufrufnummer: ", .hoechstens = 5,
+          .standard = "1", .standardschluessel = "AufrufNummer: "},
+    text("Passwort: ", 100, &S::Passwort, ""),
+    text("Schließen: "_cp, 5, &S::Schliessen, Wahr),
+    text("Zahlsichtbar: ", 5, &S::Zahlsichtbar, Wahr),
+    text("Animation: ", 5, &S::Animation, Wahr),
+    text("Normalcaption: ", 100, &S::Normalcaption, "Normal starten"),
+    text("Normalkommentar: ", 100, &S::Normalkommentar, Leer),
+    fest(""),
+    text("DFUE: ", 5, &S::DFUE, Wahr),
+    text("Normalexplorer: ", 100, &S::Normalexplorer,
+         "C:\\Programme\\Internet Explorer\\IEXPLORE.EXE"),
+    text("Normalexplorerordner: ", 100, &S::Normalexplorerordner,
+         "C:\\Programme\\Internet Explorer"),
+    text("Normalexparameter: ", 100, &S::Normalexparameter, "DFÜ-Netzwerk"_cp),
+    fest(""),
+};
+
+// Je Startsoftware-Platz 1..3.
+constexpr std::array StartsoftwareBlock = {
+    text("", Ganz, &W::Pfad, KeinPfad),
+    text("", Ganz, &W::Verzeichnis, KeinVerzeichnis),
+    text("Beschriftung: ", 100, &W::Beschriftung, Leer),
+    text("Kommentar: ", 100, &W::Kommentar, Leer),
+    fest(""),
+};
+
+constexpr Zeile Trennlinie = fest("-------------------------------------");
+
+// Je Programmplatz 1..9.
+constexpr std::array ProgrammBlock = {
+    text("", Ganz, &P::Pfad, KeinPfad),
+    text("", Ganz, &P::Verzeichnis, KeinVerzeichnis),
+    text("Anzahlaufrufe: ", 5, &P::Anzahlaufrufe, KeineAufrufe),
+    fest(""),
+};
+
+constexpr Zeile Schluss = fest("Ende :-)");
+
+constexpr std::size_t Zeilenzahl = Kopf.size() + AnzahlStartsoftware * StartsoftwareBlock.size() +
+                                   1 + AnzahlProgramme * ProgrammBlock.size() + 1;
+
+constexpr std::array<Zeile, Zeilenzahl> baueTabelle()
+{
+    std::array<Zeile, Zeilenzahl> tabelle{};
+    std::size_t i = 0;
+    for (const Zeile& z : Kopf)
+        tabelle[i++] = z;
+    for (int platz = 1; platz <= AnzahlStartsoftware; ++platz)
+        for (Zeile z : StartsoftwareBlock) {
+            z.platz = platz;
+            tabelle[i++] = z;
+        }
+    tabelle[i++] = Trennlinie;
+    for (int platz = 1; platz <= AnzahlProgramme; ++platz)
+        for (Zeile z : ProgrammBlock) {
+            z.platz = platz;
+            tabelle[i++] = z;
+        }
+    tabelle[i++] = Schluss;
+    return tabelle;
+}
+
+constexpr auto Tabelle = baueTabelle();
+static_assert(Tabelle.size() == 69);
+static_assert(Tabelle[31].standard == Trennlinie.standard && Tabelle[32].platz == 1);
+
+template <class Setup>
+auto& feldVon(Setup& setup, const Zeile& z)
+{
+    if (z.startsoftware)
+        return setup.Startsoftware[z.platz].*z.startsoftware;
+    if (z.programm)
+        return setup.Programme[z.platz].*z.programm;
+    return setup.*z.feld;
+}
+
+// setup == nullptr: die Standarddatei.
+std::string dateiinhalt(const TSetup* setup)
+{
+    std::string aus;
+    aus.reserve(4096);
+    for (const Zeile& z : Tabelle) {
+        if (!setup && !z.standardschluessel.empty())
+            aus += z.standardschluessel;
+        else
+            aus += z.schluessel;
+        if (!setup || z.art == Art::Fest)
+            aus += z.standard;
+        else if (z.art == Art::Groesse)
+            aus += base::alsText(setup->Groesse);
+        else if (z.art == Art::Aufrufnummer)
+            aus += base::alsText(setup->Aufrufnummer);
+        else
+            aus += feldVon(*setup, z);
+        aus += "\r\n";
+    }
+    return aus;
+}
+
+// Strg-Z beendet die Datei; Blanks, Steuerzeichen und Leerzeilen am Anfang zaehlen nicht.
+std::string_view lesbarerTeil(std::string_view inhalt)
+{
+    inhalt = inhalt.substr(0, inhalt.find(StrgZ));
+    std::size_t anfang = 0;
+    while (anfang < inhalt.size() && static_cast<unsigned char>(inhalt[anfang]) <= ' ')
+        ++anfang;
+    return inhalt.substr(anfang);
+}
+
+// Naechste Zeile; CR LF, ein einzelnes CR und ein einzelnes LF beenden sie gleichermassen.
+std::string_view naechsteZeile(std::string_view& rest)
+{
+    const std::size_t ende = rest.find_first_of("\r\n");
+    const std::string_view zeile = rest.substr(0, ende);
+    if (ende == std::string_view::npos) {
+        rest = {};
+    } else {
+        const std::size_t weiter = rest.compare(ende, 2, "\r\n") == 0 ? ende + 2 : ende + 1;
+        rest.remove_prefix(weiter);
+    }
+    return zeile;
+}
+
+std::int32_t leseZahl(std::string_view wert)
+{
+    if (const auto zahl = base::alsZahl(wert))
+        return *zahl;
+    base::zeigeMeldung(std::string(Fehlermeldung));
+    return base::fuehrenderZahlwert(wert);
+}
+
+bool istDatei(const std::filesystem::path& pfad)
+{
+    std::error_code fehler;
+    const auto status = std::filesystem::status(pfad, fehler);
+    return std::filesystem::exists(status) && !std::filesystem::is_directory(status);
+}
+
+} // namespace
 
 std::filesystem::path setupPfad()
 {
     return base::programmVerzeichnis() / "setup.cfg";
 }
 
-void lesesetup(TSetup&, TLaufzustand&) {}
-void standardsetup(TSetup&, TLaufzustand&) {}
-void schreibsetup(TSetup&) {}
+void lesesetup(TSetup& setup, TLaufzustand& zustand)
+{
+    const auto pfad = setupPfad();
+    if (!istDatei(pfad))
+        standardsetup(setup, zustand);
+    std::string inhalt = base::leseDatei(pfad);
+    std::string_view rest = lesbarerTeil(inhalt);
+    if (rest.empty()) {
+        standardsetup(setup, zustand);
+        inhalt = base::leseDatei(pfad);
+        rest = lesbarerTeil(inhalt);
+    }
+
+    // Zeile 69 wird nicht gelesen.
+    for (std::size_t i = 0; i + 1 < Tabelle.size(); ++i) {
+        const Zeile& z = Tabelle[i];
+        const std::string_view zeile = naechsteZeile(rest);
+        if (z.art == Art::Fest)
+            continue;
+        const std::size_t spalte = z.schluessel.size();
+        const std::string_view wert =
+            zeile.size() > spalte ? zeile.substr(spalte, z.hoechstens) : std::string_view{};
+        switch (z.art) {
+        case Art::Groesse:
+            setup.Groesse = leseZahl(wert);
+            break;
+        case Art::Aufrufnummer:
+            setup.AufrufnummerText = wert;
+            setup.Aufrufnummer = leseZahl(wert);
+            break;
+        default:
+            feldVon(setup, z) = wert;
+        }
+    }
+}
+
+void standardsetup(TSetup& setup, TLaufzustand& zustand)
+{
+    const auto pfad = setupPfad();
+    // Eine vorhandene (leere) Datei muss schreibbar sein, wie beim Leeren an Ort und Stelle.
+    if (istDatei(pfad))
+        base::pruefeAnhaengbar(pfad);
+    base::speichereSicher(pfad, dateiinhalt(nullptr));
+    // Groesse und AufrufnummerText kommen erst aus dem Lesen danach.
+    for (const Zeile& z : Tabelle) {
+        if (z.art == Art::Text)
+            feldVon(setup, z) = z.standard;
+        else if (z.art == Art::Aufrufnummer)
+            setup.Aufrufnummer = base::zahlOderFehler(z.standard);
+    }
+    zustand.ErsterStart = true;
+}
+
+void schreibsetup(TSetup& setup)
+{
+    const auto pfad = setupPfad();
+    base::pruefeAnhaengbar(pfad);
+    if (!setup.Passwort.empty() && !istPasswortHash(setup.Passwort))
+        setup.Passwort = bildePasswortHash(setup.Passwort);
+    base::speichereSicher(pfad, dateiinhalt(&setup));
+}
 
 } // namespace settings

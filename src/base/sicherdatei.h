@@ -1,0 +1,21 @@
+#pragma once
+// Ganze Dateien lesen und absturzsicher ersetzen; Fehler kommen als Plattformfehler (aus errno).
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace base {
+
+// Alle Bytes der Datei.
+std::string leseDatei(const std::filesystem::path& datei);
+
+// Oeffnet die vorhandene Datei zum Anhaengen und schliesst sie wieder: fehlt sie,
+// "Datei nicht gefunden"; darf sie nicht geschrieben werden, "Dateizugriff verweigert".
+void pruefeAnhaengbar(const std::filesystem::path& datei);
+
+// Schreibt inhalt in eine Zwischendatei im selben Verzeichnis, bringt sie auf die Platte und
+// benennt sie ueber datei um. Schlaegt etwas fehl, bleibt die alte Datei ganz.
+// Eine vorhandene Datei behaelt ihre Rechte.
+void speichereSicher(const std::filesystem::path& datei, std::string_view inhalt);
+
+} // namespace base

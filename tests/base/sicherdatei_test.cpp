@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include <sys/stat.h>
+
+#include "base/fehler.h"
+#include "base/sicherdatei.h"
+#include "gemeinsam/testverzeichnis.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> dateien(const fs::path& ordner)
+{
+    std::vector<std::string> namen;
+    for (const auto& eintrag : fs::directory_iterator(ordner))
+        namen.push_back(eintrag.path().filename().string());
+    std::sort(namen.begin(), namen.end());
+    return namen;
+}
+
+TEST(BaseSicherdatei, ErsetztGanzUndBehaeltRechte)
+{
+    Testverzeichnis dir;
+    const auto datei = dir.pfad() / "a.cfg";
+    Testverzeichnis::schreibe(datei, std::string(5000, 'x'));
+    fs::permissions(datei, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+
+    base::speichereSicher(datei, std::string("neu\0\r\n", 6));
+
+    EXPECT_EQ(Testverzeichnis::lies(datei), std::string("neu\0\r\n", 6));
+    EXPECT_EQ(fs::status(datei).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(dateien(dir.pfad()), std::vector<std::string>{"a.cfg"});
+}
+
+TEST(BaseSicherdatei, NeueDateiFolgtDerUmask)
+{
+    Testverzeichnis dir;
+    const mode_t maske = ::umask(022);
+    base::speichereSicher(dir.pfad() / "neu.cfg", "x");
+    ::umask(maske);
+    EXPECT_EQ(fs::status(dir.pfad() / "neu.cfg").permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                  fs::perms::others_read);
+}
+
+TEST(BaseSicherdatei, FehlerKommenAlsPlattformtexte)
+{
+    Testverzeichnis dir;
+    const auto fehlt = dir.pfad() / "fehlt.cfg";
+    const auto text = [](auto&& tue) -> std::string {
+        try {
+            tue();
+        } catch (const base::Plattformfehler& f) {
+            return f.text();
+        }
+        return "kein Fehler";
+    };
+    EXPECT_EQ(text([&] { base::leseDatei(fehlt); }), "Datei nicht gefunden");
+    EXPECT_EQ(text([&] { base::pruefeAnhaengbar(fehlt); }), "Datei nicht gefunden");
+    EXPECT_EQ(text([&] { base::speichereSicher(dir.pfad() / "nichtda" / "a.cfg", "x"); }),
+              "Datei nicht gefunden");
+    // Ein Verzeichnis wird nicht durch eine Datei ersetzt.
+    fs::create_directory(dir.pfad() / "ordner.cfg");
+    EXPECT_EQ(text([&] { base::speichereSicher(dir.pfad() / "ordner.cfg", "x"); }),
+              "Dateizugriff verweigert");
+    EXPECT_EQ(dateien(dir.pfad()), std::vector<std::string>{"ordner.cfg"});
+}
+
+} // namespace
