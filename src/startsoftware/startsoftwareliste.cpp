@@ -1,0 +1,332 @@
+#include "startsoftware/startsoftwareliste.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+#include "base/dateisystem.h"
+#include "base/ganzzahl.h"
+#include "base/meldung.h"
+#include "base/nummernliste.h"
+#include "launch/verzeichnis.h"
+#include "settings/setupdatei.h"
+
+namespace startsoftware {
+
+using settings::AnzahlStartsoftware;
+using settings::TLaufzustand;
+using settings::TSetup;
+
+namespace {
+
+// Eine von Hand verdorbene Groesse darf nichts ueberlaufen lassen und keinen Platz
+// ausserhalb 1..3 treffen.
+std::int32_t begrenzt(std::int64_t wert)
+{
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(
+        wert, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+}
+
+int platz(std::int64_t nummer)
+{
+    return static_cast<int>(std::clamp<std::int64_t>(nummer, 1, AnzahlStartsoftware));
+}
+
+std::string zahltext(std::int64_t wert)
+{
+    return std::to_string(wert);
+}
+
+bool istLeer(const settings::TStartsoftwareEintrag& eintrag)
+{
+    return eintrag.Pfad == settings::KeinPfad;
+}
+
+void zeigePlatz(const TSetup& setup, int k, Editorfelder& felder)
+{
+    const auto& eintrag = setup.Startsoftware[k];
+    felder.Edit1 = eintrag.Pfad;
+    felder.Edit2 = eintrag.Beschriftung == settings::Leer ? std::string(VorgabeBezeichnung)
+                                                          : eintrag.Beschriftung;
+    felder.Edit3 =
+        eintrag.Kommentar == settings::Leer ? std::string(VorgabeAnmerkung) : eintrag.Kommentar;
+    felder.aufrufComboBox1.text = zahltext(k);
+}
+
+void setzeFelderLeer(Editorfelder& felder)
+{
+    felder.Edit1 = settings::KeinPfad;
+    felder.Edit2 = VorgabeBezeichnung;
+    felder.Edit3 = VorgabeAnmerkung;
+}
+
+void erneuereEntfernliste(const TSetup& setup, Editorfelder& felder)
+{
+    felder.entfernComboBox2.liste.clear();
+    felder.entfernComboBox2.text.clear();
+    fuelleNummernliste(felder.entfernComboBox2, begrenzt(std::int64_t{setup.Groesse} - 2));
+}
+
+} // namespace
+
+void fuelleNummernliste(Nummernbox& box, int n)
+{
+    box.liste = base::nummernliste(std::min(n, AnzahlStartsoftware));
+}
+
+void oeffneEditor(TSetup& setup, TLaufzustand& zustand, Editorfelder& felder,
+                  const std::function<void()>& zeigeEditor)
+{
+    felder.aufrufComboBox1.text = zahltext(std::int64_t{setup.Groesse} - 1);
+    if (setup.Groesse < 5) {
+        zeigeEditor();
+        settings::lesesetup(setup, zustand);
+        setzeFelderLeer(felder);
+        zustand.Eintragsnummer = begrenzt(std::int64_t{setup.Groesse} - 2);
+        fuelleNummernliste(felder.aufrufComboBox1, begrenzt(std::int64_t{setup.Groesse} - 1));
+        return;
+    }
+    settings::lesesetup(setup, zustand);
+    base::zeigeMeldung(std::string("Ihr Speicher ist voll. Löschen sie einen Eintrag."_cp));
+    felder.aufrufComboBox1.text = zahltext(std::int64_t{setup.Groesse} - 2);
+    zustand.Eintragsnummer = begrenzt(std::int64_t{setup.Groesse} - 2);
+    zeigeEditor();
+    const auto& letzter = setup.Startsoftware[AnzahlStartsoftware];
+    felder.Edit1 = letzter.Pfad;
+    felder.Edit2 = letzter.Beschriftung;
+    felder.Edit3 = letzter.Kommentar;
+    fuelleNummernliste(felder.aufrufComboBox1, AnzahlStartsoftware);
+}
+
+void beimZeigen(Editorzustand& editor, Tafel& tafel, const std::string& aufrufText,
+                std::int32_t groesse)
+{
+    tafel.GroupBox2sichtbar = false;
+    tafel.hoehe = HoeheZu;
+    const auto nummer = base::alsZahl(aufrufText);
+    editor.zielplatz = (nummer && *nummer >= 1 && *nummer <= AnzahlStartsoftware)
+                           ? *nummer
+                           : platz(std::int64_t{groesse} - 1);
+    editor.verzeichnisGefunden = false;
+    editor.entfernoptionenOffen = false;
+    editor.listeErneuern = false;
+    editor.eingetippt = false;
+}
+
+void zeigeStartsoftware(const TSetup& setup, TLaufzustand& zustand, Editorzustand& editor,
+                        Editorfelder& felder)
+{
+    const auto v = base::alsZahl(felder.aufrufComboBox1.text);
+    const std::int64_t eintraege = zustand.Eintragsnummer;
+    std::int64_t ziel = 0;
+    if (v && *v >= 1 && *v <= AnzahlStartsoftware && *v <= eintraege + 1) {
+        if (editor.listeErneuern) {
+            // Nach einer Entfernung: zum ersten freien Platz, Liste neu.
+            ziel = eintraege;
+            editor.listeErneuern = false;
+            fuelleNummernliste(felder.aufrufComboBox1, zustand.Eintragsnummer);
+            zustand.Eintragsnummer = begrenzt(eintraege - 1);
+        } else {
+            ziel = *v;
+        }
+    } else if (!v) {
+        ziel = eintraege == 0 ? 1 : eintraege;
+    } else {
+        ziel = eintraege < AnzahlStartsoftware ? eintraege + 1 : eintraege;
+    }
+    editor.zielplatz = platz(ziel);
+    zeigePlatz(setup, editor.zielplatz, felder);
+}
+
+void nummerGetippt(Editorzustand& editor)
+{
+    base::zeigeMeldung(std::string("Bitte wählen Sie aus der Box aus."_cp));
+    editor.eingetippt = true;
+}
+
+void aufrufGeaendert(const TSetup& setup, TLaufzustand& zustand, Editorzustand& editor,
+                     Editorfelder& felder)
+{
+    if (editor.eingetippt) {
+        felder.aufrufComboBox1.text.clear();
+        editor.eingetippt = false;
+    }
+    zeigeStartsoftware(setup, zustand, editor, felder);
+}
+
+base::Dateiauswahl dateiauswahl()
+{
+    return {std::string("Telefongesellschaft öffnen"_cp),
+            std::string("Ausführbare Dateien (*.exe.)(*.bat*)(*.com)|*.exe;*.bat;*.com|"
+                        "Alle Dateien|*.*"_cp),
+            "C:\\"};
+}
+
+void durchsuche(Editorfelder& felder)
+{
+    if (auto pfad = base::waehleDatei(dateiauswahl()))
+        felder.Edit1 = std::move(*pfad);
+}
+
+bool speichere(TSetup& setup, Editorzustand& editor, Editorfelder& felder)
+{
+    bool zuLang = false;
+    if (felder.Edit2.size() > Hoechstlaenge || felder.Edit3.size() > Hoechstlaenge) {
+        base::zeigeMeldung(
+            std::string("Anmerkung und Bezeichnung dürfen maximal 100 Zeichen lang sein."_cp));
+        if (felder.Edit2.size() > Hoechstlaenge)
+            felder.Edit2 = VorgabeBezeichnung;
+        if (felder.Edit3.size() > Hoechstlaenge)
+            felder.Edit3 = VorgabeAnmerkung;
+        zuLang = true;
+    }
+    if (felder.Edit1.empty())
+        felder.Edit1 = settings::KeinPfad;
+
+    // Entfernt Anfuehrungszeichen aus dem Feld und setzt die Flagge, wenn es ein Verzeichnis gibt.
+    auto leiteAb = [&] {
+        const launch::Verzeichnisergebnis ergebnis = launch::ermittleVerzeichnis(felder.Edit1);
+        if (ergebnis.feldNeuSchreiben)
+            felder.Edit1 = ergebnis.bereinigt;
+        if (ergebnis.gefunden)
+            editor.verzeichnisGefunden = true;
+        return ergebnis.verzeichnis;
+    };
+    leiteAb();
+
+    if (!base::dateiExistiert(felder.Edit1)) {
+        editor.verzeichnisGefunden = false;
+        base::zeigeMeldung(std::string("Die angegebene Datei existiert nicht. Wählen sie ein "
+                                       "Programm aus oder klicken sie auf Abbrechen."_cp));
+        return false;
+    }
+    if (!editor.verzeichnisGefunden || zuLang)
+        return false;
+
+    auto& eintrag = setup.Startsoftware[platz(editor.zielplatz)];
+    eintrag.Pfad = felder.Edit1;
+    eintrag.Verzeichnis = leiteAb();
+    // Der erste freie Platz vor dem Speichern ist jetzt besetzt: ein Zugangsprogramm mehr.
+    if (setup.Groesse >= 2 && setup.Groesse < 5 &&
+        setup.Startsoftware[setup.Groesse - 1].Pfad != settings::KeinPfad)
+        ++setup.Groesse;
+    eintrag.Beschriftung = felder.Edit2;
+    eintrag.Kommentar = felder.Edit3.empty() ? std::string(settings::Leer) : felder.Edit3;
+    settings::schreibsetup(setup);
+    return true;
+}
+
+void abbrechen(TSetup& setup)
+{
+    settings::schreibsetup(setup);
+}
+
+void zurHilfe(TLaufzustand& zustand)
+{
+    zustand.HilfeAusStartsoftware = true;
+}
+
+void oeffneTafel(const TSetup& setup, Editorzustand& editor, Tafel& tafel)
+{
+    if (!settings::an(setup.Animation)) {
+        tafel.hoehe = HoeheOffen;
+        tafel.GroupBox2sichtbar = true;
+        editor.entfernoptionenOffen = true;
+    } else {
+        tafel.Timer1an = true;
+    }
+}
+
+void schliesseTafel(const TSetup& setup, Editorzustand& editor, Tafel& tafel)
+{
+    tafel.GroupBox2sichtbar = false;
+    if (settings::an(setup.Animation)) {
+        tafel.Timer1an = true;
+    } else {
+        tafel.hoehe = HoeheZu;
+        editor.entfernoptionenOffen = false;
+    }
+}
+
+void tafelSchritt(Editorzustand& editor, Tafel& tafel)
+{
+    if (!editor.entfernoptionenOffen) {
+        tafel.hoehe += Hoehenschritt;
+        if (tafel.hoehe >= HoeheOffen + 1) {
+            tafel.Timer1an = false;
+            tafel.GroupBox2sichtbar = true;
+            editor.entfernoptionenOffen = true;
+        }
+    }
+    // Im selben Tick: die Oeffnung schiesst um 5 ueber und kommt hier auf 280 zurueck.
+    if (editor.entfernoptionenOffen) {
+        tafel.hoehe -= Hoehenschritt;
+        if (tafel.hoehe <= HoeheZu + 1) {
+            tafel.Timer1an = false;
+            editor.entfernoptionenOffen = false;
+        }
+    }
+}
+
+void entfernoptionen(const TSetup& setup, Editorzustand& editor, Editorfelder& felder, Tafel& tafel)
+{
+    if (setup.Groesse <= 2) {
+        base::zeigeMeldung(std::string("Es ist noch kein Eintrag vorhanden."));
+        return;
+    }
+    erneuereEntfernliste(setup, felder);
+    if (editor.entfernoptionenOffen)
+        schliesseTafel(setup, editor, tafel);
+    else
+        oeffneTafel(setup, editor, tafel);
+}
+
+void entfernGeaendert(Editorzustand& editor, Editorfelder& felder)
+{
+    std::string& text = felder.entfernComboBox2.text;
+    if (editor.eingetippt) {
+        text.clear();
+        editor.eingetippt = false;
+    }
+    if (text.empty())
+        return;
+    const std::int32_t nummer = base::zahlOderFehler(text);
+    // "0", Vorzeichen und fuehrende Blanks sortieren nicht hinter "0"; "01" schon.
+    if (nummer >= 4 || !(text > std::string_view("0"))) {
+        base::zeigeMeldung(std::string("Diesen Eintrag gibt es nicht."));
+        text.clear();
+    }
+}
+
+void entferne(TSetup& setup, TLaufzustand& zustand, Editorzustand& editor, Editorfelder& felder)
+{
+    const auto v = base::alsZahl(felder.entfernComboBox2.text);
+    if (!v || *v < 1 || *v > AnzahlStartsoftware || istLeer(setup.Startsoftware[*v])) {
+        base::zeigeMeldung(std::string("Ungültige Auswahl."_cp));
+    } else {
+        setup.Startsoftware[*v] = settings::leereStartsoftware();
+        if (*v == zustand.Eintragsnummer &&
+            setup.Groesse > std::numeric_limits<std::int32_t>::min())
+            --setup.Groesse;
+        rueckeStartsoftwareAuf(setup);
+        editor.listeErneuern = true;
+        zeigeStartsoftware(setup, zustand, editor, felder);
+    }
+    settings::schreibsetup(setup);
+    if (setup.Groesse > 2)
+        erneuereEntfernliste(setup, felder);
+}
+
+void rueckeStartsoftwareAuf(TSetup& setup)
+{
+    for (int k = 1; k < AnzahlStartsoftware; ++k)
+        if (istLeer(setup.Startsoftware[k])) {
+            setup.Startsoftware[k] = setup.Startsoftware[k + 1];
+            setup.Startsoftware[k + 1] = settings::leereStartsoftware();
+        }
+    for (int i = 1; i <= AnzahlStartsoftware; ++i)
+        if (setup.Groesse > i + 1 && istLeer(setup.Startsoftware[i]))
+            --setup.Groesse;
+}
+
+} // namespace startsoftware

@@ -1,0 +1,111 @@
+#pragma once
+// Der Startsoftware-Editor ohne Fenster: Oeffnen, Anzeigen, Speichern, Entfernen und die
+// Tafel "Entfernoptionen". Meldungen gehen der Reihe nach ueber base::zeigeMeldung.
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/dateidialog.h"
+#include "base/texte.h"
+#include "settings/setup.h"
+
+namespace startsoftware {
+
+// Aussenhoehen des Fensters: Tafel zu, Tafel offen.
+inline constexpr int HoeheZu = 220;
+inline constexpr int HoeheOffen = 280;
+inline constexpr int Hoehenschritt = 5;
+
+// Vorgaben der drei Felder fuer einen leeren Platz.
+inline constexpr std::string_view VorgabeBezeichnung = "Startsoftware";
+inline constexpr std::string_view VorgabeAnmerkung = "von 00.00 bis 24.00 Uhr";
+inline constexpr std::size_t Hoechstlaenge = 100;
+
+// Was das Fenster sich merkt, aber nie speichert.
+struct Editorzustand {
+    int zielplatz = 1;
+    bool verzeichnisGefunden = false;
+    bool entfernoptionenOffen = false;
+    bool listeErneuern = false;
+    bool eingetippt = false; // eine Flagge fuer beide Nummernboxen
+};
+
+struct Nummernbox {
+    std::string text;
+    std::vector<std::string> liste;
+    bool operator==(const Nummernbox&) const = default;
+};
+
+// Die Texte der Steuerelemente.
+struct Editorfelder {
+    std::string Edit1;
+    std::string Edit2;
+    std::string Edit3;
+    Nummernbox aufrufComboBox1;
+    Nummernbox entfernComboBox2;
+    bool operator==(const Editorfelder&) const = default;
+};
+
+// Fensterhoehe, GroupBox2 und Timer1. Das Fenster haelt sie dauerhaft, weil Ticks auch
+// waehrend einer offenen Meldung kommen.
+struct Tafel {
+    int hoehe = HoeheZu;
+    bool GroupBox2sichtbar = false;
+    bool Timer1an = false;
+};
+
+// Leert die Liste (der Text bleibt) und traegt n, n-1, ..., 1 ein; nie mehr als drei Plaetze.
+void fuelleNummernliste(Nummernbox& box, int n);
+
+// Menue "   &Telefongesellschafen". zeigeEditor zeigt den Editor (FormShow laeuft darin)
+// und verbirgt das Hauptfenster; die Felder stehen dann schon im Fenster.
+void oeffneEditor(settings::TSetup& setup, settings::TLaufzustand& zustand, Editorfelder& felder,
+                  const std::function<void()>& zeigeEditor);
+
+// FormShow: Tafel zu, Ziel aus der Nummernbox, Flaggen geloescht. Timer1 laeuft weiter.
+void beimZeigen(Editorzustand& editor, Tafel& tafel, const std::string& aufrufText,
+                std::int32_t groesse);
+
+// Zeigt den gewaehlten Platz in den drei Feldern.
+void zeigeStartsoftware(const settings::TSetup& setup, settings::TLaufzustand& zustand,
+                        Editorzustand& editor, Editorfelder& felder);
+
+// Getippte Taste in einer der beiden Nummernboxen.
+void nummerGetippt(Editorzustand& editor);
+// aufrufComboBox1Change
+void aufrufGeaendert(const settings::TSetup& setup, settings::TLaufzustand& zustand,
+                     Editorzustand& editor, Editorfelder& felder);
+
+// Die Angaben des Datei-Oeffnen-Dialogs.
+base::Dateiauswahl dateiauswahl();
+// "&Durchsuchen": eine bestaetigte Datei kommt mit vollem Pfad in Edit1.
+void durchsuche(Editorfelder& felder);
+
+// "&Speichern". true: gespeichert und geschrieben; der Editor geht, das Hauptfenster kommt.
+bool speichere(settings::TSetup& setup, Editorzustand& editor, Editorfelder& felder);
+
+// "&Abbrechen": was im Speicher steht, wird geschrieben (auch Entfernungen).
+void abbrechen(settings::TSetup& setup);
+
+// "&Hilfe": die Hilfe soll hierher zurueckkehren.
+void zurHilfe(settings::TLaufzustand& zustand);
+
+// Tafel oeffnen und schliessen, sofort oder ueber Timer1.
+void oeffneTafel(const settings::TSetup& setup, Editorzustand& editor, Tafel& tafel);
+void schliesseTafel(const settings::TSetup& setup, Editorzustand& editor, Tafel& tafel);
+// Timer1Timer; liest nur die Flagge, nicht Animation.
+void tafelSchritt(Editorzustand& editor, Tafel& tafel);
+
+// "&Entfernoptionen": Liste neu, Tafel auf oder zu.
+void entfernoptionen(const settings::TSetup& setup, Editorzustand& editor, Editorfelder& felder,
+                     Tafel& tafel);
+// entfernComboBox2Change; ein Text ohne Zahl wirft base::Plattformfehler und bleibt stehen.
+void entfernGeaendert(Editorzustand& editor, Editorfelder& felder);
+// "en&tfernen" (Button3Click): schreibt setup.cfg in jedem Fall.
+void entferne(settings::TSetup& setup, settings::TLaufzustand& zustand, Editorzustand& editor,
+              Editorfelder& felder);
+// Schliesst die Luecke nach einer Entfernung und berichtigt Groesse.
+void rueckeStartsoftwareAuf(settings::TSetup& setup);
+
+} // namespace startsoftware

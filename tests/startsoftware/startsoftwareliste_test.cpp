@@ -1,0 +1,572 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "base/fehler.h"
+#include "base/texte.h"
+#include "gemeinsam/meldungsrekorder.h"
+#include "gemeinsam/testverzeichnis.h"
+#include "settings/setupdatei.h"
+#include "startsoftware/startsoftwareliste.h"
+
+namespace {
+
+using namespace startsoftware;
+using Liste = std::vector<std::string>;
+
+const std::string KeinPfad = "Verzeichnis und Datei auswählen";
+const std::string Voll = "Ihr Speicher ist voll. Löschen sie einen Eintrag.";
+const std::string Tippen = "Bitte wählen Sie aus der Box aus.";
+const std::string ZuLang = "Anmerkung und Bezeichnung dürfen maximal 100 Zeichen lang sein.";
+const std::string Fehlt = "Die angegebene Datei existiert nicht. Wählen sie ein Programm aus oder "
+                          "klicken sie auf Abbrechen.";
+const std::string Ungueltig = "Ungültige Auswahl.";
+const std::string GibtEsNicht = "Diesen Eintrag gibt es nicht.";
+const std::string KeinEintrag = "Es ist noch kein Eintrag vorhanden.";
+
+std::string cp(const std::string& utf8)
+{
+    return base::cp1252AusUtf8(utf8);
+}
+
+// Frisches Verzeichnis mit Standard-setup.cfg; Plaetze 1..n mit "A", "B", "C" belegt.
+class StartsoftwareLogik : public testing::Test {
+protected:
+    StartsoftwareLogik() { settings::standardsetup(setup, zustand); }
+
+    std::string datei(const std::string& name)
+    {
+        const auto pfad = verzeichnis.pfad() / name;
+        Testverzeichnis::schreibe(pfad, "#!/bin/sh\n");
+        return pfad.string();
+    }
+
+    void belege(int n)
+    {
+        const Liste namen = {"A", "B", "C"};
+        for (int k = 1; k <= n; ++k)
+            setup.Startsoftware[k] = {datei(namen[k - 1]), verzeichnis.pfad().string(),
+                                      namen[k - 1], "Kommentar " + namen[k - 1]};
+        setup.Groesse = n + 2;
+        settings::schreibsetup(setup);
+    }
+
+    // Wie das Menue: oeffnen, dabei FormShow.
+    void oeffne()
+    {
+        oeffneEditor(setup, zustand, felder, [&] {
+            beimZeigen(editor, tafel, felder.aufrufComboBox1.text, setup.Groesse);
+        });
+    }
+
+    settings::TSetup ausDatei()
+    {
+        settings::TSetup gelesen;
+        settings::TLaufzustand z;
+        settings::lesesetup(gelesen, z);
+        return gelesen;
+    }
+
+    Testverzeichnis verzeichnis;
+    Meldungsrekorder meldungen;
+    settings::TSetup setup;
+    settings::TLaufzustand zustand;
+    Editorzustand editor;
+    Editorfelder felder;
+    Tafel tafel;
+};
+
+// --- Oeffnen -------------------------------------------------------------------------------
+
+TEST_F(StartsoftwareLogik, OeffnenJeNachAnzahlDerZugangsprogramme)
+{
+    struct Fall {
+        int belegt;
+        std::string boxBeimZeigen;
+        Liste liste;
+        Liste felder; // Edit1..3, ohne Pfad bei belegtem Platz
+        std::vector<std::string> ablauf;
+    };
+    const std::vector<Fall> faelle = {
+        {0, "1", {"1"}, {KeinPfad, "Startsoftware", "von 00.00 bis 24.00 Uhr"}, {"zeigen"}},
+        {2,
+         "3",
+         {"3", "2", "1"},
+         {KeinPfad, "Startsoftware", "von 00.00 bis 24.00 Uhr"},
+         {"zeigen"}},
+        {3, "3", {"3", "2", "1"}, {"", "C", "leer"}, {Voll, "zeigen"}},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.belegt);
+        settings::standardsetup(setup, zustand);
+        belege(fall.belegt);
+        if (fall.belegt == 3) {
+            // Ein gespeichertes "leer" erscheint hier unveraendert.
+            setup.Startsoftware[3].Kommentar = "leer";
+            settings::schreibsetup(setup);
+        }
+        felder = {};
+        std::vector<std::string> ablauf;
+        meldungen.waehrendMeldung = [&](const std::string& text) { ablauf.push_back(text); };
+        std::string boxBeimZeigen;
+        oeffneEditor(setup, zustand, felder, [&] {
+            ablauf.push_back("zeigen");
+            boxBeimZeigen = felder.aufrufComboBox1.text;
+            beimZeigen(editor, tafel, felder.aufrufComboBox1.text, setup.Groesse);
+        });
+        meldungen.nimm();
+        EXPECT_EQ(ablauf, fall.ablauf);
+        EXPECT_EQ(boxBeimZeigen, fall.boxBeimZeigen);
+        EXPECT_EQ(felder.aufrufComboBox1.text, fall.boxBeimZeigen);
+        EXPECT_EQ(felder.aufrufComboBox1.liste, fall.liste);
+        EXPECT_EQ(zustand.Eintragsnummer, fall.belegt);
+        EXPECT_EQ(editor.zielplatz, std::stoi(fall.boxBeimZeigen));
+        const std::string pfad = fall.belegt == 3 ? setup.Startsoftware[3].Pfad : fall.felder[0];
+        EXPECT_EQ(felder.Edit1, cp(pfad));
+        EXPECT_EQ(felder.Edit2, cp(fall.felder[1]));
+        EXPECT_EQ(felder.Edit3, cp(fall.felder[2]));
+    }
+}
+
+TEST_F(StartsoftwareLogik, FormShowSchliesstDieTafelUndNimmtDasZielAusDerBox)
+{
+    struct Fall {
+        std::string box;
+        int groesse;
+        int ziel;
+    };
+    const std::vector<Fall> faelle = {{"2", 5, 2}, {"3", 2, 3}, {"", 4, 3},
+                                      {"0", 2, 1}, {"7", 5, 3}, {"x", 0, 1}};
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.box);
+        editor = {9, true, true, true, true};
+        tafel = {HoeheOffen, true, true};
+        beimZeigen(editor, tafel, fall.box, fall.groesse);
+        EXPECT_EQ(editor.zielplatz, fall.ziel);
+        EXPECT_FALSE(editor.verzeichnisGefunden || editor.entfernoptionenOffen ||
+                     editor.listeErneuern || editor.eingetippt);
+        EXPECT_EQ(tafel.hoehe, HoeheZu);
+        EXPECT_FALSE(tafel.GroupBox2sichtbar);
+        EXPECT_TRUE(tafel.Timer1an); // ein laufender Timer1 bleibt an
+    }
+}
+
+// --- Anzeigen und Nummernbox ---------------------------------------------------------------
+
+TEST_F(StartsoftwareLogik, ZeigeStartsoftwareWaehltDenPlatzNachBoxtext)
+{
+    belege(2);
+    setup.Startsoftware[1].Beschriftung = "leer";
+    setup.Startsoftware[1].Kommentar = "leer";
+    struct Fall {
+        int eintraege;
+        std::string box;
+        int ziel;
+    };
+    const std::vector<Fall> faelle = {
+        {2, "1", 1}, {2, "3", 3}, {2, "4", 3}, {2, "0", 3}, {2, "", 2},  {2, "abc", 2},
+        {0, "", 1},  {0, "2", 1}, {3, "", 3},  {3, "9", 3}, {1, "3", 2}, {2, "$2", 2},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.box + " bei " + std::to_string(fall.eintraege));
+        zustand.Eintragsnummer = fall.eintraege;
+        felder.aufrufComboBox1.text = fall.box;
+        zeigeStartsoftware(setup, zustand, editor, felder);
+        EXPECT_EQ(editor.zielplatz, fall.ziel);
+        EXPECT_EQ(felder.aufrufComboBox1.text, std::to_string(fall.ziel));
+        EXPECT_EQ(felder.Edit1, setup.Startsoftware[fall.ziel].Pfad);
+        EXPECT_EQ(zustand.Eintragsnummer, fall.eintraege);
+    }
+    // "leer" erscheint als Vorgabetext.
+    felder.aufrufComboBox1.text = "1";
+    zeigeStartsoftware(setup, zustand, editor, felder);
+    EXPECT_EQ(felder.Edit2, "Startsoftware");
+    EXPECT_EQ(felder.Edit3, "von 00.00 bis 24.00 Uhr");
+    felder.aufrufComboBox1.text = "2";
+    zeigeStartsoftware(setup, zustand, editor, felder);
+    EXPECT_EQ(felder.Edit2, "B");
+    EXPECT_EQ(felder.Edit3, "Kommentar B");
+}
+
+TEST_F(StartsoftwareLogik, GetippteTasteFaelltAufDenLetztenBelegtenPlatzZurueck)
+{
+    belege(2);
+    oeffne();
+    nummerGetippt(editor);
+    EXPECT_EQ(meldungen.nimm(), Liste{Tippen});
+    felder.aufrufComboBox1.text = "3x"; // die Taste hat den Text geaendert
+    aufrufGeaendert(setup, zustand, editor, felder);
+    EXPECT_FALSE(editor.eingetippt);
+    EXPECT_EQ(felder.aufrufComboBox1.text, "2");
+    EXPECT_EQ(editor.zielplatz, 2);
+    EXPECT_EQ(felder.Edit2, "B");
+
+    // Ohne Taste waehlt eine Aenderung direkt.
+    felder.aufrufComboBox1.text = "1";
+    aufrufGeaendert(setup, zustand, editor, felder);
+    EXPECT_EQ(editor.zielplatz, 1);
+}
+
+// --- Speichern -----------------------------------------------------------------------------
+
+TEST_F(StartsoftwareLogik, SpeichernLegtDenPlatzAnUndSchreibtDieDatei)
+{
+    belege(1);
+    oeffne();
+    felder.Edit1 = "\"" + datei("neu.sh") + "\"";
+    felder.Edit2 = "Telekom";
+    felder.Edit3 = "";
+    EXPECT_TRUE(speichere(setup, editor, felder));
+    EXPECT_EQ(felder.Edit1, datei("neu.sh")); // ohne Anfuehrungszeichen
+    const settings::TStartsoftwareEintrag erwartet = {datei("neu.sh"), verzeichnis.pfad().string(),
+                                                      "Telekom", "leer"};
+    EXPECT_EQ(setup.Startsoftware[2], erwartet);
+    EXPECT_EQ(setup.Groesse, 4);
+    EXPECT_EQ(ausDatei().Startsoftware[2], erwartet);
+    EXPECT_EQ(ausDatei().Groesse, 4);
+
+    // Wieder geoeffnet: "leer" erscheint als Vorgabe und wird so gespeichert.
+    oeffne();
+    felder.aufrufComboBox1.text = "2";
+    aufrufGeaendert(setup, zustand, editor, felder);
+    EXPECT_EQ(felder.Edit3, "von 00.00 bis 24.00 Uhr");
+    felder.Edit2 = "";
+    ASSERT_TRUE(speichere(setup, editor, felder));
+    EXPECT_EQ(ausDatei().Startsoftware[2].Kommentar, "von 00.00 bis 24.00 Uhr");
+    EXPECT_EQ(ausDatei().Startsoftware[2].Beschriftung, "");
+    EXPECT_EQ(ausDatei().Groesse, 4);
+}
+
+TEST_F(StartsoftwareLogik, GroesseWaechstNurBeimErstenFreienPlatz)
+{
+    struct Fall {
+        int belegt;
+        std::string platz;
+        int groesse;
+    };
+    const std::vector<Fall> faelle = {{0, "1", 3}, {2, "3", 5}, {2, "1", 4}, {3, "3", 5}};
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(std::to_string(fall.belegt) + " belegt, Platz " + fall.platz);
+        settings::standardsetup(setup, zustand);
+        belege(fall.belegt);
+        oeffne();
+        meldungen.nimm();
+        felder.aufrufComboBox1.text = fall.platz;
+        aufrufGeaendert(setup, zustand, editor, felder);
+        felder.Edit1 = datei("x.sh");
+        ASSERT_TRUE(speichere(setup, editor, felder));
+        EXPECT_EQ(setup.Groesse, fall.groesse);
+        EXPECT_EQ(setup.Startsoftware[std::stoi(fall.platz)].Pfad, datei("x.sh"));
+    }
+}
+
+TEST_F(StartsoftwareLogik, HundertZeichenGehenHunderteinsNicht)
+{
+    const std::string hundert(100, 'b');
+    const std::string hunderteins(101, 'b');
+    // Zeichen zaehlen als Windows-1252-Bytes: in UTF-8 waeren es 101.
+    const std::string umlaute = cp("ä" + std::string(99, 'a'));
+    struct Fall {
+        std::string bezeichnung, anmerkung;
+        bool gespeichert;
+        std::string bezeichnungDanach, anmerkungDanach;
+    };
+    const std::vector<Fall> faelle = {
+        {hundert, hundert, true, hundert, hundert},
+        {hunderteins, "kurz", false, "Startsoftware", "kurz"},
+        {"kurz", hunderteins, false, "kurz", "von 00.00 bis 24.00 Uhr"},
+        {hunderteins, hunderteins, false, "Startsoftware", "von 00.00 bis 24.00 Uhr"},
+        // Zeichen zaehlen als Windows-1252-Bytes.
+        {umlaute, "", true, umlaute, "leer"},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(std::to_string(fall.bezeichnung.size()) + "/" +
+                     std::to_string(fall.anmerkung.size()));
+        settings::standardsetup(setup, zustand);
+        oeffne();
+        felder.Edit1 = datei("z.sh");
+        felder.Edit2 = fall.bezeichnung;
+        felder.Edit3 = fall.anmerkung;
+        EXPECT_EQ(speichere(setup, editor, felder), fall.gespeichert);
+        EXPECT_EQ(meldungen.nimm(), fall.gespeichert ? Liste{} : Liste{ZuLang});
+        EXPECT_EQ(setup.Groesse, fall.gespeichert ? 3 : 2);
+        EXPECT_EQ(ausDatei().Groesse, fall.gespeichert ? 3 : 2);
+        if (!fall.gespeichert) {
+            EXPECT_EQ(felder.Edit2, fall.bezeichnungDanach);
+            EXPECT_EQ(felder.Edit3, fall.anmerkungDanach);
+        } else {
+            EXPECT_EQ(setup.Startsoftware[1].Beschriftung, fall.bezeichnungDanach);
+            EXPECT_EQ(ausDatei().Startsoftware[1].Beschriftung, fall.bezeichnungDanach);
+            EXPECT_EQ(setup.Startsoftware[1].Kommentar, fall.anmerkungDanach);
+        }
+    }
+}
+
+TEST_F(StartsoftwareLogik, FehlendeDateiMeldetUndLoeschtDieFlagge)
+{
+    oeffne();
+    const auto vorher = setup;
+    const std::string ordner = verzeichnis.pfad().string();
+    struct Fall {
+        std::string pfad, danach;
+    };
+    const std::vector<Fall> faelle = {{"", cp(KeinPfad)},
+                                      {"\"" + ordner + "/fehlt.sh\"", ordner + "/fehlt.sh"},
+                                      {ordner, ordner}};
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.pfad);
+        felder.Edit1 = fall.pfad;
+        editor.verzeichnisGefunden = true;
+        EXPECT_FALSE(speichere(setup, editor, felder));
+        EXPECT_EQ(meldungen.nimm(), Liste{Fehlt});
+        EXPECT_FALSE(editor.verzeichnisGefunden);
+        EXPECT_EQ(felder.Edit1, fall.danach);
+        EXPECT_EQ(setup, vorher);
+    }
+}
+
+// Eine Datei ohne Verzeichnis im Pfad wird nur gespeichert, wenn vorher eins gefunden wurde.
+TEST_F(StartsoftwareLogik, OhneVerzeichnisNurNachFruehererFundstelle)
+{
+    // Die nackte Datei liegt im Arbeitsverzeichnis.
+    struct Arbeitsverzeichnis {
+        std::filesystem::path vorher = std::filesystem::current_path();
+        explicit Arbeitsverzeichnis(const std::filesystem::path& neu)
+        {
+            std::filesystem::current_path(neu);
+        }
+        ~Arbeitsverzeichnis() { std::filesystem::current_path(vorher); }
+    } const arbeitsverzeichnis(verzeichnis.pfad());
+    datei("nackt.sh");
+    oeffne();
+    felder.Edit1 = "nackt.sh";
+    EXPECT_FALSE(speichere(setup, editor, felder));
+    EXPECT_EQ(meldungen.nimm(), Liste{});
+    EXPECT_EQ(setup.Groesse, 2);
+
+    // Ein Versuch mit ganzem Pfad, aber zu langer Bezeichnung, findet das Verzeichnis.
+    felder.Edit1 = datei("nackt.sh");
+    felder.Edit2 = std::string(101, 'x');
+    EXPECT_FALSE(speichere(setup, editor, felder));
+    EXPECT_EQ(meldungen.nimm(), Liste{ZuLang});
+    felder.Edit1 = "nackt.sh";
+    EXPECT_TRUE(speichere(setup, editor, felder));
+    EXPECT_EQ(setup.Startsoftware[1].Pfad, "nackt.sh");
+    EXPECT_EQ(setup.Startsoftware[1].Verzeichnis, "");
+    EXPECT_EQ(setup.Startsoftware[1].Beschriftung, "Startsoftware");
+}
+
+TEST_F(StartsoftwareLogik, AbbrechenSchreibtWasImSpeicherSteht)
+{
+    belege(2);
+    Testverzeichnis::schreibe(verzeichnis.setupCfg(), "verdorben");
+    abbrechen(setup);
+    EXPECT_EQ(ausDatei().Startsoftware, setup.Startsoftware);
+    EXPECT_EQ(ausDatei().Groesse, 4);
+}
+
+// --- Tafel "Entfernoptionen" ---------------------------------------------------------------
+
+TEST_F(StartsoftwareLogik, TafelOeffnetIn13TickUndSchliesstIn12)
+{
+    belege(2);
+    oeffne();
+    setup.Animation = "true";
+    entfernoptionen(setup, editor, felder, tafel);
+    EXPECT_TRUE(tafel.Timer1an);
+    EXPECT_EQ(felder.entfernComboBox2.liste, (Liste{"2", "1"}));
+    std::vector<int> hoehen;
+    while (tafel.Timer1an && hoehen.size() < 50) {
+        EXPECT_FALSE(tafel.GroupBox2sichtbar);
+        tafelSchritt(editor, tafel);
+        hoehen.push_back(tafel.hoehe);
+    }
+    EXPECT_EQ(hoehen.size(), 13u);
+    EXPECT_EQ(hoehen[11], 280);
+    EXPECT_EQ(hoehen.back(), 280);
+    EXPECT_TRUE(tafel.GroupBox2sichtbar);
+    EXPECT_TRUE(editor.entfernoptionenOffen);
+
+    // Zweiter Klick schliesst und fuellt die Liste neu.
+    felder.entfernComboBox2 = {"2", {}};
+    entfernoptionen(setup, editor, felder, tafel);
+    EXPECT_EQ(felder.entfernComboBox2, (Nummernbox{"", {"2", "1"}}));
+    EXPECT_FALSE(tafel.GroupBox2sichtbar);
+    int ticks = 0;
+    while (tafel.Timer1an && ticks < 50) {
+        tafelSchritt(editor, tafel);
+        ++ticks;
+    }
+    EXPECT_EQ(ticks, 12);
+    EXPECT_EQ(tafel.hoehe, 220);
+    EXPECT_FALSE(editor.entfernoptionenOffen);
+}
+
+TEST_F(StartsoftwareLogik, TafelOhneAnimationSofortUndOhneEintragGarNicht)
+{
+    belege(1);
+    oeffne();
+    setup.Animation = "TRUE"; // nur "true" ist an
+    entfernoptionen(setup, editor, felder, tafel);
+    EXPECT_EQ(tafel.hoehe, 280);
+    EXPECT_TRUE(tafel.GroupBox2sichtbar);
+    EXPECT_FALSE(tafel.Timer1an);
+    schliesseTafel(setup, editor, tafel);
+    EXPECT_EQ(tafel.hoehe, 220);
+    EXPECT_FALSE(tafel.GroupBox2sichtbar || editor.entfernoptionenOffen);
+
+    setup.Groesse = 2;
+    entfernoptionen(setup, editor, felder, tafel);
+    EXPECT_EQ(meldungen.nimm(), Liste{KeinEintrag});
+    EXPECT_EQ(tafel.hoehe, 220);
+}
+
+// --- Entfernen -----------------------------------------------------------------------------
+
+TEST_F(StartsoftwareLogik, EntfernboxPrueftDieNummer)
+{
+    struct Fall {
+        std::string text;
+        bool bleibt;
+    };
+    const std::vector<Fall> faelle = {{"1", true},   {"2", true},   {"3", true},   {"01", true},
+                                      {"00", true},  {"0", false},  {"-1", false}, {"4", false},
+                                      {"10", false}, {" 1", false}, {"$2", false}, {"x3", true}};
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.text);
+        felder.entfernComboBox2.text = fall.text;
+        entfernGeaendert(editor, felder);
+        EXPECT_EQ(felder.entfernComboBox2.text, fall.bleibt ? fall.text : "");
+        EXPECT_EQ(meldungen.nimm(), fall.bleibt ? Liste{} : Liste{GibtEsNicht});
+    }
+
+    felder.entfernComboBox2.text = "x";
+    try {
+        entfernGeaendert(editor, felder);
+        ADD_FAILURE() << "kein Fehler";
+    } catch (const base::Plattformfehler& fehler) {
+        EXPECT_EQ(base::utf8AusCp1252(fehler.text()), "'x' ist kein gültiger Integerwert");
+    }
+    EXPECT_EQ(felder.entfernComboBox2.text, "x");
+
+    // Nach einer Taste leert die Aenderung die Box, ohne zu pruefen.
+    editor.eingetippt = true;
+    felder.entfernComboBox2.text = "x";
+    entfernGeaendert(editor, felder);
+    EXPECT_EQ(felder.entfernComboBox2.text, "");
+    EXPECT_FALSE(editor.eingetippt);
+}
+
+TEST_F(StartsoftwareLogik, EntfernenRuecktDieUebrigenNachVorn)
+{
+    struct Fall {
+        std::string nummer;
+        Liste bleiben;
+    };
+    const std::vector<Fall> faelle = {{"1", {"B", "C"}}, {"2", {"A", "C"}}, {"3", {"A", "B"}}};
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.nummer);
+        settings::standardsetup(setup, zustand);
+        belege(3);
+        oeffne();
+        EXPECT_EQ(meldungen.nimm(), Liste{Voll});
+        entfernoptionen(setup, editor, felder, tafel);
+        felder.entfernComboBox2.text = fall.nummer;
+        entferne(setup, zustand, editor, felder);
+        EXPECT_EQ(setup.Groesse, 4);
+        EXPECT_EQ(setup.Startsoftware[1].Beschriftung, fall.bleiben[0]);
+        EXPECT_EQ(setup.Startsoftware[2].Beschriftung, fall.bleiben[1]);
+        EXPECT_EQ(setup.Startsoftware[3], settings::leereStartsoftware());
+        EXPECT_EQ(ausDatei(), setup);
+        // Der Editor steht auf dem ersten freien Platz.
+        EXPECT_EQ(felder.aufrufComboBox1, (Nummernbox{"3", {"3", "2", "1"}}));
+        EXPECT_EQ(editor.zielplatz, 3);
+        EXPECT_EQ(zustand.Eintragsnummer, 2);
+        EXPECT_EQ(felder.Edit1, cp(KeinPfad));
+        EXPECT_EQ(felder.Edit2, "Startsoftware");
+        EXPECT_EQ(felder.Edit3, "von 00.00 bis 24.00 Uhr");
+        EXPECT_EQ(felder.entfernComboBox2, (Nummernbox{"", {"2", "1"}}));
+    }
+}
+
+TEST_F(StartsoftwareLogik, DasEinzigeEntfernenLaesstDieEntfernlisteStehen)
+{
+    belege(1);
+    oeffne();
+    setup.Animation = "false";
+    entfernoptionen(setup, editor, felder, tafel);
+    felder.entfernComboBox2.text = "1";
+    entferne(setup, zustand, editor, felder);
+    EXPECT_EQ(setup.Groesse, 2);
+    EXPECT_EQ(setup.Startsoftware[1], settings::leereStartsoftware());
+    EXPECT_EQ(felder.aufrufComboBox1, (Nummernbox{"1", {"1"}}));
+    EXPECT_EQ(zustand.Eintragsnummer, 0);
+    EXPECT_EQ(felder.entfernComboBox2, (Nummernbox{"1", {"1"}}));
+    EXPECT_TRUE(editor.entfernoptionenOffen);
+
+    entferne(setup, zustand, editor, felder);
+    EXPECT_EQ(meldungen.nimm(), Liste{Ungueltig});
+    EXPECT_EQ(setup.Groesse, 2);
+}
+
+TEST_F(StartsoftwareLogik, UngueltigeAuswahlSchreibtTrotzdem)
+{
+    belege(2);
+    oeffne();
+    entfernoptionen(setup, editor, felder, tafel);
+    const auto vorher = setup;
+    const auto editorfelder = felder;
+    for (const std::string text : {"3", "00", "", "x", "4"}) {
+        SCOPED_TRACE(text);
+        Testverzeichnis::schreibe(verzeichnis.setupCfg(), "verdorben");
+        felder.entfernComboBox2.text = text;
+        entferne(setup, zustand, editor, felder);
+        EXPECT_EQ(meldungen.nimm(), Liste{Ungueltig});
+        EXPECT_EQ(setup, vorher);
+        EXPECT_EQ(ausDatei(), vorher);
+        EXPECT_EQ(felder, editorfelder); // Entfernliste neu gefuellt, Text leer
+    }
+}
+
+TEST_F(StartsoftwareLogik, EntfernenUeberlebtAbbrechen)
+{
+    belege(2);
+    oeffne();
+    entfernoptionen(setup, editor, felder, tafel);
+    felder.entfernComboBox2.text = "1";
+    entferne(setup, zustand, editor, felder);
+    abbrechen(setup);
+    const auto gelesen = ausDatei();
+    EXPECT_EQ(gelesen.Groesse, 3);
+    EXPECT_EQ(gelesen.Startsoftware[1].Beschriftung, "B");
+}
+
+// Eine von Hand verdorbene Groesse bringt nichts zum Absturz.
+TEST_F(StartsoftwareLogik, VerdorbeneGroesseBleibtInDenPlaetzen)
+{
+    for (const int groesse : {0, -2147483647 - 1, 7, 2147483647}) {
+        SCOPED_TRACE(groesse);
+        settings::standardsetup(setup, zustand);
+        setup.Groesse = groesse;
+        settings::schreibsetup(setup);
+        felder = {};
+        oeffne();
+        meldungen.nimm();
+        EXPECT_LE(felder.aufrufComboBox1.liste.size(), 3u);
+        felder.aufrufComboBox1.text = "";
+        aufrufGeaendert(setup, zustand, editor, felder);
+        EXPECT_GE(editor.zielplatz, 1);
+        EXPECT_LE(editor.zielplatz, 3);
+        felder.Edit1 = datei("g.sh");
+        EXPECT_TRUE(speichere(setup, editor, felder));
+        entfernoptionen(setup, editor, felder, tafel);
+        EXPECT_LE(felder.entfernComboBox2.liste.size(), 3u);
+        felder.entfernComboBox2.text = std::to_string(editor.zielplatz);
+        entferne(setup, zustand, editor, felder);
+        meldungen.nimm();
+    }
+}
+
+} // namespace
