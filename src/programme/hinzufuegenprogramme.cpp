@@ -1,10 +1,231 @@
 #include "programme/hinzufuegenprogramme.h"
 
+#include "app/fensterset.h"
+#include "app/form1.h"
+#include "base/dateidialog.h"
+#include "base/meldung.h"
 #include "base/texte.h"
+#include "help/hilfe.h"
+#include "settings/setupdatei.h"
+#include "ui/auswahlbox.h"
+#include "ui/behaelter.h"
+#include "ui/eingabe.h"
+#include "ui/etikett.h"
+#include "ui/knopf.h"
+#include "ui/zeitgeber.h"
 
-THinzufuegenprogramme::THinzufuegenprogramme() : ui::Fenster("Programme hinzufügen"_cp, 377, 273) {}
+using settings::Laufzustand;
+using settings::Setup;
+
+namespace {
+// "?"-Knopf: ein fester Satz zum Feld daneben.
+ui::Knopf* frageknopf(QWidget* eltern, int links, int oben, std::string_view satz)
+{
+    auto* knopf = new ui::Knopf(eltern, "?", links, oben, 21, 21);
+    knopf->beimKlick = [satz] { base::zeigeMeldung(std::string(satz)); };
+    return knopf;
+}
+} // namespace
+
+THinzufuegenprogramme::THinzufuegenprogramme()
+    : ui::Fenster("Programme hinzufügen"_cp, 377, 273),
+      GroupBox2(new ui::Gruppe(flaeche(), "Programm auswählen"_cp, 5, 0, 365, 177)),
+      Label1(new ui::Etikett(GroupBox2, "Programm:", 10, 24)),
+      Edit1(new ui::Eingabe(GroupBox2, settings::KeinPfad, 112, 20, 140)),
+      Button4(frageknopf(GroupBox2, 256, 20,
+                         "Geben Sie hier den Pfad und den Dateinamen des Programmes ein."_cp)),
+      Auswaehlen(new ui::Knopf(GroupBox2, "&Durchsuchen", 281, 18, 77, 25)),
+      Label2(new ui::Etikett(GroupBox2, "Vorgaben:", 10, 52)),
+      auswahlComboBox1(new ui::Auswahlbox(GroupBox2, 112, 48, 140)),
+      Button2(frageknopf(GroupBox2, 256, 48, "Hier können Sie vorgegebene Programme einfügen."_cp)),
+      Label3(new ui::Etikett(GroupBox2, "Anzahl der Aufrufe:", 10, 80)),
+      Edit3(new ui::Eingabe(GroupBox2, "1", 112, 76, 50)),
+      Button3(frageknopf(GroupBox2, 166, 76,
+                         "Hier legen Sie fest, wie oft das Programm aufgerufen werden soll."_cp)),
+      Hilfebutton(new ui::Knopf(GroupBox2, "&Hilfe", 281, 74, 77, 25)),
+      Label4(new ui::Etikett(GroupBox2, "Aufruf Nummer:", 10, 108)),
+      aufrufnrComboBox2(new ui::Auswahlbox(GroupBox2, 112, 104, 50)),
+      Button7(frageknopf(GroupBox2, 166, 104, "Reihenfolge der Programmaufrufe."_cp)),
+      speichern(new ui::Knopf(GroupBox2, "&Speichern", 10, 140, 110, 25)),
+      Entfernen(new ui::Knopf(GroupBox2, "&Entfernoptionen", 128, 140, 110, 25)),
+      Button6(new ui::Knopf(GroupBox2, "&Abbrechen", 246, 140, 110, 25)),
+      GroupBox1(new ui::Gruppe(flaeche(), "Entfernoptionen", 5, 184, 365, 80)),
+      Label5(new ui::Etikett(GroupBox1, "letzten Aufruf entfernen:", 10, 24)),
+      entfern1(new ui::Knopf(GroupBox1, "e&ntfernen", 150, 18, 75, 25)),
+      Button5(frageknopf(GroupBox1, 230, 20, "Entfernt den letzten Ihrer Einträge."_cp)),
+      Label6(new ui::Etikett(GroupBox1, "Aufruf Nummer", 10, 54)),
+      EntfernComboBox3(new ui::Auswahlbox(GroupBox1, 98, 50, 46)),
+      entfern2(new ui::Knopf(GroupBox1, "en&tfernen", 150, 48, 75, 25)),
+      Button9(frageknopf(GroupBox1, 230, 50, "Entfernt den gewählten Eintrag."_cp)),
+      entfernok(new ui::Knopf(GroupBox1, "A&bbrechen", 266, 33, 90, 25)),
+      Timer1(new ui::Zeitgeber(this, 100, false))
+{
+    auswahlComboBox1->setzeListe({"Internetexplorer", "Outlook", "Netscape", "leer"});
+    Button6->setzeAbbrechen(true);
+    GroupBox1->hide();
+    setzeAussenhoehe(programme::HoeheZu);
+
+    beimZeigen = [this] { FormShow(); };
+    aufrufnrComboBox2->beiAenderung = [this] { aufrufnrComboBox2Change(); };
+    aufrufnrComboBox2->beiTaste = [this](char taste) { aufrufnrComboBox2KeyPress(taste); };
+    auswahlComboBox1->beiAenderung = [this] { auswahlComboBox1Change(); };
+    Auswaehlen->beimKlick = [this] { AuswaehlenClick(); };
+    speichern->beimKlick = [this] { speichernClick(); };
+    Button6->beimKlick = [this] { Button6Click(); };
+    Hilfebutton->beimKlick = [this] { HilfebuttonClick(); };
+    Timer1->beiTick = [this] { Timer1Timer(); };
+    Entfernen->beimKlick = [this] { EntfernenClick(); };
+    entfernok->beimKlick = [this] { entfernokClick(); };
+    entfern1->beimKlick = [this] { entfern1Click(); };
+    entfern2->beimKlick = [this] { entfern2Click(); };
+    EntfernComboBox3->beiAenderung = [this] { EntfernComboBox3Change(); };
+    EntfernComboBox3->beiTaste = [this](char taste) { EntfernComboBox3KeyPress(taste); };
+}
+
+programme::Gruppenlage THinzufuegenprogramme::lage() const
+{
+    return {aussenhoehe(), !GroupBox1->isHidden(), Timer1->aktiv()};
+}
+
+void THinzufuegenprogramme::setzeLage(const programme::Gruppenlage& neu)
+{
+    if (neu.hoehe != aussenhoehe())
+        setzeAussenhoehe(neu.hoehe);
+    GroupBox1->setVisible(neu.gruppeSichtbar);
+    Timer1->setzeAktiv(neu.timerAn);
+}
+
+void THinzufuegenprogramme::zeigeAnzeige(const programme::Eintragsanzeige& anzeige)
+{
+    Edit1->setzeText(anzeige.pfad);
+    Edit3->setzeText(anzeige.anzahl);
+    if (anzeige.platzliste)
+        aufrufnrComboBox2->setzeListe(*anzeige.platzliste);
+    aufrufnrComboBox2->setzeText(anzeige.platztext);
+}
 
 void THinzufuegenprogramme::oeffne()
 {
-    zeige();
+    const auto liste =
+        programme::oeffneProgrammliste(Setup, Laufzustand, [this](const auto& anzeige) {
+            zeigeAnzeige(anzeige);
+            zeige();
+            Form1->verberge();
+        });
+    aufrufnrComboBox2->setzeListe(liste);
+}
+
+void THinzufuegenprogramme::FormShow()
+{
+    setzeLage(programme::zeigeSchritt(Setup, zustand_, aufrufnrComboBox2->text(), lage()));
+    auswahlComboBox1->setzeText("");
+}
+
+void THinzufuegenprogramme::aufrufnrComboBox2Change()
+{
+    zeigeAnzeige(
+        programme::platzboxGeaendert(Setup, Laufzustand, zustand_, aufrufnrComboBox2->text()));
+}
+
+void THinzufuegenprogramme::aufrufnrComboBox2KeyPress(char)
+{
+    programme::tasteInNummernbox(zustand_);
+}
+
+void THinzufuegenprogramme::auswahlComboBox1Change()
+{
+    if (const auto pfad = programme::waehleVorgabe(auswahlComboBox1->text()))
+        Edit1->setzeText(*pfad);
+}
+
+void THinzufuegenprogramme::AuswaehlenClick()
+{
+    const auto datei = base::waehleDatei(
+        {std::string("Programm auswählen"_cp),
+         std::string(
+             "Ausführbare Dateien (*.exe)(*.bat)(*.com)|*.exe;*.bat;*.com|Alle Dateien|*.*"_cp),
+         "C:\\"});
+    if (datei)
+        Edit1->setzeText(*datei);
+}
+
+void THinzufuegenprogramme::speichernClick()
+{
+    const auto ergebnis =
+        programme::speichereProgramm(Setup, zustand_, Edit1->text(), Edit3->text());
+    Edit1->setzeText(ergebnis.pfad);
+    Edit3->setzeText(ergebnis.anzahl);
+    if (ergebnis.fokusAufAnzahl)
+        Edit3->setFocus();
+    if (!ergebnis.gespeichert)
+        return;
+    settings::schreibsetup(Setup);
+    verberge();
+    Form1->zeige();
+}
+
+void THinzufuegenprogramme::Button6Click()
+{
+    // Nichts schreiben: das Hauptfenster liest setup.cfg beim Zeigen neu.
+    verberge();
+    Form1->zeige();
+}
+
+void THinzufuegenprogramme::HilfebuttonClick()
+{
+    Laufzustand.HilfeAusProgrammliste = true;
+    verberge();
+    Hilfe->zeige();
+}
+
+void THinzufuegenprogramme::Timer1Timer()
+{
+    setzeLage(programme::animationsSchritt(zustand_, lage()));
+}
+
+void THinzufuegenprogramme::EntfernenClick()
+{
+    const auto wechsel = programme::schalteEntfernoptionen(Setup, zustand_, lage());
+    if (wechsel.entfernliste)
+        EntfernComboBox3->setzeListe(*wechsel.entfernliste);
+    setzeLage(wechsel.lage);
+}
+
+void THinzufuegenprogramme::entfernokClick()
+{
+    setzeLage(programme::schliesseEntfernoptionen(Setup, zustand_, lage()));
+}
+
+void THinzufuegenprogramme::nachEntfernen(const programme::Entfernergebnis& ergebnis)
+{
+    if (ergebnis.anzeige)
+        zeigeAnzeige(*ergebnis.anzeige);
+    if (ergebnis.schreiben)
+        settings::schreibsetup(Setup);
+    if (ergebnis.entfernliste) {
+        EntfernComboBox3->setzeListe(*ergebnis.entfernliste);
+        EntfernComboBox3->setzeText("");
+    }
+}
+
+void THinzufuegenprogramme::entfern1Click()
+{
+    nachEntfernen(
+        programme::entferneLetzten(Setup, Laufzustand, zustand_, aufrufnrComboBox2->text()));
+}
+
+void THinzufuegenprogramme::entfern2Click()
+{
+    nachEntfernen(programme::entferneNummer(Setup, Laufzustand, zustand_, aufrufnrComboBox2->text(),
+                                            EntfernComboBox3->text()));
+}
+
+void THinzufuegenprogramme::EntfernComboBox3Change()
+{
+    EntfernComboBox3->setzeText(programme::entfernboxGeaendert(zustand_, EntfernComboBox3->text()));
+}
+
+void THinzufuegenprogramme::EntfernComboBox3KeyPress(char)
+{
+    programme::tasteInNummernbox(zustand_);
 }

@@ -1,0 +1,344 @@
+#include "programme/programmliste.h"
+
+#include <algorithm>
+
+#include "base/dateisystem.h"
+#include "base/ganzzahl.h"
+#include "base/meldung.h"
+#include "base/nummernliste.h"
+#include "base/texte.h"
+#include "launch/verzeichnis.h"
+#include "settings/setupdatei.h"
+
+namespace programme {
+
+using settings::AnzahlProgramme;
+using settings::TLaufzustand;
+using settings::TSetup;
+
+namespace {
+
+void melde(std::string_view text)
+{
+    base::zeigeMeldung(std::string(text));
+}
+
+// Eine von Hand verdorbene Aufrufnummer darf nie einen Platz ausserhalb 1..9 ergeben.
+int begrenzt(int platz)
+{
+    return std::clamp(platz, 1, AnzahlProgramme);
+}
+
+bool istPlatz(int n)
+{
+    return n >= 1 && n <= AnzahlProgramme;
+}
+
+// Plaetze jenseits der Liste gelten als leer.
+bool istLeer(const TSetup& setup, int platz)
+{
+    return !istPlatz(platz) || setup.Programme[platz].Pfad == settings::KeinPfad;
+}
+
+void leere(TSetup& setup, int platz)
+{
+    setup.Programme[platz] = settings::leeresProgramm();
+}
+
+std::optional<int> platzAusText(std::string_view text)
+{
+    const auto zahl = base::alsZahl(text);
+    if (zahl && istPlatz(*zahl))
+        return *zahl;
+    return std::nullopt;
+}
+
+} // namespace
+
+Eintragsanzeige zeigePlatz(const TSetup& setup, int platz)
+{
+    const auto& eintrag = setup.Programme[platz];
+    Eintragsanzeige anzeige;
+    anzeige.pfad = eintrag.Pfad;
+    anzeige.anzahl =
+        eintrag.Anzahlaufrufe == settings::KeineAufrufe ? std::string("1") : eintrag.Anzahlaufrufe;
+    anzeige.platztext = base::alsText(platz);
+    return anzeige;
+}
+
+std::vector<std::string>
+oeffneProgrammliste(TSetup& setup, TLaufzustand& lauf,
+                    const std::function<void(const Eintragsanzeige&)>& zeigeEditor)
+{
+    const bool voll = setup.Aufrufnummer >= 10;
+    Eintragsanzeige anzeige;
+    anzeige.platztext = base::alsText(setup.Aufrufnummer);
+    if (voll) {
+        settings::lesesetup(setup, lauf);
+        melde("Ihr Speicher ist voll. Löschen sie einen Eintrag."_cp);
+        // Nur im Speicher: Cancel liest die Datei beim Zeigen des Hauptfensters neu.
+        setup.Aufrufnummer = 9;
+        anzeige.pfad = setup.Programme[9].Pfad;
+        anzeige.anzahl = setup.Programme[9].Anzahlaufrufe;
+        anzeige.platztext = "9";
+        zeigeEditor(anzeige);
+    } else {
+        anzeige.pfad = settings::KeinPfad;
+        anzeige.anzahl = "1";
+        zeigeEditor(anzeige);
+        settings::lesesetup(setup, lauf);
+    }
+    lauf.Eintragsnummer = voll ? 9 : setup.Aufrufnummer - 1;
+    return base::nummernliste(setup.Aufrufnummer);
+}
+
+Gruppenlage zeigeSchritt(const TSetup& setup, Editorzustand& zustand, std::string_view platztext,
+                         Gruppenlage jetzt)
+{
+    const auto platz = platzAusText(platztext);
+    zustand.zielplatz = platz ? *platz : begrenzt(setup.Aufrufnummer);
+    zustand.verzeichnisGefunden = false;
+    zustand.entfernoptionenOffen = false;
+    zustand.listeErneuern = false;
+    zustand.eingetippt = false;
+    return {HoeheZu, false, jetzt.timerAn};
+}
+
+Eintragsanzeige zeigeEintrag(const TSetup& setup, TLaufzustand& lauf, Editorzustand& zustand,
+                             std::string_view platztext)
+{
+    const int e = lauf.Eintragsnummer;
+    const auto zahl = base::alsZahl(platztext);
+    std::optional<std::vector<std::string>> liste;
+    if (zahl && istPlatz(*zahl) && *zahl <= e + 1) {
+        if (zustand.listeErneuern) {
+            // Nach dem Entfernen: zum naechsten freien Platz, die Liste neu.
+            zustand.zielplatz = begrenzt(e);
+            zustand.listeErneuern = false;
+            liste = base::nummernliste(e);
+            lauf.Eintragsnummer = e - 1;
+        } else {
+            zustand.zielplatz = *zahl;
+        }
+    } else if (!zahl) {
+        zustand.zielplatz = begrenzt(e == 0 ? 1 : e);
+    } else {
+        zustand.zielplatz = begrenzt(e == 9 ? 9 : e + 1);
+    }
+    Eintragsanzeige anzeige = zeigePlatz(setup, zustand.zielplatz);
+    anzeige.platzliste = std::move(liste);
+    return anzeige;
+}
+
+Eintragsanzeige platzboxGeaendert(const TSetup& setup, TLaufzustand& lauf, Editorzustand& zustand,
+                                  std::string_view platztext)
+{
+    if (zustand.eingetippt) {
+        zustand.eingetippt = false;
+        platztext = {};
+    }
+    return zeigeEintrag(setup, lauf, zustand, platztext);
+}
+
+void tasteInNummernbox(Editorzustand& zustand)
+{
+    melde("Bitte wählen Sie aus der Box aus."_cp);
+    zustand.eingetippt = true;
+}
+
+std::string entfernboxGeaendert(Editorzustand& zustand, std::string_view text)
+{
+    if (zustand.eingetippt) {
+        zustand.eingetippt = false;
+        return {};
+    }
+    return platzAusText(text) ? std::string(text) : std::string();
+}
+
+std::optional<std::string> waehleVorgabe(std::string_view vorgabe)
+{
+    struct Vorgabe {
+        std::string_view name;
+        std::string_view pfad;
+        std::string_view fehlt;
+    };
+    static constexpr Vorgabe vorgaben[] = {
+        {"Internetexplorer", "C:\\Programme\\Internet Explorer\\IEXPLORE.EXE",
+         "Ihr Internetexplorer wurde nicht im Standardverzeichnis intstalliert. Sie müssen ihn "
+         "manuell auswählen."_cp},
+        {"Outlook", "C:\\Programme\\Outlook Express\\msimn.exe",
+         "Ihr Outlook wurde nicht im Standardverzeichnis intstalliert. Sie müssen es manuell "
+         "auswählen."_cp},
+        {"Netscape", "C:\\Programme\\Netscape\\Communicator\\Program\\netscape.exe",
+         "Ihr Netscape wurde nicht im Standardverzeichnis intstalliert. Sie müssen es manuell "
+         "auswählen."_cp},
+    };
+    for (const auto& v : vorgaben) {
+        if (vorgabe != v.name)
+            continue;
+        if (base::dateiExistiert(v.pfad))
+            return std::string(v.pfad);
+        melde(v.fehlt);
+        return std::nullopt;
+    }
+    if (vorgabe == settings::Leer)
+        return std::string(settings::KeinPfad);
+    return std::nullopt;
+}
+
+Speicherergebnis speichereProgramm(TSetup& setup, Editorzustand& zustand, std::string_view pfad,
+                                   std::string_view anzahl)
+{
+    Speicherergebnis ergebnis{std::string(pfad), std::string(anzahl)};
+    bool anzahlGut = false;
+    if (const auto zahl = base::alsZahl(anzahl); !zahl) {
+        melde("Nur Zahlen eingeben bei \"Anzahl Aufrufe eingeben\"."_cp);
+        ergebnis.anzahl = "1";
+        ergebnis.fokusAufAnzahl = true;
+    } else if (*zahl > 100) {
+        melde("Sie wollen dieses Programm doch nicht wirklich mehr als 100 mal starten!"_cp);
+        ergebnis.anzahl = "1";
+    } else {
+        anzahlGut = true;
+    }
+
+    if (ergebnis.pfad.empty())
+        ergebnis.pfad = settings::KeinPfad;
+    const auto verzeichnis = launch::ermittleVerzeichnis(ergebnis.pfad);
+    if (verzeichnis.feldNeuSchreiben)
+        ergebnis.pfad = verzeichnis.bereinigt;
+    if (verzeichnis.gefunden)
+        zustand.verzeichnisGefunden = true;
+
+    if (!base::dateiExistiert(ergebnis.pfad)) {
+        zustand.verzeichnisGefunden = false;
+        melde("Die angegebene Datei existiert nicht. Wählen sie ein Programm aus oder klicken "
+              "sie auf Abbrechen."_cp);
+        return ergebnis;
+    }
+    if (!zustand.verzeichnisGefunden || !anzahlGut)
+        return ergebnis;
+
+    auto& eintrag = setup.Programme[begrenzt(zustand.zielplatz)];
+    eintrag.Pfad = ergebnis.pfad;
+    eintrag.Verzeichnis = launch::ermittleVerzeichnis(ergebnis.pfad).verzeichnis;
+    if (istPlatz(setup.Aufrufnummer) && !istLeer(setup, setup.Aufrufnummer))
+        ++setup.Aufrufnummer;
+    eintrag.Anzahlaufrufe = ergebnis.anzahl;
+    ergebnis.gespeichert = true;
+    return ergebnis;
+}
+
+void rueckeProgrammeAuf(TSetup& setup)
+{
+    for (int n = 1; n <= AnzahlProgramme - 1; ++n)
+        if (istLeer(setup, n)) {
+            setup.Programme[n] = setup.Programme[n + 1];
+            leere(setup, n + 1);
+        }
+    for (int n = 1; n <= AnzahlProgramme; ++n)
+        if (n < setup.Aufrufnummer && istLeer(setup, n))
+            --setup.Aufrufnummer;
+}
+
+Entfernergebnis entferneLetzten(TSetup& setup, TLaufzustand& lauf, Editorzustand& zustand,
+                                std::string_view platztext)
+{
+    Entfernergebnis ergebnis;
+    const int n = setup.Aufrufnummer;
+    if (n <= 1) {
+        melde("Ungültige Auswahl"_cp);
+        return ergebnis;
+    }
+    if (istLeer(setup, n)) {
+        leere(setup, begrenzt(n - 1));
+        setup.Aufrufnummer = n - 1;
+    } else {
+        // Nur bei voll geoeffneter Liste: Platz 9 selbst ist der letzte.
+        leere(setup, n);
+    }
+    rueckeProgrammeAuf(setup);
+    zustand.listeErneuern = true;
+    ergebnis.anzeige = zeigeEintrag(setup, lauf, zustand, platztext);
+    ergebnis.schreiben = true;
+    ergebnis.entfernliste = base::nummernliste(setup.Aufrufnummer);
+    return ergebnis;
+}
+
+Entfernergebnis entferneNummer(TSetup& setup, TLaufzustand& lauf, Editorzustand& zustand,
+                               std::string_view platztext, std::string_view entferntext)
+{
+    Entfernergebnis ergebnis;
+    const auto platz = platzAusText(entferntext);
+    if (platz && !istLeer(setup, *platz)) {
+        leere(setup, *platz);
+        rueckeProgrammeAuf(setup);
+        zustand.listeErneuern = true;
+        ergebnis.anzeige = zeigeEintrag(setup, lauf, zustand, platztext);
+        ergebnis.schreiben = true;
+    } else {
+        melde("Ungültige Auswahl."_cp);
+        rueckeProgrammeAuf(setup);
+        ergebnis.anzeige = zeigeEintrag(setup, lauf, zustand, platztext);
+    }
+    if (setup.Aufrufnummer > 1)
+        ergebnis.entfernliste = base::nummernliste(setup.Aufrufnummer);
+    return ergebnis;
+}
+
+Gruppenlage schliesseEntfernoptionen(const TSetup& setup, Editorzustand& zustand, Gruppenlage jetzt)
+{
+    jetzt.gruppeSichtbar = false;
+    if (settings::an(setup.Animation)) {
+        jetzt.timerAn = true;
+    } else {
+        jetzt.hoehe = HoeheZu;
+        zustand.entfernoptionenOffen = false;
+    }
+    return jetzt;
+}
+
+Gruppenwechsel schalteEntfernoptionen(const TSetup& setup, Editorzustand& zustand,
+                                      Gruppenlage jetzt)
+{
+    Gruppenwechsel wechsel{std::nullopt, jetzt};
+    if (setup.Aufrufnummer <= 1) {
+        melde("Es ist noch kein Eintrag vorhanden."_cp);
+        return wechsel;
+    }
+    wechsel.entfernliste = base::nummernliste(setup.Aufrufnummer);
+    if (zustand.entfernoptionenOffen) {
+        wechsel.lage = schliesseEntfernoptionen(setup, zustand, jetzt);
+    } else if (!settings::an(setup.Animation)) {
+        wechsel.lage.hoehe = HoeheOffen;
+        wechsel.lage.gruppeSichtbar = true;
+        zustand.entfernoptionenOffen = true;
+    } else {
+        // Ein laufender Zeitgeber laeuft einfach weiter: der Klick aendert dann nichts.
+        wechsel.lage.timerAn = true;
+    }
+    return wechsel;
+}
+
+Gruppenlage animationsSchritt(Editorzustand& zustand, Gruppenlage jetzt)
+{
+    if (!zustand.entfernoptionenOffen) {
+        jetzt.hoehe += Animationsschritt;
+        if (jetzt.hoehe >= HoeheOffen + 1) {
+            jetzt.timerAn = false;
+            jetzt.gruppeSichtbar = true;
+            zustand.entfernoptionenOffen = true;
+        }
+    }
+    // Gilt im selben Tick wie die erste Regel: das Oeffnen endet bei 300 - 5.
+    if (zustand.entfernoptionenOffen) {
+        jetzt.hoehe -= Animationsschritt;
+        if (jetzt.hoehe <= HoeheZu + 1) {
+            jetzt.timerAn = false;
+            zustand.entfernoptionenOffen = false;
+        }
+    }
+    return jetzt;
+}
+
+} // namespace programme

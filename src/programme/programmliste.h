@@ -1,0 +1,117 @@
+#pragma once
+// Die Programmliste im Editor: Anzeigen, Speichern, Entfernen, Aufruecken, die Gruppe
+// "Entfernoptionen" und ihre Animation. Meldungen gehen der Reihe nach ueber base::zeigeMeldung.
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "settings/setup.h"
+
+namespace programme {
+
+// Zustand des Editorfensters; lebt, solange das Programm laeuft.
+struct Editorzustand {
+    int zielplatz = 1;
+    bool verzeichnisGefunden = false;
+    bool entfernoptionenOffen = false;
+    bool listeErneuern = false;
+    bool eingetippt = false;
+};
+
+// Aussenhoehen: nur die Programmgruppe, oder mit "Entfernoptionen".
+inline constexpr int HoeheZu = 210;
+inline constexpr int HoeheOffen = 295;
+inline constexpr int Animationsschritt = 5;
+
+// Hoehe des Fensters, Sichtbarkeit von GroupBox1 und Lauf von Timer1.
+struct Gruppenlage {
+    int hoehe = HoeheZu;
+    bool gruppeSichtbar = false;
+    bool timerAn = false;
+    bool operator==(const Gruppenlage&) const = default;
+};
+
+// Was Edit1, Edit3 und die Platzbox danach zeigen; die Liste nur, wenn sie erneuert wird.
+struct Eintragsanzeige {
+    std::string pfad;
+    std::string anzahl;
+    std::string platztext;
+    std::optional<std::vector<std::string>> platzliste;
+};
+
+// Pfad und Anzahl eines Platzes, wie die Felder sie zeigen ("0" erscheint als "1").
+Eintragsanzeige zeigePlatz(const settings::TSetup& setup, int platz);
+
+// Menue "   &Programme". zeigeEditor fuellt die Felder, zeigt den Editor und verbirgt das
+// Hauptfenster; zurueck kommt die Liste der Platzbox.
+std::vector<std::string>
+oeffneProgrammliste(settings::TSetup& setup, settings::TLaufzustand& lauf,
+                    const std::function<void(const Eintragsanzeige&)>& zeigeEditor);
+
+// FormShow: zielplatz aus der Platzbox, Flags zurueck, Gruppe zu; Timer1 bleibt, wie er ist.
+Gruppenlage zeigeSchritt(const settings::TSetup& setup, Editorzustand& zustand,
+                         std::string_view platztext, Gruppenlage jetzt);
+
+// Anzeigeschritt auf dem Text der Platzbox.
+Eintragsanzeige zeigeEintrag(const settings::TSetup& setup, settings::TLaufzustand& lauf,
+                             Editorzustand& zustand, std::string_view platztext);
+
+// Der Benutzer hat den Text der Platzbox geaendert.
+Eintragsanzeige platzboxGeaendert(const settings::TSetup& setup, settings::TLaufzustand& lauf,
+                                  Editorzustand& zustand, std::string_view platztext);
+
+// Zeichentaste in einer der beiden Nummernboxen.
+void tasteInNummernbox(Editorzustand& zustand);
+
+// Der Benutzer hat den Text der Entfernbox geaendert; zurueck kommt ihr neuer Text.
+std::string entfernboxGeaendert(Editorzustand& zustand, std::string_view text);
+
+// Neuer Text fuer Edit1, oder nichts (dann kam eine Meldung oder der Text passt zu keiner Vorgabe).
+std::optional<std::string> waehleVorgabe(std::string_view vorgabe);
+
+struct Speicherergebnis {
+    std::string pfad;   // Edit1 danach
+    std::string anzahl; // Edit3 danach
+    bool fokusAufAnzahl = false;
+    // Der Platz ist gesetzt: setup.cfg schreiben, Editor verbergen, Hauptfenster zeigen.
+    bool gespeichert = false;
+};
+
+Speicherergebnis speichereProgramm(settings::TSetup& setup, Editorzustand& zustand,
+                                   std::string_view pfad, std::string_view anzahl);
+
+// Schliesst Luecken in der Liste und passt Aufrufnummer an.
+void rueckeProgrammeAuf(settings::TSetup& setup);
+
+struct Entfernergebnis {
+    // Anzeigeschritt nach dem Entfernen (auch nach einer abgelehnten Nummer).
+    std::optional<Eintragsanzeige> anzeige;
+    bool schreiben = false;
+    // Nach dem Schreiben: neue Liste der Entfernbox, ihr Text wird leer.
+    std::optional<std::vector<std::string>> entfernliste;
+};
+
+Entfernergebnis entferneLetzten(settings::TSetup& setup, settings::TLaufzustand& lauf,
+                                Editorzustand& zustand, std::string_view platztext);
+Entfernergebnis entferneNummer(settings::TSetup& setup, settings::TLaufzustand& lauf,
+                               Editorzustand& zustand, std::string_view platztext,
+                               std::string_view entferntext);
+
+// "&Entfernoptionen": Liste der Entfernbox (nichts, wenn es keinen Eintrag gibt) und die neue Lage.
+struct Gruppenwechsel {
+    std::optional<std::vector<std::string>> entfernliste;
+    Gruppenlage lage;
+};
+Gruppenwechsel schalteEntfernoptionen(const settings::TSetup& setup, Editorzustand& zustand,
+                                      Gruppenlage jetzt);
+
+// "A&bbrechen" in der Gruppe.
+Gruppenlage schliesseEntfernoptionen(const settings::TSetup& setup, Editorzustand& zustand,
+                                     Gruppenlage jetzt);
+
+// Ein Tick von Timer1.
+Gruppenlage animationsSchritt(Editorzustand& zustand, Gruppenlage jetzt);
+
+} // namespace programme
