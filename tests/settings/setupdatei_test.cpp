@@ -1,0 +1,515 @@
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <functional>
+#include <optional>
+
+#include <grp.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "base/fehler.h"
+#include "gemeinsam/meldungsrekorder.h"
+#include "gemeinsam/testverzeichnis.h"
+#include "settings/passwort.h"
+#include "settings/setupdatei.h"
+
+namespace settings {
+// Lesbare Ausgabe, wenn ein Record abweicht.
+static void PrintTo(const TSetup& s, std::ostream* aus)
+{
+    *aus << "{Groesse " << s.Groesse << ", Aufrufnummer " << s.Aufrufnummer << " '"
+         << s.AufrufnummerText << "', '" << s.Schliessen << "' '" << s.Zahlsichtbar << "' '"
+         << s.Animation << "' '" << s.Normalcaption << "' '" << s.Normalkommentar << "' '"
+         << s.DFUE << "' '" << s.Normalexplorer << "' '" << s.Normalexplorerordner << "' '"
+         << s.Normalexparameter << "'";
+    for (const auto& w : s.Startsoftware)
+        *aus << " | '" << w.Pfad << "' '" << w.Verzeichnis << "' '" << w.Beschriftung << "' '"
+             << w.Kommentar << "'";
+    for (const auto& p : s.Programme)
+        *aus << " | '" << p.Pfad << "' '" << p.Verzeichnis << "' '" << p.Anzahlaufrufe << "'";
+    *aus << (s.Passwort.empty() ? "" : " (Passwort gesetzt)") << "}";
+}
+} // namespace settings
+
+namespace {
+
+namespace fs = std::filesystem;
+using settings::TLaufzustand;
+using settings::TSetup;
+
+const std::string Meldung = "Ihre Setup-Datei ist fehlerhaft. Es kann zu fehlern im Programm kommen";
+
+std::string standardDatei()
+{
+    return Testverzeichnis::lies(fs::path(__FILE__).parent_path() / "standard_setup.cfg");
+}
+
+std::vector<std::string> zeilenVon(const std::string& inhalt)
+{
+    std::vector<std::string> zeilen;
+    std::size_t anfang = 0;
+    for (std::size_t ende; (ende = inhalt.find("\r\n", anfang)) != std::string::npos;
+         anfang = ende + 2)
+        zeilen.push_back(inhalt.substr(anfang, ende - anfang));
+    return zeilen;
+}
+
+std::string verbinde(const std::vector<std::string>& zeilen, const std::string& ende = "\r\n")
+{
+    std::string inhalt;
+    for (const auto& z : zeilen)
+        inhalt += z + ende;
+    return inhalt;
+}
+
+// Die Standarddatei mit geaenderten Zeilen (Nummer ab 1).
+std::string standardMit(std::initializer_list<std::pair<int, std::string>> aenderungen)
+{
+    auto zeilen = zeilenVon(standardDatei());
+    for (const auto& [nummer, text] : aenderungen)
+        zeilen.at(static_cast<std::size_t>(nummer - 1)) = text;
+    return verbinde(zeilen);
+}
+
+TSetup standardRecord()
+{
+    TSetup s;
+    s.Groesse = 2;
+    s.Aufrufnummer = 1;
+    s.AufrufnummerText = "1";
+    s.Schliessen = s.Zahlsichtbar = s.Animation = s.DFUE = "true";
+    s.Normalcaption = "Normal starten";
+    s.Normalkommentar = "leer";
+    s.Normalexplorer = "C:\\Programme\\Internet Explorer\\IEXPLORE.EXE";
+    s.Normalexplorerordner = "C:\\Programme\\Internet Explorer";
+    s.Normalexparameter = "DFÜ-Netzwerk"_cp;
+    for (auto& w : s.Startsoftware)
+        w = {std::string("Verzeichnis und Datei auswählen"_cp), "Verzeichnis eingeben", "leer",
+             "leer"};
+    for (auto& p : s.Programme)
+        p = {std::string("Verzeichnis und Datei auswählen"_cp), "Verzeichnis eingeben", "0"};
+    return s;
+}
+
+// Ein Record, in dem jedes Feld anders ist als in der Standarddatei.
+TSetup buntesRecord()
+{
+    TSetup s;
+    s.Groesse = 4;
+    s.Aufrufnummer = 3;
+    s.AufrufnummerText = "3";
+    s.Schliessen = "false";
+    s.Zahlsichtbar = "true";
+    s.Animation = "nein";
+    s.Normalcaption = " Los geht's ";
+    s.Normalkommentar = "Kommentar: mit Doppelpunkt";
+    s.DFUE = "false";
+    s.Normalexplorer = "/usr/bin/wvdial";
+    s.Normalexplorerordner = "/tmp";
+    s.Normalexparameter = "-c \"Provider Nord\"";
+    for (int k = 1; k <= 3; ++k)
+        s.Startsoftware[k] = {"/opt/zugang" + std::to_string(k), "/opt",
+                              "Zugang " + std::to_string(k), "Tarif " + std::to_string(k)};
+    for (int k = 1; k <= 9; ++k)
+        s.Programme[k] = {"/usr/bin/prog" + std::to_string(k), "/usr/bin", std::to_string(k)};
+    return s;
+}
+
+struct Gelesen {
+    TSetup setup;
+    TLaufzustand zustand;
+    std::vector<std::string> meldungen;
+};
+
+Gelesen lies()
+{
+    Meldungsrekorder rekorder;
+    Gelesen g;
+    settings::lesesetup(g.setup, g.zustand);
+    g.meldungen = rekorder.nimm();
+    return g;
+}
+
+std::string fehlertext(const std::function<void()>& tue)
+{
+    try {
+        tue();
+    } catch (const base::Plattformfehler& f) {
+        return f.what();
+    }
+    return "kein Fehler";
+}
+
+// ---------------------------------------------------------------- Lesen: Tabelle der Dateien
+
+struct Fixture {
+    const char* name;
+    std::optional<std::string> datei; // nichts: keine Datei
+    std::vector<std::string> meldungen;
+    std::function<void(TSetup&)> erwartung; // aendert den Standard-Record zum erwarteten
+    bool neuAngelegt = false;
+};
+
+std::string zeichen(std::size_t n)
+{
+    std::string text;
+    for (std::size_t i = 0; i < n; ++i)
+        text += static_cast<char>('a' + i % 26);
+    return text;
+}
+
+const std::string Lang120 = zeichen(120);
+const std::string Pfad300 = "C:\\" + zeichen(297);
+
+std::string nurBisZeile(const std::string& inhalt, std::size_t n)
+{
+    auto zeilen = zeilenVon(inhalt);
+    zeilen.resize(n);
+    return verbinde(zeilen);
+}
+
+std::string mitEnde(const std::string& inhalt, const std::string& ende)
+{
+    return verbinde(zeilenVon(inhalt), ende);
+}
+
+const auto unveraendert = [](TSetup&) {};
+
+std::vector<Fixture> fixtures()
+{
+    return {
+        {"fehlt", std::nullopt, {}, unveraendert, true},
+        {"leer", "", {}, unveraendert, true},
+        {"nurBlanksUndLeerzeilen", "  \r\n\r\n \t\r\n\n ", {}, unveraendert, true},
+        {"zweiLeerzeilenVorDemBanner", "\r\n\r\n" + standardDatei(), {}, unveraendert},
+        {"schluesselGleichLang", standardMit({{9, "Aufschrift:    Los"}, {3, "Anzahl:  4"}}), {},
+         [](TSetup& s) { s.Normalcaption = "Los", s.Groesse = 4; }},
+        {"schluesselEinsKuerzer", standardMit({{9, "Normalcaption:Los"}}), {},
+         [](TSetup& s) { s.Normalcaption = "os"; }},
+        {"schluesselEinsLaenger", standardMit({{9, "Normalcaption:  Los"}, {3, "Groesse:  3"}}),
+         {},
+         [](TSetup& s) { s.Normalcaption = " Los", s.Groesse = 3; }},
+        {"blanksGehoerenZumWert", standardMit({{10, "Normalkommentar:  a  "}}), {},
+         [](TSetup& s) { s.Normalkommentar = " a  "; }},
+        {"normalcaption120", standardMit({{9, "Normalcaption: " + Lang120}}), {},
+         [](TSetup& s) { s.Normalcaption = Lang120.substr(0, 100); }},
+        {"schalterMit7Zeichen", standardMit({{8, "Animation: trueXYZ"}}), {},
+         [](TSetup& s) { s.Animation = "trueX"; }},
+        {"programmpfad300", standardMit({{33, Pfad300}, {34, Pfad300}}), {},
+         [](TSetup& s) { s.Programme[1].Pfad = s.Programme[1].Verzeichnis = Pfad300; }},
+        {"nachZeile10Abgeschnitten", nurBisZeile(standardDatei(), 10), {},
+         [](TSetup& s) {
+             s.DFUE = s.Normalexplorer = s.Normalexplorerordner = s.Normalexparameter = "";
+             for (auto& w : s.Startsoftware)
+                 w = {};
+             for (auto& p : s.Programme)
+                 p = {};
+         }},
+        {"groesse3a", standardMit({{3, "Groesse: 3a"}}), {Meldung},
+         [](TSetup& s) { s.Groesse = 3; }},
+        {"groesseLeer", standardMit({{3, "Groesse: "}}), {Meldung},
+         [](TSetup& s) { s.Groesse = 0; }},
+        {"beideZahlenFalsch", standardMit({{3, "Groesse: x"}, {4, "Aufrufnummer: 7 "}}),
+         {Meldung, Meldung},
+         [](TSetup& s) { s.Groesse = 0, s.Aufrufnummer = 7, s.AufrufnummerText = "7 "; }},
+        // Nur 5 Zeichen zaehlen, darum bleibt auch ein riesiger Wert im Bereich.
+        {"aufrufnummerUeber32Bit", standardMit({{4, "Aufrufnummer: 4294967296"}}), {},
+         [](TSetup& s) { s.Aufrufnummer = 42949, s.AufrufnummerText = "42949"; }},
+        {"aufrufnummerHex", standardMit({{4, "Aufrufnummer: $FFFFFFFF"}}), {},
+         [](TSetup& s) { s.Aufrufnummer = 0xFFFF, s.AufrufnummerText = "$FFFF"; }},
+        {"strgZMittendrin", standardMit({{9, "Normalcaption: Lo\x1Ast"}}), {},
+         [](TSetup& s) {
+             s.Normalcaption = "Lo";
+             s.Normalkommentar = s.DFUE = s.Normalexplorer = s.Normalexplorerordner =
+                 s.Normalexparameter = "";
+             for (auto& w : s.Startsoftware)
+                 w = {};
+             for (auto& p : s.Programme)
+                 p = {};
+         }},
+        {"nurLf", mitEnde(standardMit({{9, "Normalcaption: Los"}, {68, "ignoriert"}}), "\n"), {},
+         [](TSetup& s) { s.Normalcaption = "Los"; }},
+        {"nurCr", mitEnde(standardMit({{9, "Normalcaption: Los"}}), "\r"), {},
+         [](TSetup& s) { s.Normalcaption = "Los"; }},
+        {"gemischteZeilenenden",
+         [] {
+             auto zeilen = zeilenVon(standardMit({{35, "Anzahlaufrufe: 5"}}));
+             std::string inhalt;
+             for (std::size_t i = 0; i < zeilen.size(); ++i)
+                 inhalt += zeilen[i] + (i % 3 == 0 ? "\r\n" : i % 3 == 1 ? "\n" : "\r");
+             return inhalt;
+         }(),
+         {},
+         [](TSetup& s) { s.Programme[1].Anzahlaufrufe = "5"; }},
+    };
+}
+
+void PrintTo(const Fixture& f, std::ostream* aus)
+{
+    *aus << f.name;
+}
+
+class SettingsDateien : public testing::TestWithParam<Fixture> {};
+
+TEST_P(SettingsDateien, ErgebenDenRecord)
+{
+    const Fixture& f = GetParam();
+    Testverzeichnis dir;
+    if (f.datei)
+        Testverzeichnis::schreibe(dir.setupCfg(), *f.datei);
+
+    const Gelesen g = lies();
+
+    TSetup erwartet = standardRecord();
+    f.erwartung(erwartet);
+    EXPECT_EQ(g.setup, erwartet);
+    EXPECT_EQ(g.meldungen, f.meldungen);
+    EXPECT_EQ(g.zustand.ErsterStart, f.neuAngelegt);
+    // Gelesen wird nur; angelegt wird nur bei fehlender oder leerer Datei.
+    EXPECT_EQ(Testverzeichnis::lies(dir.setupCfg()), f.neuAngelegt ? standardDatei() : *f.datei);
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, SettingsDateien, testing::ValuesIn(fixtures()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SettingsLesen, FehlendeDateiWirdByteGenauDieStandarddatei)
+{
+    Testverzeichnis dir;
+    TSetup setup = buntesRecord();
+    TLaufzustand zustand;
+    settings::lesesetup(setup, zustand);
+    EXPECT_EQ(Testverzeichnis::lies(dir.setupCfg()), standardDatei());
+    EXPECT_EQ(setup, standardRecord());
+    EXPECT_TRUE(zustand.ErsterStart);
+}
+
+TEST(SettingsLesen, UnlesbareDateiIstEinPlattformfehler)
+{
+    Testverzeichnis dir;
+    fs::create_directory(dir.setupCfg());
+    TSetup setup;
+    TLaufzustand zustand;
+    EXPECT_EQ(fehlertext([&] { settings::lesesetup(setup, zustand); }), "Dateizugriff verweigert");
+    EXPECT_TRUE(fs::is_directory(dir.setupCfg()));
+}
+
+// ---------------------------------------------------------------- Schreiben
+
+TEST(SettingsSchreiben, RecordKommtUnveraendertZurueck)
+{
+    Testverzeichnis dir;
+    Testverzeichnis::schreibe(dir.setupCfg(), "alt");
+    TSetup setup = buntesRecord();
+    settings::schreibsetup(setup);
+
+    const Gelesen g = lies();
+    EXPECT_EQ(g.setup, buntesRecord());
+    EXPECT_FALSE(g.zustand.ErsterStart);
+    const auto zeilen = zeilenVon(Testverzeichnis::lies(dir.setupCfg()));
+    ASSERT_EQ(zeilen.size(), 69u);
+    EXPECT_EQ(zeilen[3], "Aufrufnummer: 3");
+    EXPECT_EQ(zeilen[68], "Ende :-)");
+}
+
+TEST(SettingsSchreiben, JedesByteAusserZeilenendeUndStrgZUeberlebt)
+{
+    Testverzeichnis dir;
+    std::string alle;
+    for (int b = 0; b < 256; ++b)
+        if (b != '\r' && b != '\n' && b != 26)
+            alle += static_cast<char>(b);
+    Testverzeichnis::schreibe(dir.setupCfg(), "");
+    TSetup setup = buntesRecord();
+    setup.Programme[2].Pfad = alle;
+    setup.Startsoftware[1].Verzeichnis = alle;
+    setup.Normalexparameter = alle.substr(0, 100);
+    settings::schreibsetup(setup);
+
+    const Gelesen g = lies();
+    EXPECT_EQ(g.setup.Programme[2].Pfad, alle);
+    EXPECT_EQ(g.setup.Startsoftware[1].Verzeichnis, alle);
+    EXPECT_EQ(g.setup.Normalexparameter, alle.substr(0, 100));
+}
+
+TEST(SettingsSchreiben, BeideSchreiberUnterscheidenSichNurImSchluesselVonZeile4)
+{
+    Testverzeichnis dir;
+    const Gelesen standard = lies();
+    const std::string vonStandard = Testverzeichnis::lies(dir.setupCfg());
+
+    TSetup setup = standard.setup;
+    settings::schreibsetup(setup);
+    const std::string vonSchreib = Testverzeichnis::lies(dir.setupCfg());
+
+    auto zeilenA = zeilenVon(vonStandard);
+    auto zeilenB = zeilenVon(vonSchreib);
+    EXPECT_EQ(zeilenA[3], "AufrufNummer: 1");
+    EXPECT_EQ(zeilenB[3], "Aufrufnummer: 1");
+    zeilenA[3] = zeilenB[3];
+    EXPECT_EQ(verbinde(zeilenA), vonSchreib);
+    EXPECT_EQ(lies().setup, standard.setup);
+}
+
+TEST(SettingsSchreiben, RechteDerDateiBleiben)
+{
+    Testverzeichnis dir;
+    Testverzeichnis::schreibe(dir.setupCfg(), standardDatei());
+    const auto rechte = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+    fs::permissions(dir.setupCfg(), rechte);
+    TSetup setup = buntesRecord();
+    settings::schreibsetup(setup);
+    EXPECT_EQ(fs::status(dir.setupCfg()).permissions(), rechte);
+}
+
+TEST(SettingsSchreiben, GeloeschteDateiWirdNichtNeuGeschrieben)
+{
+    Meldungsrekorder meldungen;
+    Testverzeichnis dir;
+    TSetup setup = buntesRecord();
+    EXPECT_EQ(fehlertext([&] { settings::schreibsetup(setup); }), "Datei nicht gefunden");
+    EXPECT_TRUE(fs::is_empty(dir.pfad()));
+}
+
+// Fuehrt tue in einem Kindprozess aus und liefert, was es zurueckgibt.
+std::string imKind(const std::function<std::string()>& tue)
+{
+    int rohr[2];
+    if (::pipe(rohr) != 0)
+        return "pipe";
+    const pid_t kind = ::fork();
+    if (kind == 0) {
+        ::close(rohr[0]);
+        std::string ergebnis;
+        try {
+            ergebnis = tue();
+        } catch (const std::exception& f) {
+            ergebnis = std::string("Ausnahme: ") + f.what();
+        }
+        if (::write(rohr[1], ergebnis.data(), ergebnis.size()) < 0)
+            ::_exit(2);
+        ::_exit(0);
+    }
+    ::close(rohr[1]);
+    std::string ergebnis;
+    char puffer[256];
+    for (ssize_t n; (n = ::read(rohr[0], puffer, sizeof puffer)) > 0;)
+        ergebnis.append(puffer, static_cast<std::size_t>(n));
+    ::close(rohr[0]);
+    int status = 0;
+    ::waitpid(kind, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return "Kind beendet mit Status " + std::to_string(status);
+    return ergebnis;
+}
+
+constexpr uid_t Niemand = 65534;
+
+// Root darf alles; die Rechte pruefen nur ein Benutzer ohne Vorrechte.
+std::string alsNiemand(const std::function<std::string()>& tue)
+{
+    return imKind([&]() -> std::string {
+        if (::geteuid() == 0 &&
+            (::setgroups(0, nullptr) != 0 || ::setgid(Niemand) != 0 || ::setuid(Niemand) != 0))
+            return "unmoeglich";
+        return tue();
+    });
+}
+
+TEST(SettingsSchreiben, OhneSchreibrechtBleibtDieAlteDatei)
+{
+    Testverzeichnis dir;
+    const std::string alt = standardMit({{9, "Normalcaption: alt"}});
+    Testverzeichnis::schreibe(dir.setupCfg(), alt);
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(dir.pfad().c_str(), Niemand, Niemand), 0);
+        ASSERT_EQ(::chown(dir.setupCfg().c_str(), Niemand, Niemand), 0);
+    }
+    const auto schreibe = [] {
+        TSetup setup = buntesRecord();
+        return fehlertext([&] { settings::schreibsetup(setup); });
+    };
+
+    const auto lesbar = fs::perms::owner_read | fs::perms::owner_exec;
+    struct Fall {
+        const char* name;
+        fs::perms ordner;
+        fs::perms datei;
+    };
+    for (const Fall& f : {Fall{"Datei nur lesbar", fs::perms::owner_all, fs::perms::owner_read},
+                          Fall{"Ordner nur lesbar", lesbar,
+                               fs::perms::owner_read | fs::perms::owner_write}}) {
+        fs::permissions(dir.pfad(), f.ordner);
+        fs::permissions(dir.setupCfg(), f.datei);
+        const std::string text = alsNiemand(schreibe);
+        fs::permissions(dir.pfad(), fs::perms::owner_all);
+        if (text == "unmoeglich")
+            GTEST_SKIP() << "kann nicht zu uid " << Niemand << " wechseln";
+        EXPECT_EQ(text, "Dateizugriff verweigert") << f.name;
+        EXPECT_EQ(Testverzeichnis::lies(dir.setupCfg()), alt) << f.name;
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir.pfad()), fs::directory_iterator()), 1)
+            << f.name;
+    }
+}
+
+TEST(SettingsSchreiben, AbgebrochenesSchreibenLaesstDieAlteDateiGanz)
+{
+    Testverzeichnis dir;
+    const std::string alt = standardMit({{9, "Normalcaption: alt"}});
+    Testverzeichnis::schreibe(dir.setupCfg(), alt);
+
+    // Die Platte ist nach 300 Bytes "voll": write liefert erst weniger, dann EFBIG.
+    const std::string text = imKind([] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit grenze{300, 300};
+        if (::setrlimit(RLIMIT_FSIZE, &grenze) != 0)
+            return std::string("setrlimit");
+        TSetup setup = buntesRecord();
+        return fehlertext([&] { settings::schreibsetup(setup); });
+    });
+
+    EXPECT_EQ(text, "E/A-Fehler " + std::to_string(EFBIG));
+    EXPECT_EQ(Testverzeichnis::lies(dir.setupCfg()), alt);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.pfad()), fs::directory_iterator()), 1);
+}
+
+// ---------------------------------------------------------------- Passwort in der Datei
+
+TEST(SettingsSchreiben, KlartextPasswortWirdBeimSpeichernZumHash)
+{
+    Testverzeichnis dir;
+    Testverzeichnis::schreibe(dir.setupCfg(), standardMit({{5, "Passwort: Geheim 1"}}));
+    Gelesen g = lies();
+    EXPECT_TRUE(g.setup.Passwort == "Geheim 1");
+    EXPECT_TRUE(settings::pruefePasswort("Geheim 1", g.setup.Passwort));
+    EXPECT_FALSE(settings::pruefePasswort("geheim 1", g.setup.Passwort));
+
+    settings::schreibsetup(g.setup);
+    EXPECT_TRUE(settings::istPasswortHash(g.setup.Passwort));
+    const std::string zeile5 = zeilenVon(Testverzeichnis::lies(dir.setupCfg()))[4];
+    EXPECT_TRUE(zeile5 == "Passwort: " + g.setup.Passwort);
+
+    const Gelesen wieder = lies();
+    EXPECT_TRUE(wieder.setup.Passwort == g.setup.Passwort);
+    EXPECT_TRUE(settings::pruefePasswort("Geheim 1", wieder.setup.Passwort));
+    EXPECT_FALSE(settings::pruefePasswort("Geheim 2", wieder.setup.Passwort));
+
+    // Ein Hash wird beim naechsten Speichern nicht noch einmal gehasht.
+    TSetup nochmal = wieder.setup;
+    settings::schreibsetup(nochmal);
+    EXPECT_TRUE(nochmal.Passwort == wieder.setup.Passwort);
+}
+
+TEST(SettingsSchreiben, LeeresPasswortIstDerNackteSchluessel)
+{
+    Testverzeichnis dir;
+    Testverzeichnis::schreibe(dir.setupCfg(), "x");
+    TSetup setup = buntesRecord();
+    settings::schreibsetup(setup);
+    EXPECT_EQ(zeilenVon(Testverzeichnis::lies(dir.setupCfg()))[4], "Passwort: ");
+}
+
+} // namespace
