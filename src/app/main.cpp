@@ -4,6 +4,7 @@
 #include "app/form1.h"
 #include "base/dateidialog.h"
 #include "base/meldung.h"
+#include "launch/linuxshell.h"
 #include "ui/qtnaehte.h"
 #include "ui/schrift.h"
 
@@ -18,6 +19,8 @@ int main(int argc, char** argv)
     ui::QtDateidialog dateidialog;
     base::setzeMeldungsanzeige(&meldungen);
     base::setzeDateidialog(&dateidialog);
+    launch::LinuxShell shell;
+    base::setzeShell(&shell);
 
     const Fensterset fenster;
     Form1->zeige();

@@ -8,8 +8,8 @@
 namespace launch {
 
 struct Startergebnis {
-    bool countdownAn = false;  // Timer1 einschalten
-    bool schliessen = false;   // Hauptfenster schliessen: das Programm endet
+    bool countdownAn = false; // Timer1 einschalten
+    bool schliessen = false;  // Hauptfenster schliessen: das Programm endet
 };
 
 // "Normal starten" (Button1Click).
@@ -18,9 +18,9 @@ Startergebnis normalStart(const settings::TSetup& setup, const settings::TLaufzu
 Startergebnis zugangsStart(const settings::TSetup& setup, int platz);
 
 struct Countdownschritt {
-    std::string zaehlertext;   // neuer Text von Label1
-    bool timerAn = true;       // Timer1 bleibt an
-    bool schliessen = false;   // Programm beenden
+    std::string zaehlertext; // neuer Text von Label1
+    bool timerAn = true;     // Timer1 bleibt an
+    bool schliessen = false; // Programm beenden
 };
 
 // Ein Tick von Timer1 (Timer1Timer) auf dem Text des Zaehlers.

@@ -1,13 +1,14 @@
 #pragma once
-// Arbeitsverzeichnis aus dem Pfadfeld ableiten; das Feld verliert dabei umschliessende Anfuehrungszeichen.
+// Arbeitsverzeichnis aus dem Pfadfeld ableiten; das Feld verliert dabei umschliessende
+// Anfuehrungszeichen.
 #include <string>
 
 namespace launch {
 
 struct Verzeichnisergebnis {
-    std::string bereinigt;        // Feldtext nach dem Entfernen der Anfuehrungszeichen
+    std::string bereinigt;         // Feldtext nach dem Entfernen der Anfuehrungszeichen
     bool feldNeuSchreiben = false; // der Text begann mit '"': das Feld bekommt `bereinigt`
-    std::string verzeichnis;      // leer, wenn keins gefunden
+    std::string verzeichnis;       // leer, wenn keins gefunden
     bool gefunden = false;
 };
 
@@ -15,8 +16,7 @@ Verzeichnisergebnis ermittleVerzeichnis(const std::string& pfadfeld);
 
 // Dasselbe auf dem Pfadfeld eines Fensters (alles mit text()/setzeText()); setzt das
 // Fensterflag verzeichnisGefunden nur, loescht es nie.
-template <class Feld>
-std::string ermittleVerzeichnis(Feld& feld, bool& verzeichnisGefunden)
+template <class Feld> std::string ermittleVerzeichnis(Feld& feld, bool& verzeichnisGefunden)
 {
     const Verzeichnisergebnis ergebnis = ermittleVerzeichnis(feld.text());
     if (ergebnis.feldNeuSchreiben)

@@ -1,0 +1,29 @@
+#pragma once
+// Die echte Shell unter Linux: Programme direkt per posix_spawn, Dokumente und Adressen an
+// xdg-open.
+#include <signal.h>
+
+#include "base/shell.h"
+
+namespace launch {
+
+// Jeder Start laeuft in eigener Sitzung, im angegebenen Verzeichnis, ohne Deskriptoren ausser 0-2,
+// und ueberlebt Kettenruf. Scheitert ein Start, passiert nichts.
+// Solange ein Objekt lebt, raeumt der Kern beendete Kinder selbst ab (SA_NOCLDWAIT): waitpid auf
+// eigene Kinder geht dann nicht; der Destruktor stellt den alten Zustand wieder her.
+class LinuxShell : public base::Shell {
+public:
+    LinuxShell();
+    ~LinuxShell() override;
+    LinuxShell(const LinuxShell&) = delete;
+    LinuxShell& operator=(const LinuxShell&) = delete;
+
+    // Alle Texte in Windows-1252; anzeige hat unter Linux keine Bedeutung.
+    void fuehreAus(const std::string& datei, const std::string& parameter,
+                   const std::string& verzeichnis, int anzeige) override;
+
+private:
+    struct sigaction vorher_ {};
+};
+
+} // namespace launch

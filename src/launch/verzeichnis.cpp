@@ -1,0 +1,30 @@
+#include "launch/verzeichnis.h"
+
+#include "settings/setup.h"
+
+namespace launch {
+
+Verzeichnisergebnis ermittleVerzeichnis(const std::string& pfadfeld)
+{
+    Verzeichnisergebnis ergebnis;
+    ergebnis.bereinigt = pfadfeld;
+    std::string& text = ergebnis.bereinigt;
+    if (!text.empty() && text.front() == '"') {
+        text.erase(0, 1);
+        if (!text.empty() && text.back() == '"')
+            text.pop_back();
+        ergebnis.feldNeuSchreiben = true;
+    }
+    if (text == settings::KeinPfad || text.size() < 2)
+        return ergebnis;
+    // Beide Trenner zaehlen; das erste Zeichen nie, sonst bliebe von "\prog" ein leeres
+    // Verzeichnis.
+    const auto trenner = text.find_last_of("\\/");
+    if (trenner == std::string::npos || trenner == 0)
+        return ergebnis;
+    ergebnis.verzeichnis = text.substr(0, trenner);
+    ergebnis.gefunden = true;
+    return ergebnis;
+}
+
+} // namespace launch
