@@ -1,5 +1,45 @@
 #include "options/standard.h"
 
+#include "app/fensterset.h"
+#include "base/meldung.h"
 #include "base/texte.h"
+#include "options/optionen.h"
+#include "options/optionenlogik.h"
+#include "settings/setup.h"
+#include "ui/etikett.h"
+#include "ui/haekchen.h"
+#include "ui/knopf.h"
 
-TStandard::TStandard() : ui::Fenster("Standard"_cp, 250, 100) {}
+TStandard::TStandard()
+    : ui::Fenster("Standard", 200, 112), Label1(new ui::Etikett(flaeche(), "Warnung !!", 16, 8)),
+      Label2(new ui::Etikett(flaeche(), "Wollen Sie wirklich alles auf ", 16, 32)),
+      Label3(new ui::Etikett(flaeche(), "den Standardwert zurücksetzen?"_cp, 16, 48)),
+      Button1(new ui::Knopf(flaeche(), "&OK", 16, 76, 75, 25)),
+      Button2(new ui::Knopf(flaeche(), "A&bbrechen", 109, 76, 75, 25))
+{
+    Label1->setzeUnterstrichen(true);
+    Button1->beimKlick = [this] { Button1Click(); };
+    Button2->beimKlick = [this] { Button2Click(); };
+}
+
+void TStandard::Button1Click()
+{
+    for (ui::Haekchen* kaestchen :
+         {Optionen->CheckBox1, Optionen->CheckBox2, Optionen->CheckBox3, Optionen->CheckBox4})
+        kaestchen->setzeHaken(true);
+    // Scheitert das Schreiben, bleibt dieses Fenster offen und das Optionsfenster gesperrt.
+    options::setzeStandardwerte(settings::Setup);
+    base::zeigeMeldung(std::string(options::MeldungStandard));
+    verlasse();
+}
+
+void TStandard::Button2Click()
+{
+    verlasse();
+}
+
+void TStandard::verlasse()
+{
+    verberge();
+    Optionen->nimmFokusZurueck();
+}

@@ -1,0 +1,158 @@
+#pragma once
+// Das Optionsfenster ohne Fenster: Schalter, Beschriftung, DFÜ-Programm, die drei Gruppen am
+// selben Platz und ihre Animation, die Stufen des Passworts und das Zuruecksetzen.
+#include <array>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "base/texte.h"
+#include "settings/setup.h"
+
+namespace options {
+
+// Aussenmasse: nur "Einstellungen" und die Knopfreihe, oder mit einer offenen Gruppe.
+inline constexpr int Breite = 325;
+inline constexpr int HoeheZu = 235;
+inline constexpr int HoeheOffen = 360;
+inline constexpr int Schritt = 5;
+
+// Die Gruppe, die ein Klick auf "&Passwort setzten" oder "&Beschriftung ändern" wollte.
+enum class Ziel { Passwort, Beschriftung };
+
+// Die Gruppe am gemeinsamen Platz unter der Knopfreihe.
+enum class Gruppe { Keine, Passwort, Beschriftung, Dfue };
+
+// Zustand des Fensters fuer den ganzen Lauf des Programms.
+struct Optionenzustand {
+    bool passwortOffen = false;
+    bool beschriftungOffen = false;
+    Ziel animationsZiel = Ziel::Beschriftung;
+    bool verzeichnisGefunden = false;
+    int fehlversucheOptionen = 0;
+    bool operator==(const Optionenzustand&) const = default;
+};
+
+// Was das Fenster unten zeigt und was bedienbar ist.
+struct Unterteil {
+    int hoehe = HoeheZu;
+    Gruppe sichtbar = Gruppe::Keine;
+    bool timerAn = false;
+    bool standardAktiv = true; // "S&tandard"
+    // "Einstellungen", "&Speichern", "&Abbrechen"; aus, solange die DFÜ-Gruppe offen ist.
+    bool obenAktiv = true;
+    bool operator==(const Unterteil&) const = default;
+};
+
+// Die Felder der Passwortgruppe: Texte und welche Zeilen bedienbar sind.
+struct Passwortfelder {
+    std::string alt;          // Edit3
+    std::string neu;          // Edit4
+    std::string bestaetigung; // Edit5
+    bool altAktiv = false;
+    bool neuAktiv = false;
+    bool bestaetigungAktiv = false;
+    bool uebernehmenAktiv = false;
+    bool operator==(const Passwortfelder&) const = default;
+};
+
+struct Beschriftungsfelder {
+    std::string bezeichnung; // Edit1
+    std::string anmerkung;   // Edit2
+    bool operator==(const Beschriftungsfelder&) const = default;
+};
+
+struct Dfuefelder {
+    std::string programm;  // Edit6
+    std::string parameter; // Edit7
+    bool operator==(const Dfuefelder&) const = default;
+};
+
+// Was das Fenster beim Zeigen in seine Kaestchen und die DFÜ-Felder laedt.
+struct Optionenanzeige {
+    std::array<bool, 4> haken{}; // CheckBox1 bis CheckBox4
+    Dfuefelder dfue;
+};
+
+inline constexpr std::string_view KeinKommentar = "Kommentar";
+
+inline constexpr std::string_view MeldungPasswortFalsch = "Das Passwort ist falsch!";
+inline constexpr std::string_view MeldungDreimalFalsch =
+    "Das Passwort wurde dreimal falsch eingegeben. Das Programm wird beendet.";
+inline constexpr std::string_view MeldungPasswortLeer =
+    "Es wurde nichts eingegeben. Das Passwort wird deaktiviert.";
+inline constexpr std::string_view MeldungProgrammLeer =
+    "Sie haben nichts eingetragen. Das Verzeichnis wird auf den alten Wert zurückgestzt."_cp;
+inline constexpr std::string_view MeldungParameterLeer =
+    "Sie haben nichts eingetragen. Der Parameter wird auf den alten Wert zurückgestzt."_cp;
+inline constexpr std::string_view MeldungDateiFehlt =
+    "Die angegebene Datei existiert nicht. Wählen sie ein Programm aus oder klicken sie auf "
+    "Abbrechen."_cp;
+inline constexpr std::string_view MeldungDfueUebernommen =
+    "Das neue Programm und der neue Parameter wurden übernommen"_cp;
+inline constexpr std::string_view MeldungStandard =
+    "Alle Werte wurden auf den Starndardwert zurückgesetzt und gespeichert."_cp;
+
+// Beim Zeigen des Fensters: Flags zurueck, Gruppen zu, Zaehler der Fehlversuche auf 0.
+Optionenanzeige oeffneOptionen(const settings::TSetup& setup, Optionenzustand& zustand,
+                               Unterteil& unterteil);
+
+// "&Speichern": die vier Schalter setzen und setup.cfg schreiben.
+void speichereOptionen(settings::TSetup& setup, bool animation, bool schliessen, bool zahlsichtbar,
+                       bool dfue);
+
+// Beschriftung von CheckBox1 nach ihrem Haken.
+std::string_view animationsbeschriftung(bool haken);
+
+// Klick auf "&Passwort setzten"; bereitet die Passwortfelder vor.
+void klickePasswortbutton(const settings::TSetup& setup, Optionenzustand& zustand,
+                          Unterteil& unterteil, Passwortfelder& felder);
+// Klick auf "&Beschriftung ändern"; gibt zurueck, was Edit1 und Edit2 zeigen.
+Beschriftungsfelder klickeBeschriftung(const settings::TSetup& setup, Optionenzustand& zustand,
+                                       Unterteil& unterteil);
+// "Abbre&chen" der Passwortgruppe, "A&bbrechen" der Beschriftungsgruppe.
+void schliessePasswortgruppe(const settings::TSetup& setup, Optionenzustand& zustand,
+                             Unterteil& unterteil);
+void schliesseBeschriftungsgruppe(const settings::TSetup& setup, Optionenzustand& zustand,
+                                  Unterteil& unterteil);
+
+// Ein Tick von Timer1 (50 ms).
+void animationsSchritt(Optionenzustand& zustand, Unterteil& unterteil);
+
+// "&Übernehmen" der Beschriftungsgruppe: setzt Beschriftung und Anmerkung, schreibt setup.cfg.
+void uebernehmeBeschriftung(settings::TSetup& setup, const std::string& bezeichnung,
+                            const std::string& anmerkung);
+
+// "Er&weitert" und "Abbr&echen": die DFÜ-Gruppe tritt an die Stelle der Beschriftungsgruppe.
+void oeffneDfue(Unterteil& unterteil);
+void schliesseDfue(Unterteil& unterteil);
+
+// Zeigt eine Meldung und wartet auf OK; die Felder zeigen dabei schon ihren neuen Text.
+using Dfuemelder = std::function<void(const Dfuefelder& felder, const std::string& meldung)>;
+
+struct Dfueergebnis {
+    Dfuefelder felder;        // was Edit6 und Edit7 danach zeigen
+    bool gespeichert = false; // Programm, Verzeichnis und Parameter gesetzt und geschrieben
+};
+
+// "Überneh&men" nach dem Zurueckholen der Beschriftungsgruppe.
+Dfueergebnis uebernehmeDfue(settings::TSetup& setup, Optionenzustand& zustand, Dfuefelder felder,
+                            const Dfuemelder& melde);
+
+// Die Stufen der Passwortgruppe.
+void bereitePasswortfelderVor(const settings::TSetup& setup, Passwortfelder& felder);
+enum class Altpruefung { Weiter, Beenden };
+// "OK" beim alten Passwort; Beenden nach dem dritten Fehlversuch seit dem Oeffnen des Fensters.
+Altpruefung pruefeAltesPasswort(const settings::TSetup& setup, Optionenzustand& zustand,
+                                Passwortfelder& felder);
+void gibBestaetigungFrei(Passwortfelder& felder);
+void pruefeBestaetigung(Passwortfelder& felder);
+// Gespeichert wird nur der Hash; ein leerer Text loescht das Passwort.
+void setzePasswort(settings::TSetup& setup, const std::string& passwort);
+// "Übe&rnehmen" ohne Schliessen und Schreiben: ein leerer Text kommt mit Meldung.
+void uebernehmePasswort(settings::TSetup& setup, const std::string& bestaetigung);
+
+// "&OK" im Fenster "Standard": die sechs Felder auf die Werte der neuen Datei, dann schreiben.
+void setzeStandardwerte(settings::TSetup& setup);
+
+} // namespace options

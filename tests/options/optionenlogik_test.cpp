@@ -1,0 +1,555 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "base/texte.h"
+#include "gemeinsam/meldungsrekorder.h"
+#include "gemeinsam/testverzeichnis.h"
+#include "options/optionenlogik.h"
+#include "settings/passwort.h"
+#include "settings/setupdatei.h"
+
+namespace {
+
+using options::Gruppe;
+using options::Optionenzustand;
+using options::Unterteil;
+using options::Ziel;
+using settings::TSetup;
+
+// Frische setup.cfg mit Standardwerten; setup haelt sie.
+class OptionenLogik : public testing::Test {
+protected:
+    OptionenLogik() { settings::standardsetup(setup, lauf); }
+
+    TSetup gelesen() const
+    {
+        TSetup neu;
+        settings::TLaufzustand zustand;
+        settings::lesesetup(neu, zustand);
+        return neu;
+    }
+    std::vector<std::string> zeilen() const
+    {
+        const std::string inhalt = Testverzeichnis::lies(verzeichnis.setupCfg());
+        std::vector<std::string> ergebnis;
+        std::size_t anfang = 0;
+        for (auto ende = inhalt.find("\r\n"); ende != std::string::npos;
+             anfang = ende + 2, ende = inhalt.find("\r\n", anfang))
+            ergebnis.push_back(inhalt.substr(anfang, ende - anfang));
+        return ergebnis;
+    }
+    std::filesystem::path legeDateiAn(const std::string& name) const
+    {
+        const auto pfad = verzeichnis.pfad() / name;
+        Testverzeichnis::schreibe(pfad, "#!/bin/sh\n");
+        return pfad;
+    }
+
+    Testverzeichnis verzeichnis;
+    Meldungsrekorder meldungen;
+    TSetup setup;
+    settings::TLaufzustand lauf;
+};
+
+TEST_F(OptionenLogik, NurTrueIstAnUndGeschriebenWirdTrueOderFalse)
+{
+    setup.Animation = "TRUE";
+    setup.Schliessen = "true";
+    setup.Zahlsichtbar = "1";
+    setup.DFUE = "false";
+    setup.Normalexplorer = "/opt/dfue";
+    setup.Normalexparameter = "-x";
+    Optionenzustand zustand;
+    Unterteil unterteil;
+    const auto anzeige = options::oeffneOptionen(setup, zustand, unterteil);
+    EXPECT_EQ(anzeige.haken, (std::array<bool, 4>{false, true, false, false}));
+    EXPECT_EQ(anzeige.dfue, (options::Dfuefelder{"/opt/dfue", "-x"}));
+
+    options::speichereOptionen(setup, anzeige.haken[0], anzeige.haken[1], anzeige.haken[2],
+                               anzeige.haken[3]);
+    const TSetup datei = gelesen();
+    EXPECT_EQ(datei.Animation, "false");
+    EXPECT_EQ(datei.Schliessen, "true");
+    EXPECT_EQ(datei.Zahlsichtbar, "false");
+    EXPECT_EQ(datei.DFUE, "false");
+}
+
+TEST_F(OptionenLogik, OeffnenSchliesstAllesUndSetztDenZaehlerZurueck)
+{
+    Optionenzustand zustand{true, true, Ziel::Passwort, true, 2};
+    Unterteil unterteil{300, Gruppe::Beschriftung, true, false, true};
+    options::oeffneOptionen(setup, zustand, unterteil);
+    // Ziel und verzeichnisGefunden bleiben ueber das Oeffnen hinweg.
+    EXPECT_EQ(zustand, (Optionenzustand{false, false, Ziel::Passwort, true, 0}));
+    EXPECT_EQ(unterteil, (Unterteil{options::HoeheZu, Gruppe::Keine, false, true, true}));
+}
+
+TEST_F(OptionenLogik, BeschriftungUndAnmerkung)
+{
+    struct Fall {
+        std::string bezeichnung, anmerkung, caption, kommentar;
+    };
+    const std::vector<Fall> faelle = {
+        {"Los geht's", "Kommentar", "Los geht's", "leer"},
+        {"", "", "", "leer"},
+        {"Start", "mein Text", "Start", "mein Text"},
+        {"Start", "kommentar", "Start", "kommentar"},
+        {"Gr\xFC\xDF", "Kommentar ", "Gr\xFC\xDF", "Kommentar "},
+    };
+    for (const auto& fall : faelle) {
+        options::uebernehmeBeschriftung(setup, fall.bezeichnung, fall.anmerkung);
+        const TSetup datei = gelesen();
+        EXPECT_EQ(datei.Normalcaption, fall.caption) << fall.anmerkung;
+        EXPECT_EQ(datei.Normalkommentar, fall.kommentar) << fall.anmerkung;
+    }
+
+    Optionenzustand zustand;
+    Unterteil unterteil;
+    setup.Normalkommentar = "leer";
+    EXPECT_EQ(options::klickeBeschriftung(setup, zustand, unterteil).anmerkung, "Kommentar");
+    setup.Normalkommentar = "Hallo";
+    setup.Normalcaption = "";
+    EXPECT_EQ(options::klickeBeschriftung(setup, zustand, unterteil),
+              (options::Beschriftungsfelder{"", "Hallo"}));
+}
+
+// Meldungen des DFÜ-Teils mit dem, was die Felder dabei zeigen.
+struct Dfuemeldung {
+    options::Dfuefelder felder;
+    std::string text;
+    bool operator==(const Dfuemeldung&) const = default;
+};
+
+class OptionenDfue : public OptionenLogik {
+protected:
+    options::Dfueergebnis uebernimm(const std::string& programm, const std::string& parameter)
+    {
+        return options::uebernehmeDfue(
+            setup, zustand, {programm, parameter},
+            [this](const options::Dfuefelder& felder, const std::string& text) {
+                gezeigt.push_back({felder, base::utf8AusCp1252(text)});
+            });
+    }
+
+    Optionenzustand zustand;
+    std::vector<Dfuemeldung> gezeigt;
+};
+
+TEST_F(OptionenDfue, BeideFelderLeerHoltDieAltenWerteUndSpeichertSieErneut)
+{
+    const std::string programm = legeDateiAn("dfue.exe").string();
+    setup.Normalexplorer = programm;
+    setup.Normalexparameter = "-verbinden";
+    settings::schreibsetup(setup);
+
+    const auto ergebnis = uebernimm("", "");
+    const std::vector<Dfuemeldung> erwartet = {
+        {{programm, ""},
+         "Sie haben nichts eingetragen. Das Verzeichnis wird auf den alten Wert zurückgestzt."},
+        {{programm, "-verbinden"},
+         "Sie haben nichts eingetragen. Der Parameter wird auf den alten Wert zurückgestzt."},
+        {{programm, "-verbinden"}, "Das neue Programm und der neue Parameter wurden übernommen"},
+    };
+    EXPECT_EQ(gezeigt, erwartet);
+    EXPECT_TRUE(ergebnis.gespeichert);
+    const TSetup datei = gelesen();
+    EXPECT_EQ(datei.Normalexplorer, programm);
+    EXPECT_EQ(datei.Normalexplorerordner, verzeichnis.pfad().string());
+    EXPECT_EQ(datei.Normalexparameter, "-verbinden");
+}
+
+TEST_F(OptionenDfue, PfadInAnfuehrungszeichenWirdOhneSieGeprueftUndGespeichert)
+{
+    const std::string programm = legeDateiAn("mit leer.exe").string();
+    const auto ergebnis = uebernimm("\"" + programm + "\"", std::string("DFÜ-Netzwerk"_cp));
+    EXPECT_EQ(ergebnis.felder.programm, programm);
+    ASSERT_EQ(gezeigt.size(), 1u);
+    EXPECT_EQ(gezeigt[0].felder.programm, programm);
+    EXPECT_EQ(gezeigt[0].text, "Das neue Programm und der neue Parameter wurden übernommen");
+    EXPECT_TRUE(zustand.verzeichnisGefunden);
+    const TSetup datei = gelesen();
+    EXPECT_EQ(datei.Normalexplorer, programm);
+    EXPECT_EQ(datei.Normalexplorerordner, verzeichnis.pfad().string());
+    EXPECT_EQ(datei.Normalexparameter, "DFÜ-Netzwerk"_cp);
+}
+
+TEST_F(OptionenDfue, OhneDateiWirdNichtsGespeichertUndNichtsGeschrieben)
+{
+    std::filesystem::create_directory(verzeichnis.pfad() / "ordner.d");
+    struct Fall {
+        std::string programm, gespeichertesProgramm;
+    };
+    const std::vector<Fall> faelle = {
+        {(verzeichnis.pfad() / "fehlt.exe").string(), "C:\\x.exe"},
+        {(verzeichnis.pfad() / "ordner.d").string(), "C:\\x.exe"},
+        {"", ""},
+    };
+    for (const auto& fall : faelle) {
+        setup.Normalexplorer = fall.gespeichertesProgramm;
+        setup.Normalexplorerordner = "alt";
+        setup.Normalexparameter = "p";
+        settings::schreibsetup(setup);
+        const std::string vorher = Testverzeichnis::lies(verzeichnis.setupCfg());
+        const TSetup davor = setup;
+        zustand.verzeichnisGefunden = true;
+        gezeigt.clear();
+
+        const auto ergebnis = uebernimm(fall.programm, "p");
+        EXPECT_FALSE(ergebnis.gespeichert);
+        ASSERT_FALSE(gezeigt.empty()) << fall.programm;
+        EXPECT_EQ(gezeigt.back().text, "Die angegebene Datei existiert nicht. Wählen sie ein "
+                                       "Programm aus oder klicken sie auf Abbrechen.");
+        EXPECT_FALSE(zustand.verzeichnisGefunden);
+        EXPECT_EQ(setup, davor);
+        EXPECT_EQ(Testverzeichnis::lies(verzeichnis.setupCfg()), vorher);
+    }
+}
+
+TEST_F(OptionenDfue, DateiOhneAbleitbaresVerzeichnisSpeichertNichtsUndMeldetNichts)
+{
+    legeDateiAn("start");
+    const auto vorher = std::filesystem::current_path();
+    std::filesystem::current_path(verzeichnis.pfad());
+    const TSetup davor = setup;
+    const auto ergebnis = uebernimm("start", "p");
+    std::filesystem::current_path(vorher);
+    EXPECT_FALSE(ergebnis.gespeichert);
+    EXPECT_TRUE(gezeigt.empty());
+    EXPECT_EQ(setup, davor);
+}
+
+// Ein Fenster im Kleinen: Zustand, Unterteil, und der Klick auf die Gruppenknoepfe.
+struct Ablauf {
+    explicit Ablauf(bool animation) { setup.Animation = animation ? "true" : "false"; }
+
+    void passwortbutton() { options::klickePasswortbutton(setup, zustand, unterteil, felder); }
+    void beschriftung() { options::klickeBeschriftung(setup, zustand, unterteil); }
+    // Tickt, solange der Zeitgeber laeuft; gibt die Hoehen nach jedem Tick zurueck.
+    std::vector<int> tickeBisAus(int hoechstens = 100)
+    {
+        std::vector<int> hoehen;
+        while (unterteil.timerAn && hoechstens-- > 0) {
+            options::animationsSchritt(zustand, unterteil);
+            hoehen.push_back(unterteil.hoehe);
+        }
+        return hoehen;
+    }
+    std::vector<int> ticke(int anzahl)
+    {
+        std::vector<int> hoehen;
+        for (int i = 0; i < anzahl; ++i) {
+            options::animationsSchritt(zustand, unterteil);
+            hoehen.push_back(unterteil.hoehe);
+        }
+        return hoehen;
+    }
+
+    TSetup setup;
+    Optionenzustand zustand;
+    Unterteil unterteil;
+    options::Passwortfelder felder;
+};
+
+std::vector<int> stufen(int von, int bis)
+{
+    std::vector<int> ergebnis;
+    for (int h = von; von <= bis ? h <= bis : h >= bis; h += von <= bis ? 5 : -5)
+        ergebnis.push_back(h);
+    return ergebnis;
+}
+
+TEST(OptionenAnimation, EineGruppeOeffnetIn26TickUndSchliesstIn25)
+{
+    for (const bool passwort : {true, false}) {
+        Ablauf a(true);
+        passwort ? a.passwortbutton() : a.beschriftung();
+        EXPECT_FALSE(a.unterteil.standardAktiv);
+        EXPECT_EQ(a.unterteil.sichtbar, Gruppe::Keine);
+        // 25 Schritte bis 360, im 26. Tick 365 und gleich wieder 360.
+        std::vector<int> erwartet = stufen(240, 360);
+        erwartet.push_back(360);
+        EXPECT_EQ(a.tickeBisAus(), erwartet);
+        EXPECT_EQ(a.unterteil.sichtbar, passwort ? Gruppe::Passwort : Gruppe::Beschriftung);
+        EXPECT_EQ(a.zustand.passwortOffen, passwort);
+        EXPECT_EQ(a.zustand.beschriftungOffen, !passwort);
+
+        // Schliessen ueber den eigenen Knopf.
+        passwort ? a.passwortbutton() : a.beschriftung();
+        EXPECT_TRUE(a.unterteil.standardAktiv);
+        EXPECT_EQ(a.unterteil.sichtbar, Gruppe::Keine);
+        EXPECT_EQ(a.tickeBisAus(), stufen(355, 235));
+        EXPECT_FALSE(a.zustand.passwortOffen);
+        EXPECT_FALSE(a.zustand.beschriftungOffen);
+        EXPECT_EQ(a.unterteil.hoehe, options::HoeheZu);
+    }
+}
+
+TEST(OptionenAnimation, SchliessenUeberAbbrechenDauert25Ticks)
+{
+    Ablauf a(true);
+    a.passwortbutton();
+    a.tickeBisAus();
+    options::schliessePasswortgruppe(a.setup, a.zustand, a.unterteil);
+    EXPECT_TRUE(a.zustand.passwortOffen); // bis das Fenster geschrumpft ist
+    EXPECT_EQ(a.tickeBisAus().size(), 25u);
+    EXPECT_FALSE(a.zustand.passwortOffen);
+
+    a.beschriftung();
+    a.tickeBisAus();
+    options::schliesseBeschriftungsgruppe(a.setup, a.zustand, a.unterteil);
+    EXPECT_EQ(a.tickeBisAus(), stufen(355, 235));
+    EXPECT_FALSE(a.zustand.beschriftungOffen);
+}
+
+TEST(OptionenAnimation, WechselZwischenOffenenGruppenInEinemTick)
+{
+    Ablauf a(true);
+    a.passwortbutton();
+    a.tickeBisAus();
+    a.beschriftung();
+    // Die alte Gruppe verschwindet beim Klick.
+    EXPECT_EQ(a.unterteil.sichtbar, Gruppe::Keine);
+    EXPECT_EQ(a.tickeBisAus(), std::vector<int>{360});
+    EXPECT_EQ(a.unterteil.sichtbar, Gruppe::Beschriftung);
+    EXPECT_TRUE(a.zustand.beschriftungOffen);
+    EXPECT_FALSE(a.zustand.passwortOffen);
+
+    a.passwortbutton();
+    EXPECT_EQ(a.tickeBisAus(), std::vector<int>{360});
+    EXPECT_EQ(a.unterteil.sichtbar, Gruppe::Passwort);
+}
+
+TEST(OptionenAnimation, SchliessendeGruppeUndDerAndereKnopfWaechstVonDortWieder)
+{
+    Ablauf a(true);
+    a.beschriftung();
+    a.tickeBisAus();
+    a.beschriftung();
+    EXPECT_EQ(a.ticke(10), stufen(355, 310));
+    a.passwortbutton();
+    std::vector<int> erwartet = stufen(315, 360);
+    erwartet.push_back(360);
+    EXPECT_EQ(a.tickeBisAus(), erwartet);
+    EXPECT_EQ(a.unterteil.sichtbar, Gruppe::Passwort);
+}
+
+TEST(OptionenAnimation, NochmalDerselbeKnopfLaesstDieBewegungWeiterlaufen)
+{
+    // Beim Oeffnen.
+    Ablauf a(true);
+    a.passwortbutton();
+    EXPECT_EQ(a.ticke(4), stufen(240, 255));
+    a.passwortbutton();
+    std::vector<int> erwartet = stufen(260, 360);
+    erwartet.push_back(360);
+    EXPECT_EQ(a.tickeBisAus(), erwartet);
+    EXPECT_EQ(a.unterteil.sichtbar, Gruppe::Passwort);
+
+    // Beim Schliessen.
+    a.passwortbutton();
+    EXPECT_EQ(a.ticke(4), stufen(355, 340));
+    a.passwortbutton();
+    EXPECT_EQ(a.tickeBisAus(), stufen(335, 235));
+    EXPECT_FALSE(a.zustand.passwortOffen);
+    EXPECT_TRUE(a.unterteil.standardAktiv);
+}
+
+TEST(OptionenAnimation, OhneAnimationSpringtDieHoehe)
+{
+    Ablauf a(false);
+    a.beschriftung();
+    EXPECT_EQ(a.unterteil, (Unterteil{360, Gruppe::Beschriftung, false, false, true}));
+    a.passwortbutton();
+    EXPECT_EQ(a.unterteil, (Unterteil{360, Gruppe::Passwort, false, false, true}));
+    EXPECT_TRUE(a.zustand.passwortOffen);
+    EXPECT_FALSE(a.zustand.beschriftungOffen);
+    options::schliessePasswortgruppe(a.setup, a.zustand, a.unterteil);
+    EXPECT_EQ(a.unterteil, (Unterteil{235, Gruppe::Keine, false, true, true}));
+    EXPECT_FALSE(a.zustand.passwortOffen);
+}
+
+TEST(OptionenAnimation, DfueGruppeNimmtDenPlatzDerBeschriftungUndSperrtDenRest)
+{
+    Ablauf a(false);
+    a.beschriftung();
+    options::oeffneDfue(a.unterteil);
+    EXPECT_EQ(a.unterteil, (Unterteil{360, Gruppe::Dfue, false, false, false}));
+    EXPECT_TRUE(a.zustand.beschriftungOffen);
+    options::schliesseDfue(a.unterteil);
+    EXPECT_EQ(a.unterteil, (Unterteil{360, Gruppe::Beschriftung, false, false, true}));
+}
+
+TEST_F(OptionenLogik, PasswortfelderJeNachGesetztemPasswort)
+{
+    options::Passwortfelder felder{"a", "b", "c", true, true, true, true};
+    options::bereitePasswortfelderVor(setup, felder);
+    EXPECT_EQ(felder, (options::Passwortfelder{"", "", "", false, true, false, false}));
+
+    setup.Passwort = settings::bildePasswortHash("geheim");
+    felder = {"a", "b", "c", false, true, true, true};
+    options::bereitePasswortfelderVor(setup, felder);
+    EXPECT_EQ(felder, (options::Passwortfelder{"", "", "", true, false, false, false}));
+}
+
+TEST_F(OptionenLogik, AltesPasswortRichtigGibtDasNeueFrei)
+{
+    struct Fall {
+        std::string gespeichert, eingabe;
+        bool richtig;
+    };
+    const std::vector<Fall> faelle = {
+        {settings::bildePasswortHash("geheim"), "geheim", true},
+        {settings::bildePasswortHash("geheim"), "Geheim", false},
+        {"Geheim", "Geheim", true}, // Klartext aus einer alten Datei
+        {"Geheim", "geheim", false},
+    };
+    for (const auto& fall : faelle) {
+        setup.Passwort = fall.gespeichert;
+        Optionenzustand zustand;
+        options::Passwortfelder felder;
+        options::bereitePasswortfelderVor(setup, felder);
+        felder.alt = fall.eingabe;
+        EXPECT_EQ(options::pruefeAltesPasswort(setup, zustand, felder),
+                  options::Altpruefung::Weiter);
+        EXPECT_EQ(felder.neuAktiv, fall.richtig) << fall.eingabe;
+        EXPECT_EQ(felder.altAktiv, true);
+        EXPECT_EQ(felder.alt, fall.richtig ? fall.eingabe : "");
+        EXPECT_EQ(zustand.fehlversucheOptionen, fall.richtig ? 0 : 1);
+        EXPECT_EQ(meldungen.nimm(), fall.richtig ? std::vector<std::string>{}
+                                                 : std::vector<std::string>{"Das Passwort ist "
+                                                                            "falsch!"});
+    }
+}
+
+TEST_F(OptionenLogik, DreiFehlversucheSeitDemOeffnenBeendenDasProgramm)
+{
+    setup.Passwort = settings::bildePasswortHash("geheim");
+    settings::schreibsetup(setup);
+    const std::string datei = Testverzeichnis::lies(verzeichnis.setupCfg());
+    Ablauf a(true);
+    a.setup = setup;
+    options::oeffneOptionen(a.setup, a.zustand, a.unterteil);
+    const auto versuch = [&a](const std::string& eingabe) {
+        a.felder.alt = eingabe;
+        return options::pruefeAltesPasswort(a.setup, a.zustand, a.felder);
+    };
+    const std::vector<std::string> falsch = {"Das Passwort ist falsch!"};
+
+    // Falsch, Gruppe zu und auf, richtig, falsch, Fenster neu geoeffnet: der Zaehler beginnt neu.
+    a.passwortbutton();
+    a.tickeBisAus();
+    EXPECT_EQ(versuch("x"), options::Altpruefung::Weiter);
+    a.passwortbutton();
+    a.tickeBisAus();
+    a.passwortbutton();
+    a.tickeBisAus();
+    EXPECT_EQ(versuch("geheim"), options::Altpruefung::Weiter);
+    EXPECT_EQ(versuch("y"), options::Altpruefung::Weiter);
+    EXPECT_EQ(meldungen.nimm(), (std::vector<std::string>{falsch[0], falsch[0]}));
+    options::oeffneOptionen(a.setup, a.zustand, a.unterteil);
+    EXPECT_EQ(a.zustand.fehlversucheOptionen, 0);
+
+    a.passwortbutton();
+    EXPECT_EQ(versuch("a"), options::Altpruefung::Weiter);
+    options::schliessePasswortgruppe(a.setup, a.zustand, a.unterteil);
+    a.passwortbutton();
+    EXPECT_EQ(versuch("b"), options::Altpruefung::Weiter);
+    EXPECT_EQ(versuch("geheim"), options::Altpruefung::Weiter);
+    EXPECT_EQ(versuch("c"), options::Altpruefung::Beenden);
+    EXPECT_EQ(meldungen.nimm(),
+              (std::vector<std::string>{
+                  falsch[0], falsch[0], falsch[0],
+                  "Das Passwort wurde dreimal falsch eingegeben. Das Programm wird beendet."}));
+    EXPECT_EQ(Testverzeichnis::lies(verzeichnis.setupCfg()), datei);
+}
+
+TEST(OptionenPasswort, BestaetigungGibtUebernehmenNurBeiGleichenTextenFrei)
+{
+    options::Passwortfelder felder{"", "abc", "abd", false, true, false, false};
+    options::gibBestaetigungFrei(felder);
+    EXPECT_TRUE(felder.bestaetigungAktiv);
+    options::pruefeBestaetigung(felder);
+    EXPECT_FALSE(felder.uebernehmenAktiv);
+    felder.bestaetigung = "abc";
+    options::pruefeBestaetigung(felder);
+    EXPECT_TRUE(felder.uebernehmenAktiv);
+    // Ein spaeteres Abweichen nimmt die Freigabe nicht zurueck.
+    felder.bestaetigung = "abcd";
+    options::pruefeBestaetigung(felder);
+    EXPECT_TRUE(felder.uebernehmenAktiv);
+}
+
+TEST_F(OptionenLogik, NeuesPasswortWirdAlsFrischerHashGespeichert)
+{
+    options::uebernehmePasswort(setup, std::string("Sesam öffne dich"_cp));
+    const std::string erster = setup.Passwort;
+    options::uebernehmePasswort(setup, std::string("Sesam öffne dich"_cp));
+    settings::schreibsetup(setup);
+
+    EXPECT_TRUE(settings::istPasswortHash(erster));
+    EXPECT_TRUE(settings::istPasswortHash(setup.Passwort));
+    EXPECT_NE(erster, setup.Passwort); // eigenes Salz je Setzen
+    EXPECT_EQ(zeilen().at(4).find("Sesam"), std::string::npos);
+    const TSetup datei = gelesen();
+    EXPECT_EQ(datei.Passwort, setup.Passwort);
+    EXPECT_TRUE(settings::pruefePasswort(std::string("Sesam öffne dich"_cp), datei.Passwort));
+    EXPECT_FALSE(settings::pruefePasswort(std::string("sesam öffne dich"_cp), datei.Passwort));
+}
+
+TEST_F(OptionenLogik, LeeresNeuesPasswortLoeschtEsUndSchreibtDenNacktenSchluessel)
+{
+    setup.Passwort = settings::bildePasswortHash("geheim");
+    settings::schreibsetup(setup);
+    options::uebernehmePasswort(setup, "");
+    EXPECT_EQ(meldungen.nimm(), std::vector<std::string>{
+                                    "Es wurde nichts eingegeben. Das Passwort wird deaktiviert."});
+    settings::schreibsetup(setup);
+    EXPECT_EQ(zeilen().at(4), "Passwort: ");
+    EXPECT_EQ(gelesen().Passwort, "");
+}
+
+TEST_F(OptionenLogik, StandardwerteLassenPasswortDfueUndListenUnberuehrt)
+{
+    setup.Animation = "false";
+    setup.Schliessen = "false";
+    setup.Zahlsichtbar = "TRUE";
+    setup.DFUE = "false";
+    setup.Normalcaption = "Los";
+    setup.Normalkommentar = "mit Kommentar";
+    setup.Passwort = settings::bildePasswortHash("geheim");
+    setup.Normalexplorer = "/opt/dfue";
+    setup.Normalexplorerordner = "/opt";
+    setup.Normalexparameter = "-p";
+    setup.Programme[1] = {"/bin/true", "/bin", "2"};
+    setup.Aufrufnummer = 2;
+    setup.Startsoftware[1] = {"/bin/false", "/bin", "Zugang", "leer"};
+    setup.Groesse = 3;
+    settings::schreibsetup(setup);
+
+    TSetup erwartet = setup;
+    erwartet.Animation = erwartet.Schliessen = erwartet.Zahlsichtbar = erwartet.DFUE = "true";
+    erwartet.Normalcaption = "Normal starten";
+    erwartet.Normalkommentar = "leer";
+    options::setzeStandardwerte(setup);
+    EXPECT_EQ(setup, erwartet);
+    TSetup datei = gelesen();
+    datei.AufrufnummerText = erwartet.AufrufnummerText;
+    EXPECT_EQ(datei, erwartet);
+}
+
+TEST_F(OptionenLogik, StandardwerteSchreibenAuchOhneAenderung)
+{
+    settings::TSetup vorher = setup;
+    Testverzeichnis::schreibe(verzeichnis.setupCfg(), "verdorben");
+    options::setzeStandardwerte(setup);
+    EXPECT_EQ(setup, vorher);
+    EXPECT_NE(Testverzeichnis::lies(verzeichnis.setupCfg()), "verdorben");
+    TSetup datei = gelesen();
+    datei.AufrufnummerText = vorher.AufrufnummerText;
+    EXPECT_EQ(datei, vorher);
+}
+
+} // namespace
