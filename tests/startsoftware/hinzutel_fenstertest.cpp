@@ -1,0 +1,284 @@
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "app/form1.h"
+#include "base/texte.h"
+#include "gemeinsam/fensterhilfe.h"
+#include "help/hilfe.h"
+#include "settings/setup.h"
+#include "settings/setupdatei.h"
+#include "startsoftware/hinzutel.h"
+#include "ui/auswahlbox.h"
+#include "ui/behaelter.h"
+#include "ui/eingabe.h"
+#include "ui/knopf.h"
+#include "ui/zeitgeber.h"
+
+namespace {
+
+using Liste = std::vector<std::string>;
+
+const std::string Voll = "Ihr Speicher ist voll. Löschen sie einen Eintrag.";
+const std::string Tippen = "Bitte wählen Sie aus der Box aus.";
+
+std::string utf8(const std::string& cp1252)
+{
+    return base::utf8AusCp1252(cp1252);
+}
+
+class StartsoftwareFenster : public Fenstertest {
+protected:
+    // setup.cfg mit n Zugangsprogrammen "A", "B", "C" (echte Dateien), dann das Hauptfenster.
+    void starteMit(int n, const std::string& animation = "true")
+    {
+        settings::TSetup setup;
+        settings::TLaufzustand zustand;
+        settings::lesesetup(setup, zustand);
+        const Liste namen = {"A", "B", "C"};
+        for (int k = 1; k <= n; ++k)
+            setup.Startsoftware[k] = {datei(namen[k - 1]), verzeichnis.pfad().string(),
+                                      namen[k - 1], "leer"};
+        setup.Groesse = n + 2;
+        setup.Animation = animation;
+        settings::schreibsetup(setup);
+        Form1->verberge(); // damit FormShow die Datei neu liest
+        starte();
+        ASSERT_TRUE(Form1->isVisible());
+    }
+
+    std::string datei(const std::string& name)
+    {
+        const auto pfad = verzeichnis.pfad() / name;
+        Testverzeichnis::schreibe(pfad, "#!/bin/sh\n");
+        return pfad.string();
+    }
+
+    static settings::TSetup ausDatei()
+    {
+        settings::TSetup gelesen;
+        settings::TLaufzustand z;
+        settings::lesesetup(gelesen, z);
+        return gelesen;
+    }
+
+    // Eine Nummer aus der Liste waehlen, wie der Benutzer es tut.
+    static void waehle(ui::Auswahlbox* box, const QString& nummer)
+    {
+        const int index = box->findText(nummer);
+        ASSERT_GE(index, 0) << nummer.toStdString();
+        emit box->activated(index);
+    }
+
+    static void klicke(QAbstractButton* knopf) { QTest::mouseClick(knopf, Qt::LeftButton); }
+};
+
+TEST_F(StartsoftwareFenster, OeffnenMitNullZweiUndDreiProgrammen)
+{
+    struct Fall {
+        int belegt;
+        std::string box;
+        Liste liste;
+        std::string bezeichnung, anmerkung;
+        Liste meldungen;
+    };
+    const std::vector<Fall> faelle = {
+        {0, "1", {"1"}, "Startsoftware", "von 00.00 bis 24.00 Uhr", {}},
+        {2, "3", {"3", "2", "1"}, "Startsoftware", "von 00.00 bis 24.00 Uhr", {}},
+        {3, "3", {"3", "2", "1"}, "C", "leer", {Voll}},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.belegt);
+        starteMit(fall.belegt);
+        bool hauptfensterBeiMeldung = false;
+        meldungen.waehrendMeldung = [&](const std::string&) {
+            hauptfensterBeiMeldung = Form1->isVisible() && !hinzutel->isVisible();
+        };
+        hinzutel->oeffne();
+        EXPECT_EQ(meldungen.nimm(), fall.meldungen);
+        EXPECT_EQ(hauptfensterBeiMeldung, !fall.meldungen.empty());
+        EXPECT_TRUE(hinzutel->isVisible());
+        EXPECT_FALSE(Form1->isVisible());
+        EXPECT_EQ(hinzutel->aussenhoehe(), 220);
+        EXPECT_FALSE(hinzutel->GroupBox2->isVisible());
+        EXPECT_EQ(hinzutel->aufrufComboBox1->text(), fall.box);
+        EXPECT_EQ(hinzutel->aufrufComboBox1->liste(), fall.liste);
+        EXPECT_EQ(hinzutel->zustand().zielplatz, std::stoi(fall.box));
+        EXPECT_EQ(utf8(hinzutel->Edit1->text()), fall.belegt == 3
+                                                     ? verzeichnis.pfad().string() + "/C"
+                                                     : "Verzeichnis und Datei auswählen");
+        EXPECT_EQ(hinzutel->Edit2->text(), fall.bezeichnung);
+        EXPECT_EQ(hinzutel->Edit3->text(), fall.anmerkung);
+
+        // "&Abbrechen" (auch Escape) fuehrt zurueck und schreibt die Datei.
+        EXPECT_TRUE(hinzutel->abbruch->istAbbrechen());
+        Testverzeichnis::schreibe(verzeichnis.setupCfg(), "");
+        klicke(hinzutel->abbruch);
+        EXPECT_FALSE(hinzutel->isVisible());
+        EXPECT_TRUE(Form1->isVisible());
+        EXPECT_EQ(ausDatei().Groesse, fall.belegt + 2);
+    }
+}
+
+TEST_F(StartsoftwareFenster, FragezeichenUndDurchsuchen)
+{
+    starteMit(0);
+    hinzutel->oeffne();
+    const std::vector<std::pair<ui::Knopf*, std::string>> hilfen = {
+        {hinzutel->Button1, "Geben Sie hier Pfad und Dateinamen der Startsoftware ein."},
+        {hinzutel->Button4, "Geben Sie hier eine Bezeichnung der Software ein. Diese wird dann "
+                            "auf dem Button zu sehen sein."},
+        {hinzutel->Button5, "Hier können Sie noch eine Anmerkung zu der Startsoftware machen."},
+        {hinzutel->Button6, "Wählen Sie hier eine ihrer schon eingegebenen Startsoftwares aus."},
+        {hinzutel->Button8, "Entfernt den gewählten Eintrag."},
+    };
+    for (const auto& [knopf, text] : hilfen) {
+        hinzutel->GroupBox2->show(); // Button8 liegt in der Tafel
+        klicke(knopf);
+        EXPECT_EQ(meldungen.nimm(), Liste{text});
+    }
+
+    dateidialog.antwort = std::nullopt;
+    klicke(hinzutel->Button2);
+    EXPECT_EQ(utf8(hinzutel->Edit1->text()), "Verzeichnis und Datei auswählen");
+    ASSERT_TRUE(dateidialog.letzteAnfrage);
+    EXPECT_EQ(utf8(dateidialog.letzteAnfrage->titel), "Telefongesellschaft öffnen");
+    EXPECT_EQ(utf8(dateidialog.letzteAnfrage->filter),
+              "Ausführbare Dateien (*.exe.)(*.bat*)(*.com)|*.exe;*.bat;*.com|Alle Dateien|*.*");
+    EXPECT_EQ(dateidialog.letzteAnfrage->startverzeichnis, "C:\\");
+    dateidialog.antwort = base::cp1252AusUtf8("/opt/zugang/wählen");
+    klicke(hinzutel->Button2);
+    EXPECT_EQ(hinzutel->Edit1->QLineEdit::text(), QString::fromUtf8("/opt/zugang/wählen"));
+}
+
+TEST_F(StartsoftwareFenster, GetipptesSpeichernLandetImErstenFreienPlatz)
+{
+    starteMit(1);
+    hinzutel->oeffne();
+    const std::string pfad = datei("zugang.sh");
+    hinzutel->Edit1->clear();
+    tippe(hinzutel->Edit1, QString::fromStdString("\"" + pfad + "\""));
+    hinzutel->Edit2->clear();
+    tippe(hinzutel->Edit2, "T-Online");
+    hinzutel->Edit3->clear();
+    klicke(hinzutel->speichern);
+    EXPECT_FALSE(hinzutel->isVisible());
+    EXPECT_TRUE(Form1->isVisible());
+    const auto gelesen = ausDatei();
+    EXPECT_EQ(gelesen.Groesse, 4);
+    const settings::TStartsoftwareEintrag erwartet = {pfad, verzeichnis.pfad().string(), "T-Online",
+                                                      "leer"};
+    EXPECT_EQ(gelesen.Startsoftware[2], erwartet);
+}
+
+TEST_F(StartsoftwareFenster, GetippteNummerZeigtDenLetztenBelegtenPlatz)
+{
+    starteMit(2);
+    hinzutel->oeffne();
+    tippe(hinzutel->aufrufComboBox1, "1");
+    EXPECT_EQ(meldungen.nimm(), Liste{Tippen});
+    EXPECT_EQ(hinzutel->aufrufComboBox1->text(), "2");
+    EXPECT_EQ(hinzutel->Edit2->text(), "B");
+    EXPECT_EQ(hinzutel->Edit3->text(), "von 00.00 bis 24.00 Uhr");
+
+    // "&Speichern" schreibt jetzt Platz 2.
+    hinzutel->Edit2->setzeText("Neu");
+    klicke(hinzutel->speichern);
+    const auto gelesen = ausDatei();
+    EXPECT_EQ(gelesen.Startsoftware[2].Beschriftung, "Neu");
+    EXPECT_EQ(gelesen.Groesse, 4);
+}
+
+TEST_F(StartsoftwareFenster, EntfernenMitAnimierterTafel)
+{
+    starteMit(3);
+    hinzutel->oeffne();
+    EXPECT_EQ(meldungen.nimm(), Liste{Voll});
+
+    klicke(hinzutel->entfernen);
+    EXPECT_TRUE(hinzutel->Timer1->aktiv());
+    EXPECT_EQ(hinzutel->Timer1->intervall(), 100);
+    EXPECT_EQ(hinzutel->entfernComboBox2->liste(), (Liste{"3", "2", "1"}));
+    for (int tick = 1; tick <= 12; ++tick)
+        hinzutel->Timer1->tick();
+    EXPECT_EQ(hinzutel->aussenhoehe(), 280);
+    EXPECT_FALSE(hinzutel->GroupBox2->isVisible());
+    hinzutel->Timer1->tick();
+    EXPECT_EQ(hinzutel->aussenhoehe(), 280);
+    EXPECT_TRUE(hinzutel->GroupBox2->isVisible());
+    EXPECT_FALSE(hinzutel->Timer1->aktiv());
+
+    waehle(hinzutel->entfernComboBox2, "1");
+    klicke(hinzutel->Button3);
+    const auto gelesen = ausDatei();
+    EXPECT_EQ(gelesen.Groesse, 4);
+    EXPECT_EQ(gelesen.Startsoftware[1].Beschriftung, "B");
+    EXPECT_EQ(gelesen.Startsoftware[2].Beschriftung, "C");
+    EXPECT_EQ(gelesen.Startsoftware[3], settings::leereStartsoftware());
+    EXPECT_EQ(hinzutel->aufrufComboBox1->text(), "3");
+    EXPECT_EQ(hinzutel->aufrufComboBox1->liste(), (Liste{"3", "2", "1"}));
+    EXPECT_EQ(hinzutel->Edit2->text(), "Startsoftware");
+    EXPECT_EQ(hinzutel->entfernComboBox2->text(), "");
+    EXPECT_EQ(hinzutel->entfernComboBox2->liste(), (Liste{"2", "1"}));
+    EXPECT_TRUE(hinzutel->GroupBox2->isVisible());
+
+    // Getippt wird nicht: die Box leert sich; eingefuegter Unsinn ist ein Plattformfehler.
+    tippe(hinzutel->entfernComboBox2, "2");
+    EXPECT_EQ(meldungen.nimm(), Liste{Tippen});
+    EXPECT_EQ(hinzutel->entfernComboBox2->text(), "");
+    // Strg+V liefert unter X das Steuerzeichen 0x16, keine Zeichentaste.
+    QApplication::clipboard()->setText("x");
+    QKeyEvent einfuegen(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QString(QChar(0x16)));
+    QApplication::sendEvent(hinzutel->entfernComboBox2, &einfuegen);
+    EXPECT_EQ(meldungen.nimm(), Liste{"Fehler: 'x' ist kein gültiger Integerwert"});
+    EXPECT_EQ(hinzutel->entfernComboBox2->text(), "x");
+
+    // "A&bbrechen" schliesst in 12 Ticks; "&Abbrechen" holt nichts zurueck.
+    klicke(hinzutel->entfernok);
+    EXPECT_FALSE(hinzutel->GroupBox2->isVisible());
+    for (int tick = 1; tick <= 12; ++tick)
+        hinzutel->Timer1->tick();
+    EXPECT_EQ(hinzutel->aussenhoehe(), 220);
+    EXPECT_FALSE(hinzutel->Timer1->aktiv());
+    klicke(hinzutel->abbruch);
+    EXPECT_EQ(ausDatei().Startsoftware[1].Beschriftung, "B");
+    EXPECT_TRUE(Form1->isVisible());
+}
+
+TEST_F(StartsoftwareFenster, RueckkehrAusDerHilfeBehaeltFelderUndPlatz)
+{
+    starteMit(2, "false");
+    hinzutel->oeffne();
+    waehle(hinzutel->aufrufComboBox1, "1");
+    EXPECT_EQ(hinzutel->Edit2->text(), "A");
+    hinzutel->Edit2->setzeText("Anders");
+    klicke(hinzutel->entfernen);
+    EXPECT_EQ(hinzutel->aussenhoehe(), 280);
+
+    klicke(hinzutel->Hilfebutton);
+    EXPECT_TRUE(settings::Laufzustand.HilfeAusStartsoftware);
+    EXPECT_FALSE(hinzutel->isVisible());
+    ASSERT_TRUE(Hilfe->isVisible());
+    QAbstractButton* zurueck = nullptr;
+    for (auto* knopf : Hilfe->findChildren<QAbstractButton*>())
+        if (knopf->text() == "&Abbrechen")
+            zurueck = knopf;
+    ASSERT_NE(zurueck, nullptr);
+    klicke(zurueck);
+
+    ASSERT_TRUE(hinzutel->isVisible());
+    EXPECT_FALSE(Hilfe->isVisible());
+    EXPECT_EQ(hinzutel->aussenhoehe(), 220);
+    EXPECT_FALSE(hinzutel->GroupBox2->isVisible());
+    EXPECT_EQ(hinzutel->Edit2->text(), "Anders");
+    EXPECT_EQ(hinzutel->aufrufComboBox1->text(), "1");
+    klicke(hinzutel->speichern);
+    const auto gelesen = ausDatei();
+    EXPECT_EQ(gelesen.Startsoftware[1].Beschriftung, "Anders");
+    EXPECT_EQ(gelesen.Groesse, 4);
+}
+
+} // namespace
