@@ -1,0 +1,317 @@
+#include <gtest/gtest.h>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <thread>
+
+#include "base/texte.h"
+#include "gemeinsam/meldungsrekorder.h"
+#include "gemeinsam/testverzeichnis.h"
+#include "launch/linuxshell.h"
+#include "launch/starter.h"
+#include "settings/setup.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Ein echtes Skript, das Argumente, Arbeitsverzeichnis, offene Deskriptoren und /proc/$$/stat
+// unter aufrufe/<name>.<pid>.* ablegt; ".fertig" kommt zuletzt.
+fs::path schreibeSkript(const fs::path& ort, const std::string& name, const fs::path& aufrufe,
+                        const std::string& vorDemEnde = "")
+{
+    const fs::path skript = ort / name;
+    std::ofstream(skript) << "#!/bin/sh\n"
+                          << "aus='" << aufrufe.string() << "/'\"${0##*/}.$$\"\n"
+                          << "ls -l /proc/$$/fd > \"$aus.fds\"\n"
+                          << "pwd > \"$aus.pwd\"\n"
+                          << "printf '%s\\0' \"$@\" > \"$aus.args\"\n"
+                          << vorDemEnde << "\n"
+                          << "cat /proc/$$/stat > \"$aus.stat\"\n"
+                          << ": > \"$aus.fertig\"\n";
+    fs::permissions(skript, fs::perms::owner_all);
+    return skript;
+}
+
+std::string lies(const fs::path& datei)
+{
+    return Testverzeichnis::lies(datei);
+}
+
+// Alle fertigen Aufrufe, nach Startzeit (Prozessnummer) geordnet; wartet auf `anzahl`.
+std::vector<fs::path> warteAufAufrufe(const fs::path& aufrufe, std::size_t anzahl)
+{
+    const auto ende = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    std::vector<fs::path> fertig;
+    do {
+        fertig.clear();
+        for (const auto& e : fs::directory_iterator(aufrufe))
+            if (e.path().extension() == ".fertig")
+                fertig.push_back(e.path().parent_path() / e.path().stem());
+        if (fertig.size() >= anzahl)
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    } while (std::chrono::steady_clock::now() < ende);
+    std::sort(fertig.begin(), fertig.end(), [](const fs::path& a, const fs::path& b) {
+        return std::stol(a.extension().string().substr(1)) <
+               std::stol(b.extension().string().substr(1));
+    });
+    return fertig;
+}
+
+std::vector<std::string> argumente(const fs::path& aufruf)
+{
+    std::vector<std::string> liste;
+    std::istringstream ein(lies(aufruf.string() + ".args"));
+    for (std::string a; std::getline(ein, a, '\0');)
+        liste.push_back(a);
+    return liste;
+}
+
+std::string arbeitsverzeichnis(const fs::path& aufruf)
+{
+    std::string pwd = lies(aufruf.string() + ".pwd");
+    if (!pwd.empty() && pwd.back() == '\n')
+        pwd.pop_back();
+    return pwd;
+}
+
+// fd-Nummer -> Ziel, aus "ls -l /proc/$$/fd".
+std::map<int, std::string> deskriptoren(const fs::path& aufruf)
+{
+    std::map<int, std::string> fds;
+    std::istringstream ein(lies(aufruf.string() + ".fds"));
+    for (std::string zeile; std::getline(ein, zeile);) {
+        const auto pfeil = zeile.find(" -> ");
+        if (pfeil == std::string::npos)
+            continue;
+        const auto vorne = zeile.rfind(' ', pfeil - 1);
+        fds[std::stoi(zeile.substr(vorne + 1, pfeil - vorne - 1))] = zeile.substr(pfeil + 4);
+    }
+    return fds;
+}
+
+std::set<std::string> eigeneDeskriptorziele()
+{
+    std::set<std::string> ziele;
+    std::vector<fs::path> eintraege;
+    for (const auto& e : fs::directory_iterator("/proc/self/fd"))
+        eintraege.push_back(e.path());
+    for (const auto& e : eintraege) {
+        std::error_code fehler;
+        const auto ziel = fs::read_symlink(e, fehler);
+        if (!fehler && std::stoi(e.filename().string()) > 2)
+            ziele.insert(ziel.string());
+    }
+    return ziele;
+}
+
+struct Prozessstatus {
+    char zustand = '?';
+    pid_t eltern = 0;
+    pid_t sitzung = 0;
+};
+
+Prozessstatus statusAus(const std::string& stat)
+{
+    Prozessstatus s;
+    std::istringstream ein(stat.substr(stat.rfind(')') + 2));
+    pid_t gruppe = 0;
+    ein >> s.zustand >> s.eltern >> gruppe >> s.sitzung;
+    return s;
+}
+
+// Zombies, deren Eltern dieser Testprozess ist.
+int eigeneZombies()
+{
+    int anzahl = 0;
+    for (const auto& e : fs::directory_iterator("/proc")) {
+        const std::string name = e.path().filename();
+        if (name.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        const std::string stat = lies(e.path() / "stat");
+        if (stat.empty())
+            continue;
+        const auto s = statusAus(stat);
+        anzahl += s.eltern == ::getpid() && s.zustand == 'Z';
+    }
+    return anzahl;
+}
+
+// Setzt PATH fuer die Dauer eines Tests.
+class Suchpfad {
+public:
+    explicit Suchpfad(const fs::path& vorne) : alt_(std::getenv("PATH") ? std::getenv("PATH") : "")
+    {
+        ::setenv("PATH", (vorne.string() + ":" + alt_).c_str(), 1);
+    }
+    ~Suchpfad() { ::setenv("PATH", alt_.c_str(), 1); }
+
+private:
+    std::string alt_;
+};
+
+class LaunchLinuxShell : public testing::Test {
+protected:
+    LaunchLinuxShell()
+    {
+        fs::create_directories(aufrufe);
+        fs::create_directories(arbeitsort);
+    }
+    Testverzeichnis verzeichnis;
+    fs::path aufrufe = verzeichnis.pfad() / "aufrufe";
+    fs::path arbeitsort = verzeichnis.pfad() / "Mein Ordner \xC3\xA4";
+    std::string arbeitsortCp = base::cp1252AusUtf8(arbeitsort.string());
+};
+
+} // namespace
+
+TEST_F(LaunchLinuxShell, ParameterKommenWoertlichAnUndNichtsLeckt)
+{
+    const fs::path skript = schreibeSkript(verzeichnis.pfad(), "zeuge.sh", aufrufe);
+    // Ein absichtlich vererbbarer Deskriptor, der nicht ins Kind gelangen darf.
+    const fs::path marke = verzeichnis.pfad() / "marke";
+    Testverzeichnis::schreibe(marke, "x");
+    const int leck = ::open(marke.c_str(), O_RDONLY);
+    ASSERT_GE(leck, 3);
+    const std::set<std::string> eigene = eigeneDeskriptorziele();
+    ASSERT_EQ(eigene.count(marke.string()), 1u);
+
+    const std::string parameter =
+        base::cp1252AusUtf8(R"(eins "zwei drei" 'vier $(id)' `date` ; a\ b "" $HOME * Ä)");
+    {
+        launch::LinuxShell shell;
+        shell.fuehreAus(base::cp1252AusUtf8(skript.string()), parameter, arbeitsortCp,
+                        base::SW_SHOWNORMAL);
+        const auto aufrufeFertig = warteAufAufrufe(aufrufe, 1);
+        ASSERT_EQ(aufrufeFertig.size(), 1u);
+        const fs::path aufruf = aufrufeFertig[0];
+        EXPECT_EQ(argumente(aufruf),
+                  (std::vector<std::string>{"eins", "zwei drei", "vier $(id)", "`date`", ";", "a b",
+                                            "", "$HOME", "*", "Ä"}));
+        EXPECT_EQ(arbeitsverzeichnis(aufruf), arbeitsort.string());
+        // Kein Ziel eines eigenen Deskriptors ab 3 taucht im Kind auf (die Shell haelt ausser
+        // 0-2 nur ihr Skript und Sicherungskopien von 0-2).
+        for (const auto& [fd, ziel] : deskriptoren(aufruf)) {
+            SCOPED_TRACE(std::to_string(fd) + " -> " + ziel);
+            if (fd > 2) {
+                EXPECT_EQ(eigene.count(ziel), 0u);
+            }
+        }
+        // Eigene Sitzung: Sitzungsnummer ist die eigene Prozessnummer.
+        const auto status = statusAus(lies(aufruf.string() + ".stat"));
+        EXPECT_EQ(std::to_string(status.sitzung), aufruf.extension().string().substr(1));
+    }
+    ::close(leck);
+}
+
+TEST_F(LaunchLinuxShell, GestartetesProgrammUeberlebtSeinenStarter)
+{
+    // Nach dem Ende einer Shell gilt waitpid auf eigene Kinder wieder.
+    {
+        launch::LinuxShell vorher;
+    }
+    const fs::path skript = schreibeSkript(verzeichnis.pfad(), "lang.sh", aufrufe, "sleep 1");
+    const pid_t starter = ::fork();
+    ASSERT_GE(starter, 0);
+    if (starter == 0) {
+        launch::LinuxShell shell;
+        shell.fuehreAus(skript.string(), "", verzeichnis.pfad().string(), base::SW_SHOWNORMAL);
+        ::_exit(0);
+    }
+    int status = -1;
+    ASSERT_EQ(::waitpid(starter, &status, 0), starter);
+    EXPECT_TRUE(WIFEXITED(status));
+    EXPECT_TRUE(warteAufAufrufe(aufrufe, 0).empty()); // laeuft noch, der Starter ist schon weg
+
+    const auto fertig = warteAufAufrufe(aufrufe, 1);
+    ASSERT_EQ(fertig.size(), 1u);
+    const auto spaeter = statusAus(lies(fertig[0].string() + ".stat"));
+    EXPECT_NE(spaeter.eltern, starter);
+    EXPECT_NE(spaeter.eltern, ::getpid());
+}
+
+TEST_F(LaunchLinuxShell, FehlstartIstStummUndDieFolgeGehtWeiter)
+{
+    const fs::path a = schreibeSkript(verzeichnis.pfad(), "a.sh", aufrufe);
+    const fs::path b = schreibeSkript(verzeichnis.pfad(), "b.sh", aufrufe);
+    const fs::path c = schreibeSkript(verzeichnis.pfad(), "c.sh", aufrufe);
+    const std::string ort = verzeichnis.pfad().string();
+    settings::TSetup setup;
+    for (auto& eintrag : setup.Programme)
+        eintrag = settings::leeresProgramm();
+    setup.Programme[1] = {ort + "/fehlt.sh", ort, "1"};          // Programm fehlt
+    setup.Programme[2] = {a.string(), ort + "/gibtsnicht", "1"}; // Verzeichnis fehlt
+    setup.Programme[3] = {b.string(), arbeitsortCp, "2"};
+    setup.Programme[4] = {"c.sh", ort, "1"}; // relativ zum Arbeitsverzeichnis
+
+    Meldungsrekorder meldungen; // keine Meldung erwartet
+    launch::LinuxShell shell;
+    base::setzeShell(&shell);
+    EXPECT_TRUE(launch::starteProgrammfolge(setup));
+    base::setzeShell(nullptr);
+
+    const auto fertig = warteAufAufrufe(aufrufe, 3);
+    ASSERT_EQ(fertig.size(), 3u);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200)); // ein Nachzuegler haette Zeit
+    EXPECT_EQ(warteAufAufrufe(aufrufe, 3).size(), 3u);
+    EXPECT_EQ(fertig[0].stem(), "b.sh");
+    EXPECT_EQ(fertig[1].stem(), "b.sh");
+    EXPECT_EQ(fertig[2].stem(), "c.sh");
+    EXPECT_EQ(arbeitsverzeichnis(fertig[0]), arbeitsort.string());
+    EXPECT_EQ(arbeitsverzeichnis(fertig[2]), ort);
+
+    // Beendete Kinder bleiben nicht als Zombies stehen.
+    const auto ende = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (eigeneZombies() > 0 && std::chrono::steady_clock::now() < ende)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(eigeneZombies(), 0);
+}
+
+TEST_F(LaunchLinuxShell, DokumenteUndAdressenGehenAnXdgOpen)
+{
+    const fs::path bin = verzeichnis.pfad() / "bin";
+    fs::create_directories(bin);
+    schreibeSkript(bin, "xdg-open", aufrufe);
+    const Suchpfad suchpfad(bin);
+
+    const fs::path dokument = arbeitsort / "Brief \xC3\xA4.txt";
+    Testverzeichnis::schreibe(dokument, "Hallo");
+    struct Fall {
+        std::string datei; // UTF-8
+        std::string verzeichnis;
+        std::string argument;
+        std::string pwd;
+    };
+    const std::vector<Fall> faelle = {
+        {dokument.string(), arbeitsort.string(), dokument.string(), arbeitsort.string()},
+        {"Brief \xC3\xA4.txt", arbeitsort.string(), dokument.string(), arbeitsort.string()},
+        {"https://example.org/Gr\xC3\xBC\xC3\x9F"
+         "e?a=b c",
+         "", "https://example.org/Gr%C3%BC%C3%9Fe?a=b%20c", fs::current_path().string()},
+        {"mailto:info@example.org?subject=Feedback zum Kettenruf2", "",
+         "mailto:info@example.org?subject=Feedback%20zum%20Kettenruf2",
+         fs::current_path().string()},
+    };
+    launch::LinuxShell shell;
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.datei);
+        fs::remove_all(aufrufe);
+        fs::create_directories(aufrufe);
+        shell.fuehreAus(base::cp1252AusUtf8(fall.datei), "-x",
+                        base::cp1252AusUtf8(fall.verzeichnis), base::SW_SHOWNORMAL);
+        const auto fertig = warteAufAufrufe(aufrufe, 1);
+        ASSERT_EQ(fertig.size(), 1u);
+        EXPECT_EQ(argumente(fertig[0]), std::vector<std::string>{fall.argument});
+        EXPECT_EQ(arbeitsverzeichnis(fertig[0]), fall.pwd);
+    }
+}
