@@ -1,7 +1,27 @@
 #pragma once
+// Der Hinweis "Hinweis" beim ersten Start.
 #include "ui/fenster.h"
+
+namespace ui {
+class Etikett;
+class Knopf;
+} // namespace ui
 
 class TAnfang : public ui::Fenster {
 public:
     TAnfang();
+
+    void FormShow();
+    void Button1Click();
+    void Button2Click();
+
+    ui::Etikett* Label1;
+    ui::Etikett* Label2;
+    ui::Etikett* Label3;
+    ui::Etikett* Label4;
+    ui::Etikett* Label5;
+    ui::Etikett* Label6;
+    ui::Etikett* Label7;
+    ui::Knopf* Button1;
+    ui::Knopf* Button2;
 };

@@ -1,10 +1,16 @@
 #pragma once
 // Das Hauptfenster "Kettenruf".
+#include <cstdint>
+
 #include "ui/fenster.h"
 
+class QAction;
+
 namespace ui {
+class Etikett;
+class Knopf;
 class Zeitgeber;
-}
+} // namespace ui
 
 class TForm1 : public ui::Fenster {
 public:
@@ -15,5 +21,50 @@ public:
     // Schliesst das Hauptfenster: das Programm endet, auch wenn es gerade verborgen ist.
     void beenden();
 
+    void Label1Click();
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+    void Button4Click();
+    void Timer1Timer();
+
+    void Ende1Click();
+    void Programme1Click();
+    void Telefongesellschafen1Click();
+    void Optionen1Click();
+    void BedienunddesProgramms1Click();
+    void Info1Click();
+
+    ui::Etikett* Label1;
+    ui::Etikett* Label5;
+    ui::Etikett* Label2;
+    ui::Etikett* Label3;
+    ui::Etikett* Label4;
+    ui::Knopf* Button1;
+    ui::Knopf* Button2;
+    ui::Knopf* Button3;
+    ui::Knopf* Button4;
+    ui::Knopf* Button5;
+    ui::Zeitgeber* Timer1;
     ui::Zeitgeber* Timer2;
+
+    QAction* Ende1 = nullptr;
+    QAction* Programme1 = nullptr;
+    QAction* Telefongesellschafen1 = nullptr;
+    QAction* Optionen1 = nullptr;
+    QAction* BedienunddesProgramms1 = nullptr;
+    QAction* Info1 = nullptr;
+
+    std::int32_t klickzaehler() const { return Klickzaehler; }
+
+private:
+    void legeKnoepfeAus();
+    void zeigeKommentare();
+    void passeBreiteAn();
+    void zentriereZaehler();
+    void richteZaehlerEin();
+    void zugangsStart(int platz);
+    void nachStart(bool countdownAn, bool schliessen);
+
+    std::int32_t Klickzaehler = 0;
 };

@@ -1,7 +1,29 @@
 #pragma once
+// Die Abfrage des Startpassworts "Passwort".
+#include <cstdint>
+
 #include "ui/fenster.h"
+
+namespace ui {
+class Eingabe;
+class Etikett;
+class Knopf;
+} // namespace ui
 
 class TPasswortform : public ui::Fenster {
 public:
     TPasswortform();
+
+    void FormShow();
+    void Edit1KeyPress(char taste);
+    void Button1Click();
+    void Button2Click();
+
+    ui::Etikett* Label1;
+    ui::Eingabe* Edit1;
+    ui::Knopf* Button1;
+    ui::Knopf* Button2;
+
+    // Falsche Eingaben dieses Laufs; wird nie zurueckgesetzt.
+    std::int32_t Fehlversuche = 0;
 };

@@ -1,0 +1,84 @@
+#include "app/hauptlayout.h"
+
+#include "base/meldung.h"
+
+namespace app {
+
+using settings::Leer;
+
+Knopflayout legeKnoepfeAus(const settings::TSetup& setup)
+{
+    Knopflayout layout;
+    const int groesse = setup.Groesse;
+    if (groesse < 2 || groesse > 5) {
+        base::zeigeMeldung(std::string(SetupFehlerhaft));
+        return layout;
+    }
+    layout.knoepfeSetzen = true;
+    layout.hoehe = groesse == 5 ? 245 : 150 + 30 * (groesse - 2);
+    const int zugaenge = groesse - 2;
+    for (int platz = 1; platz <= zugaenge; ++platz)
+        layout.knoepfe[static_cast<std::size_t>(platz - 1)] = {
+            Knopfrolle::Zugang, setup.Startsoftware[platz].Beschriftung, platz};
+    // Als zweiter Knopf traegt der Endeknopf kein Kuerzel.
+    layout.knoepfe[static_cast<std::size_t>(zugaenge)] = {
+        Knopfrolle::Ende, std::string(zugaenge == 0 ? EndeKurz : EndeMitKuerzel), 0};
+    return layout;
+}
+
+Kommentare zeigeKommentare(const settings::TSetup& setup, const std::array<bool, 3>& knopfSichtbar)
+{
+    Kommentare k;
+    if (setup.Normalkommentar != Leer)
+        k.label5 = {true, true, setup.Normalkommentar};
+    const auto zugang = [&](int platz) {
+        const std::string& text = setup.Startsoftware[platz].Kommentar;
+        return Kommentar{text != Leer && knopfSichtbar[static_cast<std::size_t>(platz - 1)], true,
+                         text};
+    };
+    k.label2 = zugang(1);
+    k.label3 = zugang(2);
+    k.label4 = zugang(3);
+    return k;
+}
+
+int passeBreiteAn(const settings::TSetup& setup, const std::array<Etikettmass, 4>& etiketten)
+{
+    bool alleLeer = setup.Normalkommentar == Leer;
+    for (const auto& eintrag : setup.Startsoftware)
+        alleLeer = alleLeer && eintrag.Kommentar == Leer;
+    if (alleLeer)
+        return 200;
+    // Das erste Etikett mit der groessten wirksamen Breite; ist keins sichtbar, Label2.
+    std::size_t breitestes = 0;
+    int groesste = -1;
+    for (std::size_t i = 0; i < etiketten.size(); ++i) {
+        const int wirksam = etiketten[i].sichtbar ? etiketten[i].breite : 0;
+        if (wirksam > groesste) {
+            groesste = wirksam;
+            breitestes = i;
+        }
+    }
+    return 210 + etiketten[breitestes].breite;
+}
+
+int zaehlerLinks(int fensterbreite, int zaehlerbreite)
+{
+    return fensterbreite / 2 - zaehlerbreite / 2;
+}
+
+std::string zaehlertext(std::int32_t aufrufnummer)
+{
+    if (aufrufnummer == 9)
+        return "9";
+    return std::to_string(static_cast<long long>(aufrufnummer) - 1);
+}
+
+Hoehenlage hoehenlage(const settings::TSetup& setup)
+{
+    if (settings::an(setup.Zahlsichtbar))
+        return {true, {40, 72, 104, 136, 168}, {48, 80, 112, 144}, 0};
+    return {false, {10, 42, 74, 106, 138}, {18, 50, 82, 114}, 30};
+}
+
+} // namespace app

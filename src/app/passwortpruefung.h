@@ -1,0 +1,19 @@
+#pragma once
+// Die Abfrage des Startpassworts: drei Fehlversuche beenden das Programm.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace app {
+
+inline constexpr std::string_view PasswortFalsch = "Das Passwort ist falsch!";
+inline constexpr std::string_view DreimalFalsch =
+    "Das Passwort wurde dreimal falsch eingegeben. Das Programm wird beendet.";
+
+enum class Passwortergebnis { Richtig, Falsch, Beenden };
+
+// Prueft die Eingabe gegen die gespeicherte Form und zeigt die Meldungen eines Fehlversuchs.
+Passwortergebnis pruefeEingabe(const std::string& eingabe, const std::string& gespeichert,
+                               std::int32_t& fehlversuche);
+
+} // namespace app

@@ -1,0 +1,461 @@
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "app/anfang.h"
+#include "app/form1.h"
+#include "app/passwortform.h"
+#include "gemeinsam/fensterhilfe.h"
+#include "help/hilfe.h"
+#include "options/optionen.h"
+#include "programme/hinzufuegenprogramme.h"
+#include "settings/setup.h"
+#include "settings/setupdatei.h"
+#include "startsoftware/hinzutel.h"
+#include "ui/eingabe.h"
+#include "ui/etikett.h"
+#include "ui/knopf.h"
+#include "ui/qttext.h"
+#include "ui/zeitgeber.h"
+
+namespace {
+
+using HauptfensterFenster = Fenstertest;
+
+std::string utf8(const QString& text)
+{
+    return text.toStdString();
+}
+
+// Die Standardeinstellungen, auf der Platte und im Speicher.
+settings::TSetup standard()
+{
+    std::filesystem::remove(settings::setupPfad());
+    settings::TSetup setup;
+    settings::TLaufzustand zustand;
+    settings::lesesetup(setup, zustand);
+    return setup;
+}
+
+// Zugangsprogramme 1..anzahl mit Beschriftung "Zugang k" und Kommentar (oder "leer").
+settings::TSetup mitZugaengen(int anzahl, bool kommentare)
+{
+    settings::TSetup setup = standard();
+    setup.Groesse = anzahl + 2;
+    for (int platz = 1; platz <= anzahl; ++platz) {
+        auto& eintrag = setup.Startsoftware[platz];
+        eintrag.Pfad = "/opt/zugang" + std::to_string(platz) + "/start";
+        eintrag.Verzeichnis = "/opt/zugang" + std::to_string(platz);
+        eintrag.Beschriftung = "Zugang " + std::to_string(platz);
+        eintrag.Kommentar = kommentare ? "Kommentar zu Zugang " + std::to_string(platz) : "leer";
+    }
+    return setup;
+}
+
+void zeigeMit(settings::TSetup setup)
+{
+    settings::schreibsetup(setup);
+    Form1->verberge();
+    Form1->zeige();
+}
+
+// Fuehrt aktion in der Ereignisschleife aus; true, wenn das Programm daraufhin endet.
+bool beendetDasProgramm(const std::function<void()>& aktion)
+{
+    QTimer::singleShot(0, aktion);
+    bool abgelaufen = false;
+    QTimer sicherung;
+    sicherung.setSingleShot(true);
+    QObject::connect(&sicherung, &QTimer::timeout, [&] {
+        abgelaufen = true;
+        QApplication::exit(1);
+    });
+    sicherung.start(3000);
+    const int ergebnis = QApplication::exec();
+    bool keinsSichtbar = true;
+    for (QWidget* fenster : QApplication::topLevelWidgets())
+        keinsSichtbar = keinsSichtbar && !fenster->isVisible();
+    return ergebnis == 0 && !abgelaufen && keinsSichtbar;
+}
+
+// Kuerzel wirken nur im aktiven Fenster.
+void druecke(QWidget* fenster, Qt::Key taste)
+{
+    fenster->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fenster));
+    QTest::keyClick(fenster, taste);
+}
+
+TEST_F(HauptfensterFenster, GroesseFuenfMitKommentarenUndZaehler)
+{
+    settings::TSetup setup = mitZugaengen(3, true);
+    setup.Normalcaption = "Alles starten";
+    setup.Normalkommentar = "mein Kommentar";
+    for (int platz = 1; platz <= 3; ++platz)
+        setup.Programme[platz] = {"/bin/true", "/bin", "1"};
+    setup.Aufrufnummer = 4;
+    zeigeMit(setup);
+
+    EXPECT_EQ(Form1->aussenhoehe(), 245);
+    EXPECT_EQ(Form1->Button1->text(), "Alles starten");
+    const std::vector<std::pair<ui::Knopf*, QString>> knoepfe = {
+        {Form1->Button2, "Zugang 1"},
+        {Form1->Button3, "Zugang 2"},
+        {Form1->Button4, "Zugang 3"},
+        {Form1->Button5, "Programm b&eenden"}};
+    for (const auto& [knopf, text] : knoepfe) {
+        EXPECT_EQ(knopf->text(), text);
+        EXPECT_TRUE(knopf->isVisible()) << utf8(text);
+        EXPECT_EQ(knopf->istAbbrechen(), knopf == Form1->Button5) << utf8(text);
+        EXPECT_EQ(knopf->size(), QSize(177, 25));
+    }
+    const std::vector<std::pair<ui::Etikett*, std::string>> kommentare = {
+        {Form1->Label5, "mein Kommentar"},
+        {Form1->Label2, "Kommentar zu Zugang 1"},
+        {Form1->Label3, "Kommentar zu Zugang 2"},
+        {Form1->Label4, "Kommentar zu Zugang 3"}};
+    int breitester = 0;
+    for (const auto& [etikett, text] : kommentare) {
+        EXPECT_EQ(etikett->text(), text);
+        EXPECT_TRUE(etikett->isVisible()) << text;
+        EXPECT_EQ(etikett->x(), 192);
+        breitester = std::max(breitester, etikett->breite());
+    }
+    EXPECT_EQ(Form1->aussenbreite(), 210 + breitester);
+
+    EXPECT_TRUE(Form1->Label1->isVisible());
+    EXPECT_EQ(Form1->Label1->text(), "3");
+    EXPECT_EQ(Form1->Label1->x(), Form1->aussenbreite() / 2 - Form1->Label1->breite() / 2);
+    EXPECT_EQ(Form1->Label1->palette().color(QPalette::WindowText), QColor(Qt::red));
+    EXPECT_EQ(Form1->Label1->font().pixelSize(), 32);
+    EXPECT_TRUE(Form1->Label1->font().bold());
+    EXPECT_EQ(utf8(Form1->Label1->toolTip()), "Kettenruf 2.0 – vom Kettenruf-Team");
+    EXPECT_EQ(Form1->Button1->y(), 40);
+    EXPECT_EQ(Form1->Button5->y(), 168);
+    EXPECT_EQ(Form1->Label5->y(), 48);
+    EXPECT_EQ(Form1->Label4->y(), 144);
+
+    // Jeder Zugangsknopf startet sein Programm und dann die Liste.
+    Form1->Button3->click();
+    ASSERT_EQ(shell.starts.size(), 4u);
+    EXPECT_EQ(shell.starts[0], (Start{"/opt/zugang2/start", "", "/opt/zugang2", 1}));
+    EXPECT_EQ(shell.starts[1].datei, "/bin/true");
+    EXPECT_TRUE(Form1->Timer1->aktiv());
+    EXPECT_TRUE(beendetDasProgramm([] { Form1->Button5->click(); }));
+}
+
+TEST_F(HauptfensterFenster, GroesseZweiOhneZaehlerNachGroesseFuenf)
+{
+    zeigeMit(mitZugaengen(3, true));
+    settings::TSetup setup = standard();
+    setup.Zahlsichtbar = "false";
+    zeigeMit(setup);
+
+    EXPECT_EQ(Form1->aussenhoehe(), 120);
+    EXPECT_EQ(Form1->aussenbreite(), 200);
+    EXPECT_EQ(Form1->Button1->text(), "Normal starten");
+    EXPECT_EQ(Form1->Button2->text(), "Programm beenden");
+    EXPECT_TRUE(Form1->Button2->istAbbrechen());
+    EXPECT_TRUE(Form1->Button2->isVisible());
+    for (QWidget* verborgen : std::initializer_list<QWidget*>{
+             Form1->Button3, Form1->Button4, Form1->Button5, Form1->Label1, Form1->Label2,
+             Form1->Label3, Form1->Label4, Form1->Label5})
+        EXPECT_FALSE(verborgen->isVisible()) << verborgen->metaObject()->className();
+    EXPECT_EQ(Form1->Button1->y(), 10);
+    EXPECT_EQ(Form1->Button2->y(), 42);
+    EXPECT_EQ(Form1->Label5->y(), 18);
+    EXPECT_TRUE(beendetDasProgramm([] { druecke(Form1, Qt::Key_Escape); }));
+}
+
+TEST_F(HauptfensterFenster, GroesseVierOhneZaehlerMitEinemKommentar)
+{
+    settings::TSetup setup = mitZugaengen(2, false);
+    setup.Startsoftware[2].Kommentar = "nur hier";
+    setup.Zahlsichtbar = "false";
+    zeigeMit(setup);
+    EXPECT_EQ(Form1->aussenhoehe(), 180);
+    EXPECT_EQ(Form1->Button4->text(), "Programm b&eenden");
+    EXPECT_TRUE(Form1->Button4->istAbbrechen());
+    EXPECT_FALSE(Form1->Button2->istAbbrechen());
+    EXPECT_EQ((std::vector{Form1->Button1->y(), Form1->Button2->y(), Form1->Button3->y(),
+                           Form1->Button4->y()}),
+              (std::vector{10, 42, 74, 106}));
+    EXPECT_FALSE(Form1->Label2->isVisible());
+    EXPECT_TRUE(Form1->Label3->isVisible());
+    EXPECT_EQ(Form1->Label3->y(), 82);
+    EXPECT_EQ(Form1->aussenbreite(), 210 + Form1->Label3->breite());
+}
+
+TEST_F(HauptfensterFenster, FehlerhafteGroesseBehaeltDieKnoepfe)
+{
+    zeigeMit(mitZugaengen(1, false));
+    settings::TSetup kaputt = mitZugaengen(1, false);
+    kaputt.Groesse = 0;
+    kaputt.Normalcaption = "Neu";
+    zeigeMit(kaputt);
+    EXPECT_EQ(meldungen.nimm(),
+              std::vector<std::string>{
+                  "Die Setupdatei ist fehlerhaft. Überprüfen oder entfernen Sie sie."});
+    EXPECT_EQ(Form1->aussenhoehe(), 245);
+    EXPECT_EQ(Form1->Button1->text(), "Neu");
+    EXPECT_EQ(Form1->Button2->text(), "Zugang 1");
+    EXPECT_EQ(Form1->Button3->text(), "Programm b&eenden");
+    EXPECT_TRUE(Form1->Button3->isVisible());
+    EXPECT_FALSE(Form1->Button4->isVisible());
+    EXPECT_TRUE(beendetDasProgramm([] { Form1->Button3->click(); }));
+}
+
+TEST_F(HauptfensterFenster, LesefehlerHaeltNachDemLesenAn)
+{
+    zeigeMit(mitZugaengen(1, false));
+    // Ein Verzeichnis an der Stelle der Datei: weder lesbar noch neu anzulegen.
+    std::filesystem::remove(verzeichnis.setupCfg());
+    std::filesystem::create_directory(verzeichnis.setupCfg());
+    Form1->verberge();
+    Form1->zeige();
+    const auto texte = meldungen.nimm();
+    ASSERT_EQ(texte.size(), 1u);
+    EXPECT_EQ(texte[0].rfind("Fehler: ", 0), 0u) << texte[0];
+    EXPECT_TRUE(Form1->isVisible());
+    EXPECT_EQ(Form1->Button2->text(), "Zugang 1");
+    EXPECT_EQ(Form1->aussenhoehe(), 180);
+}
+
+TEST_F(HauptfensterFenster, MenueMitAllenEintraegenUndF1Beendet)
+{
+    zeigeMit(standard());
+    std::vector<std::string> eintraege;
+    const std::function<void(const QList<QAction*>&, const std::string&)> sammle =
+        [&](const QList<QAction*>& aktionen, const std::string& pfad) {
+            for (const QAction* aktion : aktionen) {
+                const std::string name =
+                    pfad + (aktion->isSeparator() ? "---" : utf8(aktion->text()));
+                eintraege.push_back(aktion->shortcut().isEmpty()
+                                        ? name
+                                        : name + " [" + utf8(aktion->shortcut().toString()) + "]");
+                if (aktion->menu())
+                    sammle(aktion->menu()->actions(), name + "/");
+            }
+        };
+    sammle(Form1->findChild<QMenuBar*>()->actions(), "");
+    EXPECT_EQ(eintraege, (std::vector<std::string>{
+                             "&Datei",
+                             "&Datei/&Ende [F1]",
+                             "&Bearbeiten",
+                             "&Bearbeiten/Hinzufügen",
+                             "&Bearbeiten/Hinzufügen/   &Programme",
+                             "&Bearbeiten/Hinzufügen/   &Telefongesellschafen",
+                             "&Bearbeiten/&Optionen",
+                             "&Hilfe",
+                             "&Hilfe/Bedie&nung des Programms",
+                             "&Hilfe/---",
+                             "&Hilfe/&Info...",
+                         }));
+    EXPECT_TRUE(beendetDasProgramm([] { druecke(Form1, Qt::Key_F1); }));
+}
+
+TEST_F(HauptfensterFenster, MenueOeffnetEditorenUndOptionen)
+{
+    const std::vector<std::pair<QAction * TForm1::*, QWidget*>> faelle = {
+        {&TForm1::Programme1, Hinzufuegenprogramme},
+        {&TForm1::Telefongesellschafen1, hinzutel},
+        {&TForm1::Optionen1, Optionen}};
+    for (const auto& [aktion, ziel] : faelle) {
+        zeigeMit(standard());
+        (Form1->*aktion)->trigger();
+        EXPECT_TRUE(ziel->isVisible()) << utf8(ziel->windowTitle());
+        ziel->hide();
+    }
+}
+
+TEST_F(HauptfensterFenster, HilfeUeberMenueSetztDenInfoMerker)
+{
+    settings::TSetup setup = standard();
+    setup.Animation = "false";
+    zeigeMit(setup);
+    Form1->Info1->trigger();
+    EXPECT_TRUE(settings::Laufzustand.HilfeUeberInfo);
+    EXPECT_TRUE(Hilfe->isVisible());
+    EXPECT_FALSE(Form1->isVisible());
+
+    Hilfe->verberge();
+    settings::Laufzustand.HilfeAusOptionen = true;
+    Form1->zeige();
+    // Jedes Zeigen loescht alle Hilfe-Merker.
+    EXPECT_FALSE(settings::Laufzustand.HilfeUeberInfo);
+    EXPECT_FALSE(settings::Laufzustand.HilfeAusOptionen);
+
+    settings::Laufzustand.HilfeUeberInfo = true;
+    Form1->BedienunddesProgramms1->trigger();
+    EXPECT_FALSE(settings::Laufzustand.HilfeUeberInfo);
+    EXPECT_TRUE(Hilfe->isVisible());
+    EXPECT_FALSE(Form1->isVisible());
+}
+
+TEST_F(HauptfensterFenster, ZaehlerklicksZaehlenBisZumNaechstenZeigen)
+{
+    zeigeMit(standard());
+    for (int klick = 1; klick <= 5; ++klick)
+        QTest::mouseClick(Form1->Label1, Qt::LeftButton);
+    auto texte = meldungen.nimm();
+    EXPECT_EQ(texte.size(), 6u);
+    EXPECT_EQ(texte.back(), "Langweilig :-(");
+    Form1->verberge();
+    Form1->zeige();
+    QTest::mouseClick(Form1->Label1, Qt::LeftButton);
+    EXPECT_EQ(meldungen.nimm(), std::vector<std::string>{"Klick mich :-)"});
+}
+
+TEST_F(HauptfensterFenster, NormalstartZaehltHerunterUndZeigtDannAufrufnummerText)
+{
+    settings::TSetup setup = standard();
+    setup.DFUE = "false";
+    setup.Schliessen = "false";
+    setup.Programme[1] = {"/bin/true", "/bin", "1"};
+    setup.Programme[2] = {"/bin/false", "/bin", "1"};
+    setup.Aufrufnummer = 3;
+    zeigeMit(setup);
+    EXPECT_EQ(Form1->Label1->text(), "2");
+    Form1->Button1->click();
+    EXPECT_EQ(shell.starts.size(), 2u);
+    ASSERT_TRUE(Form1->Timer1->aktiv());
+    EXPECT_EQ(Form1->Timer1->intervall(), 1000);
+    Form1->Timer1->tick();
+    EXPECT_EQ(Form1->Label1->text(), "1");
+    EXPECT_TRUE(Form1->Timer1->aktiv());
+    Form1->Timer1->tick();
+    EXPECT_EQ(Form1->Label1->text(), "3");
+    EXPECT_FALSE(Form1->Timer1->aktiv());
+    EXPECT_TRUE(Form1->isVisible());
+}
+
+TEST_F(HauptfensterFenster, CountdownOhneZahlMeldetSichEinmal)
+{
+    zeigeMit(standard());
+    Form1->Label1->setzeText("abc");
+    Form1->Timer1->setzeAktiv(true);
+    Form1->Timer1->tick();
+    EXPECT_EQ(meldungen.nimm(),
+              std::vector<std::string>{"Fehler: 'abc' ist kein gültiger Integerwert"});
+    EXPECT_FALSE(Form1->Timer1->aktiv());
+}
+
+TEST_F(HauptfensterFenster, NormalstartMitSchliessenBeendet)
+{
+    settings::TSetup setup = standard();
+    setup.DFUE = "false";
+    setup.Programme[1] = {"/bin/true", "/bin", "2"};
+    setup.Aufrufnummer = 2;
+    zeigeMit(setup);
+    EXPECT_TRUE(beendetDasProgramm([] { Form1->Button1->click(); }));
+    EXPECT_EQ(shell.starts.size(), 2u);
+}
+
+TEST_F(HauptfensterFenster, HinweisMitSeinenTextenFuehrtZumProgramm)
+{
+    starte();
+    ASSERT_TRUE(Anfang->isVisible());
+    EXPECT_FALSE(Form1->isVisible());
+    EXPECT_EQ(Anfang->flaeche()->size(), QSize(272, 210));
+    const std::vector<std::pair<ui::Etikett*, std::string>> texte = {
+        {Anfang->Label1, "Willkommen"},
+        {Anfang->Label2, "Sie benutzen dises Programm das erste mal?"},
+        {Anfang->Label3, "Dann empfehle ich Ihnen einen kurzen Blick"},
+        {Anfang->Label4, "in die Hilfe zu werfen, um einen groben Über-"},
+        {Anfang->Label5, "blick über die Fuktionen  und die Bedienung "},
+        {Anfang->Label6, "zu bekommen."},
+        {Anfang->Label7, "Viel Spaß beim surfen!"}};
+    for (const auto& [etikett, text] : texte)
+        EXPECT_EQ(base::utf8AusCp1252(etikett->text()), text);
+    EXPECT_TRUE(Anfang->Label1->font().bold());
+    EXPECT_TRUE(Anfang->Label1->font().underline());
+    EXPECT_EQ(Anfang->Label1->font().pixelSize(), 19);
+    EXPECT_EQ(Anfang->Button1->text(), "Zur &Hilfe");
+    EXPECT_EQ(Anfang->Button2->text(), "Zum &Programm");
+
+    druecke(Anfang, Qt::Key_Escape);
+    EXPECT_FALSE(Anfang->isVisible());
+    EXPECT_TRUE(Form1->isVisible());
+    EXPECT_FALSE(settings::Laufzustand.ErsterStart);
+}
+
+TEST_F(HauptfensterFenster, HinweisOeffnetDieHilfeOhneMerker)
+{
+    starte();
+    Anfang->Button1->click();
+    EXPECT_FALSE(Anfang->isVisible());
+    EXPECT_FALSE(Form1->isVisible());
+    EXPECT_TRUE(Hilfe->isVisible());
+    const settings::TLaufzustand& z = settings::Laufzustand;
+    EXPECT_FALSE(z.HilfeUeberInfo || z.HilfeAusOptionen || z.HilfeAusProgrammliste ||
+                 z.HilfeAusStartsoftware);
+}
+
+class HauptfensterAbfrage : public Fenstertest {
+protected:
+    void SetUp() override
+    {
+        settings::TSetup setup = standard();
+        setup.Passwort = "Geheim";
+        settings::schreibsetup(setup);
+        starte();
+        ASSERT_TRUE(Passwortform->isVisible());
+        ASSERT_FALSE(Form1->isVisible());
+    }
+    void gibEin(const QString& text)
+    {
+        Passwortform->Edit1->clear();
+        QTest::keyClicks(Passwortform->Edit1, text);
+        QTest::keyClick(Passwortform->Edit1, Qt::Key_Return);
+    }
+};
+
+TEST_F(HauptfensterAbfrage, TexteUndMaskierteEingabe)
+{
+    EXPECT_EQ(Passwortform->flaeche()->size(), QSize(165, 118));
+    EXPECT_EQ(Passwortform->Label1->text(), "Passwort eingeben:");
+    EXPECT_TRUE(Passwortform->Label1->font().bold());
+    EXPECT_TRUE(Passwortform->Label1->font().underline());
+    EXPECT_EQ(Passwortform->Label1->font().pixelSize(), 13);
+    EXPECT_EQ(Passwortform->Button1->text(), "&OK");
+    EXPECT_EQ(Passwortform->Button2->text(), "Programm &beenden");
+    EXPECT_TRUE(Passwortform->Edit1->text().empty());
+    QTest::keyClicks(Passwortform->Edit1, "abc");
+    EXPECT_EQ(Passwortform->Edit1->displayText(), "***");
+}
+
+TEST_F(HauptfensterAbfrage, ZweiFalschDannRichtigMitEnter)
+{
+    gibEin("geheim");
+    gibEin("Falsch");
+    EXPECT_EQ(Passwortform->Edit1->text(), "Falsch");
+    EXPECT_EQ(meldungen.nimm(),
+              (std::vector<std::string>{"Das Passwort ist falsch!", "Das Passwort ist falsch!"}));
+    EXPECT_TRUE(Passwortform->isVisible());
+    gibEin("Geheim");
+    EXPECT_FALSE(Passwortform->isVisible());
+    EXPECT_TRUE(Form1->isVisible());
+    EXPECT_EQ(Passwortform->Fehlversuche, 2);
+}
+
+TEST_F(HauptfensterAbfrage, DreimalFalschBeendet)
+{
+    gibEin("a");
+    gibEin("b");
+    EXPECT_TRUE(beendetDasProgramm([this] { gibEin("c"); }));
+    EXPECT_EQ(
+        meldungen.nimm(),
+        (std::vector<std::string>{
+            "Das Passwort ist falsch!", "Das Passwort ist falsch!", "Das Passwort ist falsch!",
+            "Das Passwort wurde dreimal falsch eingegeben. Das Programm wird beendet."}));
+}
+
+TEST_F(HauptfensterAbfrage, EscapeBeendet)
+{
+    EXPECT_TRUE(beendetDasProgramm([] { druecke(Passwortform, Qt::Key_Escape); }));
+}
+
+} // namespace
