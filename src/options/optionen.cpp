@@ -35,7 +35,7 @@ void setzeAktiv(std::initializer_list<QWidget*> steuerelemente, bool aktiv)
 
 ui::Eingabe* passwortfeld(QWidget* eltern, int oben)
 {
-    auto* feld = new ui::Eingabe(eltern, "", 112, oben, 113);
+    auto* feld = new ui::Eingabe(eltern, "", 116, oben, 110);
     feld->setzeMaskiert(true);
     return feld;
 }
@@ -92,12 +92,12 @@ TOptionen::TOptionen()
       Button14(new ui::Knopf(GroupBox3, "A&bbrechen", 208, 88, 75, 25)),
 
       GroupBox4(new ui::Gruppe(flaeche(), "DFÜ-Netzwerk"_cp, 312, 136, 305, 121)),
-      Label6(new ui::Etikett(GroupBox4, "Programm:", 8, 20)),
+      Label6(new ui::Etikett(GroupBox4, "Programm:", 6, 20)),
       Edit6(new ui::Eingabe(GroupBox4, "", 64, 16, 121)),
       Button20(
           frageknopf(GroupBox4, 192, 16, 21, "Geben Sie hier den Pfad des Internetexploerers an.")),
       Button23(new ui::Knopf(GroupBox4, "&Durchsuchen", 224, 16, 73, 21)),
-      Label7(new ui::Etikett(GroupBox4, "Parameter:", 8, 52)),
+      Label7(new ui::Etikett(GroupBox4, "Parameter:", 6, 52)),
       Edit7(new ui::Eingabe(GroupBox4, "", 64, 48, 121)),
       Button21(frageknopf(GroupBox4, 192, 48, 21,
                           "Geben Sie hier den Parameter für das DFÜ-Netzwerk ein."_cp)),
