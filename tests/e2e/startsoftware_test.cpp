@@ -1,0 +1,161 @@
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "base/dateisystem.h"
+#include "gemeinsam/testverzeichnis.h"
+#include "gemeinsam/xsitzung.h"
+#include "settings/setupdatei.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// setup.cfg im Verzeichnis der Sitzung lesen oder schreiben.
+class Zugangsdatei {
+public:
+    explicit Zugangsdatei(const XSitzung& sitzung) : vorher_(base::programmVerzeichnis())
+    {
+        base::setzeProgrammVerzeichnis(sitzung.verzeichnis());
+    }
+    ~Zugangsdatei() { base::setzeProgrammVerzeichnis(vorher_); }
+    Zugangsdatei(const Zugangsdatei&) = delete;
+    Zugangsdatei& operator=(const Zugangsdatei&) = delete;
+
+    settings::TSetup setup;
+    settings::TLaufzustand lauf;
+
+private:
+    fs::path vorher_;
+};
+
+void warte(int millisekunden)
+{
+    std::this_thread::sleep_for(std::chrono::milliseconds(millisekunden));
+}
+
+// Ein Skript, das sein Arbeitsverzeichnis in protokoll schreibt.
+void schreibeSkript(const fs::path& skript, const fs::path& protokoll)
+{
+    fs::create_directories(skript.parent_path());
+    Testverzeichnis::schreibe(skript, "#!/bin/sh\npwd > '" + protokoll.string() + "'\n");
+    fs::permissions(skript, fs::perms::owner_exec, fs::perm_options::add);
+}
+
+std::string warteAufProtokoll(const fs::path& protokoll)
+{
+    for (int versuch = 0; versuch < 100; ++versuch) {
+        const std::string inhalt = Testverzeichnis::lies(protokoll);
+        if (!inhalt.empty() && inhalt.back() == '\n')
+            return inhalt;
+        warte(100);
+    }
+    return {};
+}
+
+// Innere Groesse des X-Fensters (Aussenmasse ohne Rahmen und Titel).
+std::pair<int, int> groesse(XSitzung& sitzung, const std::string& fenster)
+{
+    std::istringstream ausgabe(sitzung.xdotool({"getwindowgeometry", "--shell", fenster}));
+    int breite = 0;
+    int hoehe = 0;
+    for (std::string zeile; std::getline(ausgabe, zeile);) {
+        if (zeile.rfind("WIDTH=", 0) == 0)
+            breite = std::stoi(zeile.substr(6));
+        if (zeile.rfind("HEIGHT=", 0) == 0)
+            hoehe = std::stoi(zeile.substr(7));
+    }
+    return {breite, hoehe};
+}
+
+void tabs(XSitzung& sitzung, int anzahl)
+{
+    std::vector<std::string> befehl = {"key", "--clearmodifiers"};
+    befehl.insert(befehl.end(), static_cast<std::size_t>(anzahl), "Tab");
+    sitzung.xdotool(befehl);
+}
+
+void foto(XSitzung& sitzung, const std::string& name)
+{
+    if (const char* ziel = std::getenv("KETTENRUF_FOTOS"))
+        sitzung.foto(fs::path(ziel) / (name + ".png"));
+}
+
+TEST(EndeStartsoftware, ZugangsprogrammPerTastaturHinzufuegenUndStarten)
+{
+    XSitzung sitzung;
+    const fs::path ordner = sitzung.verzeichnis();
+    const fs::path zugang = ordner / "zugang" / "einwahl";
+    const fs::path liste = ordner / "liste" / "zaehler";
+    schreibeSkript(zugang, ordner / "zugang.log");
+    schreibeSkript(liste, ordner / "liste.log");
+    {
+        Zugangsdatei datei(sitzung);
+        settings::lesesetup(datei.setup, datei.lauf); // legt die Standarddatei an
+        datei.setup.DFUE = "false";
+        datei.setup.Schliessen = "false";
+        datei.setup.Programme[1] = {liste.string(), liste.parent_path().string(), "1"};
+        datei.setup.Aufrufnummer = 2;
+        settings::schreibsetup(datei.setup);
+    }
+
+    sitzung.starte();
+    const std::string haupt = sitzung.warteAufFenster("Kettenruf");
+    ASSERT_FALSE(haupt.empty());
+    warte(300);
+    const auto [breiteVorher, hoeheVorher] = groesse(sitzung, haupt);
+
+    // "&Bearbeiten", das Untermenue "Hinzufügen", dann "   &Telefongesellschafen".
+    sitzung.taste(haupt, "alt+b");
+    warte(300);
+    sitzung.xdotool({"key", "--clearmodifiers", "Right"});
+    warte(300);
+    sitzung.xdotool({"key", "--clearmodifiers", "t"});
+    const std::string editor = sitzung.warteAufFenster("Telefongeselschaften hinzufügen");
+    ASSERT_FALSE(editor.empty());
+    EXPECT_FALSE(sitzung.fensterSichtbar("Kettenruf"));
+
+    // Edit1 hat den Fokus; Tab waehlt den Text des naechsten Feldes ganz aus.
+    sitzung.taste(editor, "ctrl+a");
+    sitzung.tippe(editor, zugang.string());
+    tabs(sitzung, 3);
+    sitzung.tippe(editor, "&Zugang");
+    tabs(sitzung, 4);
+    sitzung.tippe(editor, "nur nachts");
+    warte(200);
+    foto(sitzung, "startsoftware-editor");
+    sitzung.taste(editor, "alt+s");
+    ASSERT_TRUE(sitzung.warteBisVerschwunden("Telefongeselschaften hinzufügen"));
+    ASSERT_FALSE(sitzung.warteAufFenster("Kettenruf").empty());
+
+    {
+        Zugangsdatei datei(sitzung);
+        settings::lesesetup(datei.setup, datei.lauf);
+        EXPECT_EQ(datei.setup.Groesse, 3);
+        EXPECT_EQ(datei.setup.Startsoftware[1],
+                  (settings::TStartsoftwareEintrag{zugang.string(), zugang.parent_path().string(),
+                                                   "&Zugang", "nur nachts"}));
+    }
+
+    // Ein Knopf mehr (30 Pixel), und der Kommentar daneben macht das Fenster breiter.
+    warte(300);
+    foto(sitzung, "startsoftware-hauptfenster");
+    const auto [breite, hoehe] = groesse(sitzung, haupt);
+    EXPECT_EQ(hoehe, hoeheVorher + 30);
+    EXPECT_GT(breite, breiteVorher);
+
+    // Alt+Z klickt den zweiten Knopf "&Zugang": erst das Zugangsprogramm, dann die Liste.
+    sitzung.taste(haupt, "alt+z");
+    EXPECT_EQ(warteAufProtokoll(ordner / "zugang.log"), zugang.parent_path().string() + "\n");
+    EXPECT_EQ(warteAufProtokoll(ordner / "liste.log"), liste.parent_path().string() + "\n");
+
+    sitzung.taste(haupt, "F1");
+    EXPECT_TRUE(sitzung.warteAufEnde());
+}
+
+} // namespace
