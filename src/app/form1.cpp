@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QColor>
+#include <array>
+#include <functional>
 
 #include "app/anfang.h"
 #include "app/fensterset.h"
