@@ -1,3 +1,4 @@
+#include <QAction>
 #include <QApplication>
 #include <QFontInfo>
 #include <QGroupBox>
@@ -6,7 +7,10 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "app/anfang.h"
@@ -14,6 +18,7 @@
 #include "base/zufall.h"
 #include "gemeinsam/fensterhilfe.h"
 #include "help/hilfe.h"
+#include "launch/linuxshell.h"
 #include "options/optionen.h"
 #include "programme/hinzufuegenprogramme.h"
 #include "settings/setup.h"
@@ -72,59 +77,92 @@ void legeSetupAn()
 
 struct Oeffner {
     const char* name;
-    std::function<ui::Fenster*()> aufrufer;
-    std::function<void()> schalter; // was der Oeffner am Laufzustand setzt
+    std::function<void()> oeffne; // vom sichtbaren Hauptfenster aus, wie ein Benutzer
     int thema;
+    std::function<ui::Fenster*()> zurueck;
 };
+
+void pruefeSeite(int gewaehlt)
+{
+    ASSERT_TRUE(Hilfe->sichtbar());
+    EXPECT_EQ(Hilfe->hilfeThema(), gewaehlt);
+    for (int thema = 1; thema <= 7; ++thema) {
+        const auto i = static_cast<std::size_t>(thema - 1);
+        EXPECT_EQ(Hilfe->Seiten[i]->isVisible(), thema == gewaehlt) << thema;
+        EXPECT_EQ(schriftfarbe(Hilfe->Themenlabel[i]),
+                  thema == gewaehlt ? QColor(0, 0, 255) : QColor(0, 0, 0))
+            << thema;
+    }
+}
+
+void pruefeSchalterGeloescht()
+{
+    EXPECT_FALSE(Laufzustand.HilfeAusProgrammliste);
+    EXPECT_FALSE(Laufzustand.HilfeAusStartsoftware);
+    EXPECT_FALSE(Laufzustand.HilfeAusOptionen);
+}
 
 } // namespace
 
 TEST_F(HilfeFenster, JederOeffnerZeigtSeineSeiteUndAbbrechenFuehrtZurueck)
 {
     const std::vector<Oeffner> oeffner = {
-        {"Info", [] { return Form1; }, [] { Laufzustand.HilfeUeberInfo = true; }, 7},
-        {"Bedienung nach Info", [] { return Form1; }, [] { Laufzustand.HilfeUeberInfo = false; },
-         1},
-        {"Hinweis", [] { return Form1; }, [] {}, 1},
-        {"Programmliste", [] { return Hinzufuegenprogramme; },
-         [] { Laufzustand.HilfeAusProgrammliste = true; }, 4},
-        {"Startsoftware", [] { return hinzutel; }, [] { Laufzustand.HilfeAusStartsoftware = true; },
-         5},
-        {"Optionen", [] { return Optionen; }, [] { Laufzustand.HilfeAusOptionen = true; }, 3},
+        {"Info", [] { Form1->Info1->trigger(); }, 7, [] { return Form1; }},
+        {"Bedienung nach Info",
+         [] {
+             Form1->Info1->trigger();
+             klicke(Hilfe->Button1);
+             Form1->BedienunddesProgramms1->trigger();
+         },
+         1, [] { return Form1; }},
+        {"Programmliste",
+         [] {
+             Form1->Programme1->trigger();
+             klicke(Hinzufuegenprogramme->Hilfebutton);
+         },
+         4, [] { return Hinzufuegenprogramme; }},
+        {"Startsoftware",
+         [] {
+             Form1->Telefongesellschafen1->trigger();
+             klicke(hinzutel->Hilfebutton);
+         },
+         5, [] { return hinzutel; }},
+        {"Optionen",
+         [] {
+             Form1->Optionen1->trigger();
+             klicke(Optionen->Hilfebutton);
+         },
+         3, [] { return Optionen; }},
     };
     legeSetupAn();
+    for (const Oeffner& fall : oeffner) {
+        SCOPED_TRACE(fall.name);
+        starte();
+        ASSERT_TRUE(Form1->sichtbar());
+        fall.oeffne();
+        pruefeSeite(fall.thema);
+
+        klicke(Hilfe->Button1);
+        EXPECT_FALSE(Hilfe->sichtbar());
+        ui::Fenster* ziel = fall.zurueck();
+        EXPECT_TRUE(ziel->sichtbar());
+        pruefeSchalterGeloescht();
+        ziel->verberge();
+    }
+}
+
+TEST_F(HilfeFenster, VomHinweisAufSeiteEinsUndZurueckZumHauptfenster)
+{
     starte();
-    Form1->verberge();
-    for (const bool perEscape : {false, true})
-        for (const Oeffner& fall : oeffner) {
-            SCOPED_TRACE(fall.name);
-            ui::Fenster* aufrufer = fall.aufrufer();
-            aufrufer->zeige();
-            fall.schalter();
-            aufrufer->verberge();
-            Hilfe->zeige();
-
-            ASSERT_TRUE(Hilfe->sichtbar());
-            EXPECT_EQ(Hilfe->hilfeThema(), fall.thema);
-            for (int thema = 1; thema <= 7; ++thema) {
-                const auto i = static_cast<std::size_t>(thema - 1);
-                EXPECT_EQ(Hilfe->Seiten[i]->isVisible(), thema == fall.thema) << thema;
-                EXPECT_EQ(schriftfarbe(Hilfe->Themenlabel[i]),
-                          thema == fall.thema ? QColor(0, 0, 255) : QColor(0, 0, 0))
-                    << thema;
-            }
-
-            if (perEscape)
-                QTest::keyClick(Hilfe, Qt::Key_Escape);
-            else
-                klicke(Hilfe->Button1);
-            EXPECT_FALSE(Hilfe->sichtbar());
-            EXPECT_TRUE(aufrufer->sichtbar());
-            EXPECT_FALSE(Laufzustand.HilfeAusProgrammliste);
-            EXPECT_FALSE(Laufzustand.HilfeAusStartsoftware);
-            EXPECT_FALSE(Laufzustand.HilfeAusOptionen);
-            aufrufer->verberge();
-        }
+    ASSERT_TRUE(Anfang->sichtbar());
+    klicke(Anfang->Button1);
+    pruefeSeite(1);
+    // Escape klickt den Abbrechen-Knopf des Fensters.
+    EXPECT_TRUE(Hilfe->Button1->istAbbrechen());
+    EXPECT_EQ(Hilfe->Button1->text(), "&Abbrechen");
+    klicke(Hilfe->Button1);
+    EXPECT_FALSE(Hilfe->sichtbar());
+    EXPECT_TRUE(Form1->sichtbar());
 }
 
 TEST_F(HilfeFenster, MasseUndSeitenBeimZeigen)
@@ -321,4 +359,52 @@ TEST_F(HilfeFenster, UnterstreichungUndLinkfarbenFolgenDerMaus)
     bewege(Hilfe->flaeche(), {2, 420});
     EXPECT_EQ(schriftfarbe(Hilfe->Label8), QColor(0, 0, 128));
     EXPECT_FALSE(label2->font().underline());
+}
+
+namespace {
+
+// Setzt PATH fuer die Dauer eines Tests.
+class Suchpfad {
+public:
+    explicit Suchpfad(const std::filesystem::path& vorne)
+        : alt_(std::getenv("PATH") ? std::getenv("PATH") : "")
+    {
+        ::setenv("PATH", (vorne.string() + ":" + alt_).c_str(), 1);
+    }
+    ~Suchpfad() { ::setenv("PATH", alt_.c_str(), 1); }
+    Suchpfad(const Suchpfad&) = delete;
+    Suchpfad& operator=(const Suchpfad&) = delete;
+
+private:
+    std::string alt_;
+};
+
+} // namespace
+
+TEST_F(HilfeFenster, VerweiseKommenBeimEchtenOeffnerAn)
+{
+    // Ein xdg-open, das nur seine Argumente aufschreibt; die echte Shell findet es im PATH.
+    const std::filesystem::path bin = verzeichnis.pfad() / "bin";
+    std::filesystem::create_directories(bin);
+    const std::filesystem::path protokoll = verzeichnis.pfad() / "geoeffnet";
+    Testverzeichnis::schreibe(bin / "xdg-open",
+                              "#!/bin/sh\nprintf '%s\\n' \"$@\" >> '" + protokoll.string() + "'\n");
+    std::filesystem::permissions(bin / "xdg-open", std::filesystem::perms::owner_all);
+    const Suchpfad suchpfad(bin);
+    {
+        launch::LinuxShell echteShell;
+        base::setzeShell(&echteShell);
+        Hilfe->zeige();
+        klicke(Hilfe->Themenlabel[6]);
+        klicke(Hilfe->Label20);
+        ASSERT_TRUE(warteBis([&] { return std::filesystem::exists(protokoll); }));
+        klicke(Hilfe->Label21);
+        ASSERT_TRUE(warteBis(
+            [&] { return Testverzeichnis::lies(protokoll).find("mailto") != std::string::npos; }));
+        base::setzeShell(&shell);
+    }
+    EXPECT_EQ(Testverzeichnis::lies(protokoll),
+              "https://www.kettenruf.example\n"
+              "mailto:feedback@kettenruf.example?subject=Feedback%20zum%20Kettenruf2\n");
+    EXPECT_TRUE(shell.starts.empty());
 }
