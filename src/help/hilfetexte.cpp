@@ -221,9 +221,10 @@ Internetexplorer, Outlook und Netscape.
 Sie tragen nur deren Standard-
 verzeichnis unter Windows ein. Liegt
 das Programm nicht dort (unter Linux
-nie), erscheint ein Hinweis, und Sie
-wählen es mit Durchsuchen aus. "leer"
-leert das Feld Programm wieder.
+gibt es diese Pfade nicht), erscheint
+ein Hinweis, und Sie wählen es mit
+Durchsuchen aus. "leer" setzt das Feld
+Programm zurück.
 
 Anzahl der Aufrufe:
 Wie oft das Programm bei jedem Start
@@ -358,7 +359,9 @@ Features des Kettenrufs:
 lässt sich mit der Tastatur erreichen:
 Halten Sie Alt gedrückt und drücken Sie
 den unterstrichenen Buchstaben.
-Mit Esc verlassen Sie jedes Fenster. Im
+Mit Esc verlassen Sie jedes Fenster wie
+mit Abbrechen (nur die Rückfrage bei
+Standard will eine Antwort). Im
 Hauptfenster beendet Esc das Programm,
 ebenso die Taste F1.
 
