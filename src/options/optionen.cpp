@@ -198,6 +198,9 @@ void TOptionen::FormShow()
         move(x(), y() + (vorher - aussenhoehe()) / 2);
     Edit6->setzeText(anzeige.dfue.programm);
     Edit7->setzeText(anzeige.dfue.parameter);
+    // Lange Pfade von ihrem Anfang an zeigen.
+    Edit6->setCursorPosition(0);
+    Edit7->setCursorPosition(0);
 }
 
 void TOptionen::CheckBox1Click()
