@@ -128,10 +128,10 @@ THilfe::THilfe()
     Timer2->beiTick = [this] { Timer2Timer(); };
 
     // Mausbewegung ueber freier Flaeche, Gruppe und Credits auch ohne gedrueckte Taste.
-    for (QWidget* flaeche :
+    for (QWidget* ziel :
          {flaeche(), static_cast<QWidget*>(GroupBox1), static_cast<QWidget*>(Credits)}) {
-        flaeche->setMouseTracking(true);
-        flaeche->installEventFilter(this);
+        ziel->setMouseTracking(true);
+        ziel->installEventFilter(this);
     }
 
     wahl_ = hilfe::anfangsSeitenwahl();
