@@ -113,18 +113,30 @@ void pruefeAnhaengbar(const std::filesystem::path& datei)
     oeffne(datei, O_WRONLY | O_APPEND).schliesse();
 }
 
-void speichereSicher(const std::filesystem::path& datei, std::string_view inhalt)
+void speichereSicher(const std::filesystem::path& pfad, std::string_view inhalt)
 {
+    // Ein Verweis bleibt Verweis; ersetzt wird die Datei, auf die er zeigt.
+    std::error_code fehler;
+    std::filesystem::path datei = std::filesystem::canonical(pfad, fehler);
+    if (fehler)
+        datei = pfad;
+
     struct stat alt {};
     const bool vorhanden = ::stat(datei.c_str(), &alt) == 0;
 
     std::filesystem::path zwischen;
     Deskriptor aus = legeZwischendateiAn(datei, zwischen);
     try {
-        if (vorhanden && ::fchmod(aus.fd(), alt.st_mode & 07777) != 0)
-            wirf(errno);
+        if (vorhanden) {
+            // Den Besitzer nur, soweit erlaubt; sonst gehoert die Datei dem Schreibenden.
+            const bool fremd = alt.st_uid != ::geteuid() || alt.st_gid != ::getegid();
+            if (fremd && ::fchown(aus.fd(), alt.st_uid, alt.st_gid) != 0 && errno != EPERM)
+                wirf(errno);
+            if (::fchmod(aus.fd(), alt.st_mode & 07777) != 0)
+                wirf(errno);
+        }
         schreibeAlles(aus.fd(), inhalt);
-        if (::fsync(aus.fd()) != 0)
+        if (::fdatasync(aus.fd()) != 0)
             wirf(errno);
         aus.schliesse();
         if (::rename(zwischen.c_str(), datei.c_str()) != 0)

@@ -15,7 +15,8 @@ void pruefeAnhaengbar(const std::filesystem::path& datei);
 
 // Schreibt inhalt in eine Zwischendatei im selben Verzeichnis, bringt sie auf die Platte und
 // benennt sie ueber datei um. Schlaegt etwas fehl, bleibt die alte Datei ganz.
-// Eine vorhandene Datei behaelt ihre Rechte.
+// Eine vorhandene Datei behaelt ihre Rechte und, soweit erlaubt, ihren Besitzer; steht unter
+// dem Namen ein Verweis, wird die Datei ersetzt, auf die er zeigt.
 void speichereSicher(const std::filesystem::path& datei, std::string_view inhalt);
 
 } // namespace base

@@ -37,8 +37,7 @@ bool leite(const std::string& passwort, const Salz& salz, int runden, Schluessel
                              static_cast<int>(schluessel.size()), schluessel.data()) == 1;
 }
 
-template <std::size_t N>
-std::string base64(const std::array<unsigned char, N>& bytes)
+template <std::size_t N> std::string base64(const std::array<unsigned char, N>& bytes)
 {
     std::string text(4 * ((N + 2) / 3), '\0');
     EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()), bytes.data(),
@@ -47,8 +46,7 @@ std::string base64(const std::array<unsigned char, N>& bytes)
 }
 
 // Nur die eine kanonische Schreibweise von genau N Bytes gilt.
-template <std::size_t N>
-bool ausBase64(std::string_view text, std::array<unsigned char, N>& bytes)
+template <std::size_t N> bool ausBase64(std::string_view text, std::array<unsigned char, N>& bytes)
 {
     if (text.size() != 4 * ((N + 2) / 3))
         return false;

@@ -38,23 +38,32 @@ constexpr Zeile fest(std::string_view text)
 {
     return {.art = Art::Fest, .standard = text};
 }
-constexpr Zeile text(std::string_view schluessel, std::size_t hoechstens,
-                     std::string TSetup::*feld, std::string_view standard)
+constexpr Zeile text(std::string_view schluessel, std::size_t hoechstens, std::string TSetup::*feld,
+                     std::string_view standard)
 {
-    return {.art = Art::Text, .schluessel = schluessel, .hoechstens = hoechstens,
-            .standard = standard, .feld = feld};
+    return {.art = Art::Text,
+            .schluessel = schluessel,
+            .hoechstens = hoechstens,
+            .standard = standard,
+            .feld = feld};
 }
 constexpr Zeile text(std::string_view schluessel, std::size_t hoechstens,
                      std::string TStartsoftwareEintrag::*feld, std::string_view standard)
 {
-    return {.art = Art::Text, .schluessel = schluessel, .hoechstens = hoechstens,
-            .standard = standard, .startsoftware = feld};
+    return {.art = Art::Text,
+            .schluessel = schluessel,
+            .hoechstens = hoechstens,
+            .standard = standard,
+            .startsoftware = feld};
 }
 constexpr Zeile text(std::string_view schluessel, std::size_t hoechstens,
                      std::string TProgrammEintrag::*feld, std::string_view standard)
 {
-    return {.art = Art::Text, .schluessel = schluessel, .hoechstens = hoechstens,
-            .standard = standard, .programm = feld};
+    return {.art = Art::Text,
+            .schluessel = schluessel,
+            .hoechstens = hoechstens,
+            .standard = standard,
+            .programm = feld};
 }
 
 using S = TSetup;
@@ -65,8 +74,11 @@ constexpr std::array Kopf = {
     fest("Kettenruf Version 2.0, Das Kettenruf-Team"),
     fest("Manuelle Änderungen der Datei auf eigene Gefahr!"_cp),
     Zeile{.art = Art::Groesse, .schluessel = "Groesse: ", .hoechstens = 5, .standard = "2"},
-    Zeile{.art = Art::Aufrufnummer, .schluessel = "Aufrufnummer: ", .hoechstens = 5,
-          .standard = "1", .standardschluessel = "AufrufNummer: "},
+    Zeile{.art = Art::Aufrufnummer,
+          .schluessel = "Aufrufnummer: ",
+          .hoechstens = 5,
+          .standard = "1",
+          .standardschluessel = "AufrufNummer: "},
     text("Passwort: ", 100, &S::Passwort, ""),
     text("Schließen: "_cp, 5, &S::Schliessen, Wahr),
     text("Zahlsichtbar: ", 5, &S::Zahlsichtbar, Wahr),
@@ -132,8 +144,7 @@ constexpr auto Tabelle = baueTabelle();
 static_assert(Tabelle.size() == 69);
 static_assert(Tabelle[31].standard == Trennlinie.standard && Tabelle[32].platz == 1);
 
-template <class Setup>
-auto& feldVon(Setup& setup, const Zeile& z)
+template <class Setup> auto& feldVon(Setup& setup, const Zeile& z)
 {
     if (z.startsoftware)
         return setup.Startsoftware[z.platz].*z.startsoftware;

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "base/fehler.h"
 #include "base/sicherdatei.h"
@@ -34,6 +36,27 @@ TEST(BaseSicherdatei, ErsetztGanzUndBehaeltRechte)
     EXPECT_EQ(fs::status(datei).permissions(),
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     EXPECT_EQ(dateien(dir.pfad()), std::vector<std::string>{"a.cfg"});
+}
+
+TEST(BaseSicherdatei, VerweisUndBesitzerBleiben)
+{
+    Testverzeichnis dir;
+    const auto ziel = dir.pfad() / "echt.cfg";
+    Testverzeichnis::schreibe(ziel, "alt");
+    fs::create_symlink("echt.cfg", dir.pfad() / "a.cfg");
+    const bool root = ::geteuid() == 0;
+    if (root) {
+        ASSERT_EQ(::chown(ziel.c_str(), 65534, 65534), 0);
+    }
+
+    base::speichereSicher(dir.pfad() / "a.cfg", "neu");
+
+    EXPECT_TRUE(fs::is_symlink(dir.pfad() / "a.cfg"));
+    EXPECT_EQ(Testverzeichnis::lies(ziel), "neu");
+    struct stat info {};
+    ASSERT_EQ(::stat(ziel.c_str(), &info), 0);
+    EXPECT_EQ(info.st_uid, root ? 65534u : ::geteuid());
+    EXPECT_EQ(dateien(dir.pfad()), (std::vector<std::string>{"a.cfg", "echt.cfg"}));
 }
 
 TEST(BaseSicherdatei, NeueDateiFolgtDerUmask)

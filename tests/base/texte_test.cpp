@@ -42,9 +42,9 @@ TEST(BaseTexte, UnbekanntesZeichenWirdFragezeichen)
         // ungueltiges UTF-8: je Byte ein '?'
         {"a\xC3", "a?"},
         {"\xC3(", "?("},
-        {"\xC0\xAF", "??"},             // ueberlang
-        {"\xED\xA0\x80", "???"},        // Ersatzzeichenbereich
-        {"\xF4\x90\x80\x80", "????"},   // jenseits U+10FFFF
+        {"\xC0\xAF", "??"},           // ueberlang
+        {"\xED\xA0\x80", "???"},      // Ersatzzeichenbereich
+        {"\xF4\x90\x80\x80", "????"}, // jenseits U+10FFFF
     };
     for (const auto& [utf8, erwartet] : faelle)
         EXPECT_EQ(base::cp1252AusUtf8(utf8), erwartet) << utf8;

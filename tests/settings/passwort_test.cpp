@@ -47,8 +47,12 @@ TEST(SettingsPasswort, KlartextWirdGenauVerglichen)
         const char* gespeichert;
         bool gilt;
     } faelle[] = {
-        {"Geheim", "Geheim", true},   {"geheim", "Geheim", false}, {"Geheim ", "Geheim", false},
-        {"", "", true},               {"", "Geheim", false},       {"Geheim", "", false},
+        {"Geheim", "Geheim", true},
+        {"geheim", "Geheim", false},
+        {"Geheim ", "Geheim", false},
+        {"", "", true},
+        {"", "Geheim", false},
+        {"Geheim", "", false},
         {"$pbkdf2-sha256$", "$pbkdf2-sha256$", true},
     };
     for (const auto& f : faelle)
@@ -75,16 +79,16 @@ TEST(SettingsPasswort, NurGanzLesbareWerteSindHashes)
         mit("01000", salz, schluessel),
         mit("+1000", salz, schluessel),
         mit("", salz, schluessel),
-        mit("999", salz, schluessel),           // zu wenige Runden
-        mit("2000000000", salz, schluessel),    // wuerde ewig rechnen
-        mit("1000", "AQIDBAUGBwgJCgsMDQ4P", schluessel),          // 15 Bytes
-        mit("1000", "AQIDBAUGBwgJCgsMDQ4PEBE=", schluessel),      // 17 Bytes
-        mit("1000", "AQIDBAUGBwgJCgsMDQ4PEB==", schluessel),      // nicht kanonisch
-        mit("1000", "AQIDBAUGBwgJCgsMDQ4PEA", schluessel),        // ohne Auffuellung
-        mit("1000", "AQIDBAUGBwgJCgsM DQ4PEA==", schluessel),     // Blank
+        mit("999", salz, schluessel),                         // zu wenige Runden
+        mit("2000000000", salz, schluessel),                  // wuerde ewig rechnen
+        mit("1000", "AQIDBAUGBwgJCgsMDQ4P", schluessel),      // 15 Bytes
+        mit("1000", "AQIDBAUGBwgJCgsMDQ4PEBE=", schluessel),  // 17 Bytes
+        mit("1000", "AQIDBAUGBwgJCgsMDQ4PEB==", schluessel),  // nicht kanonisch
+        mit("1000", "AQIDBAUGBwgJCgsMDQ4PEA", schluessel),    // ohne Auffuellung
+        mit("1000", "AQIDBAUGBwgJCgsM DQ4PEA==", schluessel), // Blank
         mit("1000", salz, schluessel.substr(0, 43)),
         mit("1000", salz, "AA" + schluessel),
-        mit("1000", salz, schluessel.substr(0, 42) + "-="),       // URL-Alphabet
+        mit("1000", salz, schluessel.substr(0, 42) + "-="), // URL-Alphabet
     };
     for (const auto& wert : keine) {
         EXPECT_FALSE(istPasswortHash(wert)) << wert;

@@ -23,8 +23,8 @@ static void PrintTo(const TSetup& s, std::ostream* aus)
 {
     *aus << "{Groesse " << s.Groesse << ", Aufrufnummer " << s.Aufrufnummer << " '"
          << s.AufrufnummerText << "', '" << s.Schliessen << "' '" << s.Zahlsichtbar << "' '"
-         << s.Animation << "' '" << s.Normalcaption << "' '" << s.Normalkommentar << "' '"
-         << s.DFUE << "' '" << s.Normalexplorer << "' '" << s.Normalexplorerordner << "' '"
+         << s.Animation << "' '" << s.Normalcaption << "' '" << s.Normalkommentar << "' '" << s.DFUE
+         << "' '" << s.Normalexplorer << "' '" << s.Normalexplorerordner << "' '"
          << s.Normalexparameter << "'";
     for (const auto& w : s.Startsoftware)
         *aus << " | '" << w.Pfad << "' '" << w.Verzeichnis << "' '" << w.Beschriftung << "' '"
@@ -41,7 +41,8 @@ namespace fs = std::filesystem;
 using settings::TLaufzustand;
 using settings::TSetup;
 
-const std::string Meldung = "Ihre Setup-Datei ist fehlerhaft. Es kann zu fehlern im Programm kommen";
+const std::string Meldung =
+    "Ihre Setup-Datei ist fehlerhaft. Es kann zu fehlern im Programm kommen";
 
 std::string standardDatei()
 {
@@ -186,22 +187,37 @@ std::vector<Fixture> fixtures()
         {"leer", "", {}, unveraendert, true},
         {"nurBlanksUndLeerzeilen", "  \r\n\r\n \t\r\n\n ", {}, unveraendert, true},
         {"zweiLeerzeilenVorDemBanner", "\r\n\r\n" + standardDatei(), {}, unveraendert},
-        {"schluesselGleichLang", standardMit({{9, "Aufschrift:    Los"}, {3, "Anzahl:  4"}}), {},
+        {"schluesselGleichLang",
+         standardMit({{9, "Aufschrift:    Los"}, {3, "Anzahl:  4"}}),
+         {},
          [](TSetup& s) { s.Normalcaption = "Los", s.Groesse = 4; }},
-        {"schluesselEinsKuerzer", standardMit({{9, "Normalcaption:Los"}}), {},
+        {"schluesselEinsKuerzer",
+         standardMit({{9, "Normalcaption:Los"}}),
+         {},
          [](TSetup& s) { s.Normalcaption = "os"; }},
-        {"schluesselEinsLaenger", standardMit({{9, "Normalcaption:  Los"}, {3, "Groesse:  3"}}),
+        {"schluesselEinsLaenger",
+         standardMit({{9, "Normalcaption:  Los"}, {3, "Groesse:  3"}}),
          {},
          [](TSetup& s) { s.Normalcaption = " Los", s.Groesse = 3; }},
-        {"blanksGehoerenZumWert", standardMit({{10, "Normalkommentar:  a  "}}), {},
+        {"blanksGehoerenZumWert",
+         standardMit({{10, "Normalkommentar:  a  "}}),
+         {},
          [](TSetup& s) { s.Normalkommentar = " a  "; }},
-        {"normalcaption120", standardMit({{9, "Normalcaption: " + Lang120}}), {},
+        {"normalcaption120",
+         standardMit({{9, "Normalcaption: " + Lang120}}),
+         {},
          [](TSetup& s) { s.Normalcaption = Lang120.substr(0, 100); }},
-        {"schalterMit7Zeichen", standardMit({{8, "Animation: trueXYZ"}}), {},
+        {"schalterMit7Zeichen",
+         standardMit({{8, "Animation: trueXYZ"}}),
+         {},
          [](TSetup& s) { s.Animation = "trueX"; }},
-        {"programmpfad300", standardMit({{33, Pfad300}, {34, Pfad300}}), {},
+        {"programmpfad300",
+         standardMit({{33, Pfad300}, {34, Pfad300}}),
+         {},
          [](TSetup& s) { s.Programme[1].Pfad = s.Programme[1].Verzeichnis = Pfad300; }},
-        {"nachZeile10Abgeschnitten", nurBisZeile(standardDatei(), 10), {},
+        {"nachZeile10Abgeschnitten",
+         nurBisZeile(standardDatei(), 10),
+         {},
          [](TSetup& s) {
              s.DFUE = s.Normalexplorer = s.Normalexplorerordner = s.Normalexparameter = "";
              for (auto& w : s.Startsoftware)
@@ -209,19 +225,30 @@ std::vector<Fixture> fixtures()
              for (auto& p : s.Programme)
                  p = {};
          }},
-        {"groesse3a", standardMit({{3, "Groesse: 3a"}}), {Meldung},
+        {"groesse3a",
+         standardMit({{3, "Groesse: 3a"}}),
+         {Meldung},
          [](TSetup& s) { s.Groesse = 3; }},
-        {"groesseLeer", standardMit({{3, "Groesse: "}}), {Meldung},
+        {"groesseLeer",
+         standardMit({{3, "Groesse: "}}),
+         {Meldung},
          [](TSetup& s) { s.Groesse = 0; }},
-        {"beideZahlenFalsch", standardMit({{3, "Groesse: x"}, {4, "Aufrufnummer: 7 "}}),
+        {"beideZahlenFalsch",
+         standardMit({{3, "Groesse: x"}, {4, "Aufrufnummer: 7 "}}),
          {Meldung, Meldung},
          [](TSetup& s) { s.Groesse = 0, s.Aufrufnummer = 7, s.AufrufnummerText = "7 "; }},
         // Nur 5 Zeichen zaehlen, darum bleibt auch ein riesiger Wert im Bereich.
-        {"aufrufnummerUeber32Bit", standardMit({{4, "Aufrufnummer: 4294967296"}}), {},
+        {"aufrufnummerUeber32Bit",
+         standardMit({{4, "Aufrufnummer: 4294967296"}}),
+         {},
          [](TSetup& s) { s.Aufrufnummer = 42949, s.AufrufnummerText = "42949"; }},
-        {"aufrufnummerHex", standardMit({{4, "Aufrufnummer: $FFFFFFFF"}}), {},
+        {"aufrufnummerHex",
+         standardMit({{4, "Aufrufnummer: $FFFFFFFF"}}),
+         {},
          [](TSetup& s) { s.Aufrufnummer = 0xFFFF, s.AufrufnummerText = "$FFFF"; }},
-        {"strgZMittendrin", standardMit({{9, "Normalcaption: Lo\x1Ast"}}), {},
+        {"strgZMittendrin",
+         standardMit({{9, "Normalcaption: Lo\x1Ast"}}),
+         {},
          [](TSetup& s) {
              s.Normalcaption = "Lo";
              s.Normalkommentar = s.DFUE = s.Normalexplorer = s.Normalexplorerordner =
@@ -231,9 +258,13 @@ std::vector<Fixture> fixtures()
              for (auto& p : s.Programme)
                  p = {};
          }},
-        {"nurLf", mitEnde(standardMit({{9, "Normalcaption: Los"}, {68, "ignoriert"}}), "\n"), {},
+        {"nurLf",
+         mitEnde(standardMit({{9, "Normalcaption: Los"}, {68, "ignoriert"}}), "\n"),
+         {},
          [](TSetup& s) { s.Normalcaption = "Los"; }},
-        {"nurCr", mitEnde(standardMit({{9, "Normalcaption: Los"}}), "\r"), {},
+        {"nurCr",
+         mitEnde(standardMit({{9, "Normalcaption: Los"}}), "\r"),
+         {},
          [](TSetup& s) { s.Normalcaption = "Los"; }},
         {"gemischteZeilenenden",
          [] {
@@ -439,9 +470,9 @@ TEST(SettingsSchreiben, OhneSchreibrechtBleibtDieAlteDatei)
         fs::perms ordner;
         fs::perms datei;
     };
-    for (const Fall& f : {Fall{"Datei nur lesbar", fs::perms::owner_all, fs::perms::owner_read},
-                          Fall{"Ordner nur lesbar", lesbar,
-                               fs::perms::owner_read | fs::perms::owner_write}}) {
+    for (const Fall& f :
+         {Fall{"Datei nur lesbar", fs::perms::owner_all, fs::perms::owner_read},
+          Fall{"Ordner nur lesbar", lesbar, fs::perms::owner_read | fs::perms::owner_write}}) {
         fs::permissions(dir.pfad(), f.ordner);
         fs::permissions(dir.setupCfg(), f.datei);
         const std::string text = alsNiemand(schreibe);
