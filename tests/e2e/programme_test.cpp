@@ -1,0 +1,128 @@
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <string>
+#include <thread>
+
+#include "base/dateisystem.h"
+#include "gemeinsam/testverzeichnis.h"
+#include "gemeinsam/xsitzung.h"
+#include "settings/setupdatei.h"
+
+namespace {
+
+// Die Einstellungen im Verzeichnis der Sitzung lesen oder schreiben.
+class Sitzungsdatei {
+public:
+    explicit Sitzungsdatei(const XSitzung& sitzung) : vorher_(base::programmVerzeichnis())
+    {
+        base::setzeProgrammVerzeichnis(sitzung.verzeichnis());
+    }
+    ~Sitzungsdatei() { base::setzeProgrammVerzeichnis(vorher_); }
+    Sitzungsdatei(const Sitzungsdatei&) = delete;
+    Sitzungsdatei& operator=(const Sitzungsdatei&) = delete;
+
+    settings::TSetup setup;
+    settings::TLaufzustand lauf;
+
+private:
+    std::filesystem::path vorher_;
+};
+
+void warte(int millisekunden)
+{
+    std::this_thread::sleep_for(std::chrono::milliseconds(millisekunden));
+}
+
+// Der obere Streifen des Hauptfensters (Menue und Zaehler) als PNG.
+std::filesystem::path zaehlerstreifen(XSitzung& sitzung, const std::string& fenster,
+                                      const std::string& name)
+{
+    const auto ganz = sitzung.verzeichnis() / (name + "-ganz.png");
+    const auto streifen = sitzung.verzeichnis() / (name + ".png");
+    const std::string befehl = "DISPLAY=" + sitzung.anzeige() + " import -window " + fenster + " " +
+                               ganz.string() + " && convert " + ganz.string() +
+                               " -crop 200x52+0+0 +repage " + streifen.string();
+    EXPECT_EQ(std::system(befehl.c_str()), 0);
+    return streifen;
+}
+
+bool gleicheBilder(const std::filesystem::path& a, const std::filesystem::path& b)
+{
+    const std::string befehl =
+        "compare -metric AE " + a.string() + " " + b.string() + " null: 2>/dev/null";
+    return std::system(befehl.c_str()) == 0;
+}
+
+TEST(EndeProgramme, ProgrammUeberDasMenueHinzufuegen)
+{
+    XSitzung sitzung;
+    const auto programm = sitzung.verzeichnis() / "werkzeug" / "meinprogramm";
+    std::filesystem::create_directories(programm.parent_path());
+    Testverzeichnis::schreibe(programm, "#!/bin/sh\n");
+    std::filesystem::permissions(programm, std::filesystem::perms::owner_exec,
+                                 std::filesystem::perm_options::add);
+    {
+        // Kein erster Start: die Datei liegt schon da.
+        Sitzungsdatei datei(sitzung);
+        settings::standardsetup(datei.setup, datei.lauf);
+    }
+
+    sitzung.starte();
+    const std::string haupt = sitzung.warteAufFenster("Kettenruf");
+    ASSERT_FALSE(haupt.empty());
+    warte(300);
+    const auto vorher = zaehlerstreifen(sitzung, haupt, "vorher");
+
+    // "&Bearbeiten", das Untermenue "Hinzufügen", dann "   &Programme".
+    sitzung.taste(haupt, "alt+b");
+    warte(300);
+    sitzung.xdotool({"key", "--clearmodifiers", "Right"});
+    warte(300);
+    sitzung.xdotool({"key", "--clearmodifiers", "p"});
+    const std::string editor = sitzung.warteAufFenster("Programme hinzufügen");
+    ASSERT_FALSE(editor.empty());
+    EXPECT_FALSE(sitzung.fensterSichtbar("Kettenruf"));
+
+    // Der Pfad ersetzt den Platzhalter in Edit1, das den Fokus hat.
+    sitzung.taste(editor, "ctrl+a");
+    sitzung.tippe(editor, programm.string());
+    sitzung.taste(editor, "alt+s");
+    ASSERT_TRUE(sitzung.warteBisVerschwunden("Programme hinzufügen"));
+    ASSERT_FALSE(sitzung.warteAufFenster("Kettenruf").empty());
+
+    {
+        Sitzungsdatei datei(sitzung);
+        settings::lesesetup(datei.setup, datei.lauf);
+        EXPECT_EQ(
+            datei.setup.Programme[1],
+            (settings::TProgrammEintrag{programm.string(), programm.parent_path().string(), "1"}));
+        EXPECT_EQ(datei.setup.Aufrufnummer, 2);
+        EXPECT_EQ(datei.setup.Programme[2], settings::leeresProgramm());
+    }
+
+    // Der Zaehler zeigt jetzt, was ein frischer Start mit dieser Datei zeigt: ein Programm.
+    warte(300);
+    const auto nachher = zaehlerstreifen(sitzung, haupt, "nachher");
+    EXPECT_FALSE(gleicheBilder(vorher, nachher));
+    sitzung.taste(haupt, "F1");
+    ASSERT_TRUE(sitzung.warteAufEnde());
+
+    // Xvfb setzt sich nach dem letzten Client zurueck und weist so lange Verbindungen ab:
+    // ein Start, der daran scheitert, endet von selbst und wird wiederholt.
+    std::string neu;
+    for (int versuch = 0; versuch < 5 && neu.empty(); ++versuch) {
+        sitzung.starte();
+        neu = sitzung.warteAufFenster("Kettenruf", std::chrono::seconds(5));
+        if (neu.empty())
+            sitzung.warteAufEnde();
+    }
+    ASSERT_FALSE(neu.empty());
+    warte(300);
+    EXPECT_TRUE(gleicheBilder(nachher, zaehlerstreifen(sitzung, neu, "frisch")));
+    sitzung.taste(neu, "F1");
+    EXPECT_TRUE(sitzung.warteAufEnde());
+}
+
+} // namespace
