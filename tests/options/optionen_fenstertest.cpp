@@ -178,6 +178,20 @@ TEST_F(OptionenFenster, GruppenWechselnAmSelbenPlatzMitAnimation)
     EXPECT_EQ(Optionen->aussenhoehe(), 235);
 }
 
+TEST_F(OptionenFenster, VerlassenWaehrendDerAnimationOeffnetBeimNaechstenMalGeschlossen)
+{
+    oeffne();
+    Optionen->passwortbutton->click();
+    Optionen->Timer1->tick();
+    Optionen->Timer1->tick();
+    Optionen->Button1->click();
+    Optionen->oeffne();
+    EXPECT_FALSE(Optionen->Timer1->aktiv());
+    EXPECT_EQ(Optionen->aussenhoehe(), 235);
+    EXPECT_FALSE(Optionen->GroupBox2->isVisible());
+    EXPECT_TRUE(Optionen->Button3->isEnabled());
+}
+
 TEST_F(OptionenFenster, BeschriftungUebernehmenSchreibtUndSchliesst)
 {
     oeffne(ohneAnimation);

@@ -22,7 +22,11 @@ using settings::TSetup;
 // Frische setup.cfg mit Standardwerten; setup haelt sie.
 class OptionenLogik : public testing::Test {
 protected:
-    OptionenLogik() { settings::standardsetup(setup, lauf); }
+    OptionenLogik()
+    {
+        settings::standardsetup(setup, lauf);
+        setup = gelesen();
+    }
 
     TSetup gelesen() const
     {
@@ -211,11 +215,14 @@ TEST_F(OptionenDfue, OhneDateiWirdNichtsGespeichertUndNichtsGeschrieben)
 TEST_F(OptionenDfue, DateiOhneAbleitbaresVerzeichnisSpeichertNichtsUndMeldetNichts)
 {
     legeDateiAn("start");
-    const auto vorher = std::filesystem::current_path();
+    // Der Name allein gilt vom Arbeitsverzeichnis aus.
+    struct Arbeitsverzeichnis {
+        std::filesystem::path vorher = std::filesystem::current_path();
+        ~Arbeitsverzeichnis() { std::filesystem::current_path(vorher); }
+    } zurueck;
     std::filesystem::current_path(verzeichnis.pfad());
     const TSetup davor = setup;
     const auto ergebnis = uebernimm("start", "p");
-    std::filesystem::current_path(vorher);
     EXPECT_FALSE(ergebnis.gespeichert);
     EXPECT_TRUE(gezeigt.empty());
     EXPECT_EQ(setup, davor);
