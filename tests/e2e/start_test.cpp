@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include "gemeinsam/testverzeichnis.h"
+#include "gemeinsam/xsitzung.h"
+#include "settings/setupdatei.h"
+
+namespace {
+
+// Die Standarddatei, wie das Programm sie selbst schreibt.
+std::string standarddatei()
+{
+    const Testverzeichnis verzeichnis;
+    settings::TSetup setup;
+    settings::TLaufzustand zustand;
+    settings::standardsetup(setup, zustand);
+    return Testverzeichnis::lies(verzeichnis.setupCfg());
+}
+
+TEST(EndeStart, ErsterStartLegtSetupAnUndZeigtDenHinweis)
+{
+    XSitzung sitzung;
+    sitzung.starte();
+    const std::string hinweis = sitzung.warteAufFenster("Hinweis");
+    ASSERT_FALSE(hinweis.empty());
+    EXPECT_FALSE(sitzung.fensterSichtbar("Kettenruf"));
+    EXPECT_EQ(Testverzeichnis::lies(sitzung.setupCfg()), standarddatei());
+
+    sitzung.taste(hinweis, "Escape");
+    const std::string haupt = sitzung.warteAufFenster("Kettenruf");
+    ASSERT_FALSE(haupt.empty());
+    EXPECT_TRUE(sitzung.warteBisVerschwunden("Hinweis"));
+
+    sitzung.taste(haupt, "F1");
+    EXPECT_TRUE(sitzung.warteAufEnde());
+}
+
+TEST(EndeStart, SchliessenDesHauptfenstersBeendetDasProgramm)
+{
+    XSitzung sitzung;
+    sitzung.starte();
+    const std::string hinweis = sitzung.warteAufFenster("Hinweis");
+    ASSERT_FALSE(hinweis.empty());
+    sitzung.taste(hinweis, "Escape");
+    const std::string haupt = sitzung.warteAufFenster("Kettenruf");
+    ASSERT_FALSE(haupt.empty());
+    sitzung.schliesse(haupt);
+    EXPECT_TRUE(sitzung.warteAufEnde());
+}
+
+} // namespace
