@@ -30,6 +30,7 @@ void Auswahlbox::setzeText(std::string_view text)
 {
     const QSignalBlocker sperre(this);
     lineEdit()->setText(zuQt(text));
+    lineEdit()->setCursorPosition(0);
 }
 
 std::string Auswahlbox::text() const

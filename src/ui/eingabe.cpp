@@ -10,14 +10,17 @@ namespace ui {
 
 Eingabe::Eingabe(QWidget* eltern, std::string_view text, int links, int oben, int breite,
                  int hoehe)
-    : QLineEdit(zuQt(text), eltern)
+    : QLineEdit(eltern)
 {
     setGeometry(links, oben, breite, hoehe);
+    setzeText(text);
 }
 
 void Eingabe::setzeText(std::string_view text)
 {
     setText(zuQt(text));
+    // Ein langer Text zeigt seinen Anfang, nicht sein Ende.
+    setCursorPosition(0);
 }
 
 std::string Eingabe::text() const
