@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <algorithm>
+#include <cctype>
 
 #include "base/texte.h"
 #include "settings/passwort.h"
@@ -15,15 +16,31 @@ using settings::pruefePasswort;
 const std::string Bekannt =
     "$pbkdf2-sha256$1000$AQIDBAUGBwgJCgsMDQ4PEA==$vNvgQeHuRV1cyWTNABMTkPie9iy9ZVACbOR5T/ADoO8=";
 
+// "$pbkdf2-sha256$600000$" + 22 Base64-Zeichen "==" + "$" + 43 Base64-Zeichen "=".
+bool hatDieForm(const std::string& wert)
+{
+    const std::string kopf = "$pbkdf2-sha256$600000$";
+    const auto base64 = [&](std::size_t von, std::size_t n) {
+        return std::all_of(wert.begin() + static_cast<std::ptrdiff_t>(von),
+                           wert.begin() + static_cast<std::ptrdiff_t>(von + n), [](char c) {
+                               return std::isalnum(static_cast<unsigned char>(c)) || c == '+' ||
+                                      c == '/';
+                           });
+    };
+    const std::size_t salz = kopf.size();
+    const std::size_t schluessel = salz + 25;
+    return wert.size() == schluessel + 44 && wert.starts_with(kopf) && base64(salz, 22) &&
+           wert.compare(salz + 22, 3, "==$") == 0 && base64(schluessel, 43) && wert.back() == '=';
+}
+
 TEST(SettingsPasswort, ZweimalGesetztZweiWerteBeideGelten)
 {
     const std::string pw = "Kette 42!";
     const std::string a = bildePasswortHash(pw);
     const std::string b = bildePasswortHash(pw);
     EXPECT_NE(a, b);
-    const std::regex form(R"(\$pbkdf2-sha256\$600000\$[A-Za-z0-9+/]{22}==\$[A-Za-z0-9+/]{43}=)");
     for (const auto& wert : {a, b}) {
-        EXPECT_TRUE(std::regex_match(wert, form));
+        EXPECT_TRUE(hatDieForm(wert)) << wert;
         EXPECT_LE(wert.size(), 100u);
         EXPECT_TRUE(istPasswortHash(wert));
         EXPECT_TRUE(pruefePasswort(pw, wert));
