@@ -184,7 +184,6 @@ void TOptionen::nimmFokusZurueck()
 
 void TOptionen::FormShow()
 {
-    const int vorher = aussenhoehe();
     const options::Optionenanzeige anzeige = options::oeffneOptionen(Setup, zustand_, unterteil_);
     CheckBox1->setzeHaken(anzeige.haken[0]);
     CheckBox2->setzeHaken(anzeige.haken[1]);
@@ -193,14 +192,8 @@ void TOptionen::FormShow()
     GroupBox3->move(5, 208);
     GroupBox4->move(5, 208);
     anwenden();
-    // Zentriert wurde mit der alten Hoehe.
-    if (vorher != aussenhoehe())
-        move(x(), y() + (vorher - aussenhoehe()) / 2);
     Edit6->setzeText(anzeige.dfue.programm);
     Edit7->setzeText(anzeige.dfue.parameter);
-    // Lange Pfade von ihrem Anfang an zeigen.
-    Edit6->setCursorPosition(0);
-    Edit7->setCursorPosition(0);
 }
 
 void TOptionen::CheckBox1Click()

@@ -113,8 +113,6 @@ void Fenster::zentriere()
 
 void Fenster::zeige()
 {
-    if (!isVisible())
-        zentriere();
     show();
     raise();
     activateWindow();
@@ -138,8 +136,11 @@ Menue Fenster::menue()
 void Fenster::showEvent(QShowEvent* ereignis)
 {
     QWidget::showEvent(ereignis);
-    if (!ereignis->spontaneous())
-        bewacht(beimZeigen);
+    if (ereignis->spontaneous())
+        return;
+    bewacht(beimZeigen);
+    // Erst nach FormShow: es kann die Groesse aendern.
+    zentriere();
 }
 
 void Fenster::closeEvent(QCloseEvent* ereignis)
