@@ -95,9 +95,16 @@ void THinzufuegenprogramme::setzeLage(const programme::Gruppenlage& neu)
     Timer1->setzeAktiv(neu.timerAn);
 }
 
+void THinzufuegenprogramme::zeigePfad(std::string_view pfad)
+{
+    Edit1->setzeText(pfad);
+    // Wie ein klassisches Eingabefeld: der Anfang des Pfads ist zu sehen.
+    Edit1->setCursorPosition(0);
+}
+
 void THinzufuegenprogramme::zeigeAnzeige(const programme::Eintragsanzeige& anzeige)
 {
-    Edit1->setzeText(anzeige.pfad);
+    zeigePfad(anzeige.pfad);
     Edit3->setzeText(anzeige.anzahl);
     if (anzeige.platzliste)
         aufrufnrComboBox2->setzeListe(*anzeige.platzliste);
@@ -135,7 +142,7 @@ void THinzufuegenprogramme::aufrufnrComboBox2KeyPress(char)
 void THinzufuegenprogramme::auswahlComboBox1Change()
 {
     if (const auto pfad = programme::waehleVorgabe(auswahlComboBox1->text()))
-        Edit1->setzeText(*pfad);
+        zeigePfad(*pfad);
 }
 
 void THinzufuegenprogramme::AuswaehlenClick()
@@ -146,14 +153,15 @@ void THinzufuegenprogramme::AuswaehlenClick()
              "Ausführbare Dateien (*.exe)(*.bat)(*.com)|*.exe;*.bat;*.com|Alle Dateien|*.*"_cp),
          "C:\\"});
     if (datei)
-        Edit1->setzeText(*datei);
+        zeigePfad(*datei);
 }
 
 void THinzufuegenprogramme::speichernClick()
 {
     const auto ergebnis =
         programme::speichereProgramm(Setup, zustand_, Edit1->text(), Edit3->text());
-    Edit1->setzeText(ergebnis.pfad);
+    if (ergebnis.pfad != Edit1->text())
+        zeigePfad(ergebnis.pfad);
     Edit3->setzeText(ergebnis.anzahl);
     if (ergebnis.fokusAufAnzahl)
         Edit3->setFocus();

@@ -1,5 +1,7 @@
 #pragma once
 // Der Editor der Programmliste "Programme hinzufügen" mit der Gruppe "Entfernoptionen".
+#include <string_view>
+
 #include "programme/programmliste.h"
 #include "ui/fenster.h"
 
@@ -71,6 +73,7 @@ public:
 private:
     programme::Gruppenlage lage() const;
     void setzeLage(const programme::Gruppenlage& lage);
+    void zeigePfad(std::string_view pfad);
     void zeigeAnzeige(const programme::Eintragsanzeige& anzeige);
     void nachEntfernen(const programme::Entfernergebnis& ergebnis);
 

@@ -37,6 +37,7 @@ protected:
         settings::TSetup setup;
         settings::TLaufzustand lauf;
         settings::standardsetup(setup, lauf);
+        settings::lesesetup(setup, lauf);
         setup.Animation = animation ? "true" : "false";
         for (int k = 1; k <= anzahl; ++k)
             setup.Programme[k] = {programm(k), ordner(), std::to_string(k)};
@@ -133,6 +134,17 @@ TEST_F(ProgrammeFenster, VolleListeOeffnetAufPlatzNeun)
         EXPECT_TRUE(Form1->sichtbar());
         EXPECT_EQ(gespeichert().Aufrufnummer, 10);
     }
+
+    // Entfernen des letzten leert Platz 9 selbst und schreibt 9.
+    editor().oeffne();
+    meldungen.nimm();
+    editor().Entfernen->click();
+    editor().entfern1->click();
+    const auto datei = gespeichert();
+    EXPECT_EQ(datei.Aufrufnummer, 9);
+    EXPECT_EQ(datei.Programme[8].Pfad, programm(8));
+    EXPECT_EQ(datei.Programme[9], settings::leeresProgramm());
+    EXPECT_EQ(editor().aufrufnrComboBox2->text(), "9");
 }
 
 TEST_F(ProgrammeFenster, GetippteZeichenInDenNummernboxen)
@@ -192,9 +204,9 @@ TEST_F(ProgrammeFenster, HilfeUndZurueckBehaeltDenPlatz)
     EXPECT_TRUE(Hilfe->sichtbar());
     EXPECT_TRUE(settings::Laufzustand.HilfeAusProgrammliste);
 
-    // So kehrt die Hilfe zurueck.
-    Hilfe->verberge();
-    editor().zeige();
+    Hilfe->Button1->click();
+    EXPECT_FALSE(Hilfe->sichtbar());
+    EXPECT_TRUE(editor().sichtbar());
     EXPECT_EQ(editor().aufrufnrComboBox2->text(), "2");
     EXPECT_EQ(editor().Edit1->text(), programm(2));
     EXPECT_EQ(editor().aussenhoehe(), 210);
