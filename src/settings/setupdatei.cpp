@@ -70,6 +70,7 @@ using S = TSetup;
 using W = TStartsoftwareEintrag;
 using P = TProgrammEintrag;
 
+// Zeilen 1 bis 16.
 constexpr std::array Kopf = {
     fest("Kettenruf Version 2.0, Das Kettenruf-Team"),
     fest("Manuelle Änderungen der Datei auf eigene Gefahr!"_cp),
@@ -95,7 +96,7 @@ constexpr std::array Kopf = {
     fest(""),
 };
 
-// Je Startsoftware-Platz 1..3.
+// Zeilen 17 bis 31: je Startsoftware-Platz 1..3 ein Block.
 constexpr std::array StartsoftwareBlock = {
     text("", Ganz, &W::Pfad, KeinPfad),
     text("", Ganz, &W::Verzeichnis, KeinVerzeichnis),
@@ -104,9 +105,10 @@ constexpr std::array StartsoftwareBlock = {
     fest(""),
 };
 
+// Zeile 32.
 constexpr Zeile Trennlinie = fest("-------------------------------------");
 
-// Je Programmplatz 1..9.
+// Zeilen 33 bis 68: je Programmplatz 1..9 ein Block.
 constexpr std::array ProgrammBlock = {
     text("", Ganz, &P::Pfad, KeinPfad),
     text("", Ganz, &P::Verzeichnis, KeinVerzeichnis),
@@ -114,6 +116,7 @@ constexpr std::array ProgrammBlock = {
     fest(""),
 };
 
+// Zeile 69.
 constexpr Zeile Schluss = fest("Ende :-)");
 
 constexpr std::size_t Zeilenzahl = Kopf.size() + AnzahlStartsoftware * StartsoftwareBlock.size() +
