@@ -288,13 +288,8 @@ Entfernergebnis entferneNummer(TSetup& setup, TLaufzustand& lauf, Editorzustand&
 
 Gruppenlage schliesseEntfernoptionen(const TSetup& setup, Editorzustand& zustand, Gruppenlage jetzt)
 {
-    jetzt.gruppeSichtbar = false;
-    if (settings::an(setup.Animation)) {
-        jetzt.timerAn = true;
-    } else {
-        jetzt.hoehe = HoeheZu;
-        zustand.entfernoptionenOffen = false;
-    }
+    base::schliesseKlappe(settings::an(setup.Animation), Hoehen, zustand.entfernoptionenOffen,
+                          jetzt);
     return jetzt;
 }
 
@@ -307,37 +302,17 @@ Gruppenwechsel schalteEntfernoptionen(const TSetup& setup, Editorzustand& zustan
         return wechsel;
     }
     wechsel.entfernliste = base::nummernliste(setup.Aufrufnummer);
-    if (zustand.entfernoptionenOffen) {
+    if (zustand.entfernoptionenOffen)
         wechsel.lage = schliesseEntfernoptionen(setup, zustand, jetzt);
-    } else if (!settings::an(setup.Animation)) {
-        wechsel.lage.hoehe = HoeheOffen;
-        wechsel.lage.gruppeSichtbar = true;
-        zustand.entfernoptionenOffen = true;
-    } else {
-        // Ein laufender Zeitgeber laeuft einfach weiter: der Klick aendert dann nichts.
-        wechsel.lage.timerAn = true;
-    }
+    else
+        base::oeffneKlappe(settings::an(setup.Animation), Hoehen, zustand.entfernoptionenOffen,
+                           wechsel.lage);
     return wechsel;
 }
 
 Gruppenlage animationsSchritt(Editorzustand& zustand, Gruppenlage jetzt)
 {
-    if (!zustand.entfernoptionenOffen) {
-        jetzt.hoehe += Animationsschritt;
-        if (jetzt.hoehe >= HoeheOffen + 1) {
-            jetzt.timerAn = false;
-            jetzt.gruppeSichtbar = true;
-            zustand.entfernoptionenOffen = true;
-        }
-    }
-    // Gilt im selben Tick wie die erste Regel: das Oeffnen endet bei 300 - 5.
-    if (zustand.entfernoptionenOffen) {
-        jetzt.hoehe -= Animationsschritt;
-        if (jetzt.hoehe <= HoeheZu + 1) {
-            jetzt.timerAn = false;
-            zustand.entfernoptionenOffen = false;
-        }
-    }
+    base::klappSchritt(Hoehen, zustand.entfernoptionenOffen, jetzt);
     return jetzt;
 }
 

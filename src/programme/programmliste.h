@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/klappe.h"
 #include "settings/setup.h"
 
 namespace programme {
@@ -23,15 +24,10 @@ struct Editorzustand {
 // Aussenhoehen: nur die Programmgruppe, oder mit "Entfernoptionen".
 inline constexpr int HoeheZu = 210;
 inline constexpr int HoeheOffen = 295;
-inline constexpr int Animationsschritt = 5;
+inline constexpr base::Klapphoehen Hoehen{HoeheZu, HoeheOffen};
 
 // Hoehe des Fensters, Sichtbarkeit von GroupBox1 und Lauf von Timer1.
-struct Gruppenlage {
-    int hoehe = HoeheZu;
-    bool gruppeSichtbar = false;
-    bool timerAn = false;
-    bool operator==(const Gruppenlage&) const = default;
-};
+using Gruppenlage = base::Klapplage;
 
 // Was Edit1, Edit3 und die Platzbox danach zeigen; die Liste nur, wenn sie erneuert wird.
 struct Eintragsanzeige {

@@ -114,8 +114,8 @@ void Thinzutel::wendeTafelAn()
 {
     if (aussenhoehe() != tafel_.hoehe)
         setzeAussenhoehe(tafel_.hoehe);
-    GroupBox2->setVisible(tafel_.GroupBox2sichtbar);
-    Timer1->setzeAktiv(tafel_.Timer1an);
+    GroupBox2->setVisible(tafel_.gruppeSichtbar);
+    Timer1->setzeAktiv(tafel_.timerAn);
 }
 
 template <class Schritt> void Thinzutel::mitFeldern(Schritt&& schritt)

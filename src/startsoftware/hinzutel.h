@@ -71,5 +71,5 @@ private:
     template <class Schritt> void mitFeldern(Schritt&& schritt);
 
     startsoftware::Editorzustand zustand_;
-    startsoftware::Tafel tafel_;
+    startsoftware::Tafel tafel_{startsoftware::HoeheZu};
 };

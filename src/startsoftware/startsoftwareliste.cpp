@@ -101,7 +101,7 @@ void oeffneEditor(TSetup& setup, TLaufzustand& zustand, Editorfelder& felder,
 void beimZeigen(Editorzustand& editor, Tafel& tafel, const std::string& aufrufText,
                 std::int32_t groesse)
 {
-    tafel.GroupBox2sichtbar = false;
+    tafel.gruppeSichtbar = false;
     tafel.hoehe = HoeheZu;
     const auto nummer = base::alsZahl(aufrufText);
     editor.zielplatz = (nummer && *nummer >= 1 && *nummer <= AnzahlStartsoftware)
@@ -228,44 +228,18 @@ void zurHilfe(TLaufzustand& zustand)
 
 void oeffneTafel(const TSetup& setup, Editorzustand& editor, Tafel& tafel)
 {
-    if (!settings::an(setup.Animation)) {
-        tafel.hoehe = HoeheOffen;
-        tafel.GroupBox2sichtbar = true;
-        editor.entfernoptionenOffen = true;
-    } else {
-        tafel.Timer1an = true;
-    }
+    base::oeffneKlappe(settings::an(setup.Animation), Hoehen, editor.entfernoptionenOffen, tafel);
 }
 
 void schliesseTafel(const TSetup& setup, Editorzustand& editor, Tafel& tafel)
 {
-    tafel.GroupBox2sichtbar = false;
-    if (settings::an(setup.Animation)) {
-        tafel.Timer1an = true;
-    } else {
-        tafel.hoehe = HoeheZu;
-        editor.entfernoptionenOffen = false;
-    }
+    base::schliesseKlappe(settings::an(setup.Animation), Hoehen, editor.entfernoptionenOffen,
+                          tafel);
 }
 
 void tafelSchritt(Editorzustand& editor, Tafel& tafel)
 {
-    if (!editor.entfernoptionenOffen) {
-        tafel.hoehe += Hoehenschritt;
-        if (tafel.hoehe >= HoeheOffen + 1) {
-            tafel.Timer1an = false;
-            tafel.GroupBox2sichtbar = true;
-            editor.entfernoptionenOffen = true;
-        }
-    }
-    // Im selben Tick: die Oeffnung schiesst um 5 ueber und kommt hier auf 280 zurueck.
-    if (editor.entfernoptionenOffen) {
-        tafel.hoehe -= Hoehenschritt;
-        if (tafel.hoehe <= HoeheZu + 1) {
-            tafel.Timer1an = false;
-            editor.entfernoptionenOffen = false;
-        }
-    }
+    base::klappSchritt(Hoehen, editor.entfernoptionenOffen, tafel);
 }
 
 void entfernoptionen(const TSetup& setup, Editorzustand& editor, Editorfelder& felder, Tafel& tafel)

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/dateidialog.h"
+#include "base/klappe.h"
 #include "base/texte.h"
 #include "settings/setup.h"
 
@@ -15,7 +16,7 @@ namespace startsoftware {
 // Aussenhoehen des Fensters: Tafel zu, Tafel offen.
 inline constexpr int HoeheZu = 220;
 inline constexpr int HoeheOffen = 280;
-inline constexpr int Hoehenschritt = 5;
+inline constexpr base::Klapphoehen Hoehen{HoeheZu, HoeheOffen};
 
 // Vorgaben der drei Felder fuer einen leeren Platz.
 inline constexpr std::string_view VorgabeBezeichnung = "Startsoftware";
@@ -49,11 +50,7 @@ struct Editorfelder {
 
 // Fensterhoehe, GroupBox2 und Timer1. Das Fenster haelt sie dauerhaft, weil Ticks auch
 // waehrend einer offenen Meldung kommen.
-struct Tafel {
-    int hoehe = HoeheZu;
-    bool GroupBox2sichtbar = false;
-    bool Timer1an = false;
-};
+using Tafel = base::Klapplage;
 
 // Leert die Liste (der Text bleibt) und traegt n, n-1, ..., 1 ein; nie mehr als drei Plaetze.
 void fuelleNummernliste(Nummernbox& box, int n);

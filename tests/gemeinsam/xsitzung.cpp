@@ -68,7 +68,7 @@ XSitzung::XSitzung()
     if (::pipe(rohr.data()) != 0)
         throw std::runtime_error("pipe");
     xvfb_ = starteProzess({"Xvfb", "-displayfd", std::to_string(rohr[1]), "-screen", "0",
-                           "1024x768x24", "-nolisten", "tcp"},
+                           "1024x768x24", "-nolisten", "tcp", "-noreset"},
                           {}, {});
     ::close(rohr[1]);
     std::string nummer;

@@ -558,7 +558,7 @@ TEST(ProgrammeGruppe, AnimationOeffnetIn18UndSchliesstIn17Ticks)
     TSetup setup = liste({"A"});
     setup.Animation = "true";
     Editorzustand zustand;
-    Gruppenlage lage;
+    Gruppenlage lage{HoeheZu};
 
     auto wechsel = schalteEntfernoptionen(setup, zustand, lage);
     EXPECT_EQ(wechsel.entfernliste, (Liste{"2", "1"}));

@@ -75,7 +75,7 @@ protected:
     settings::TLaufzustand zustand;
     Editorzustand editor;
     Editorfelder felder;
-    Tafel tafel;
+    Tafel tafel{HoeheZu};
 };
 
 // --- Oeffnen -------------------------------------------------------------------------------
@@ -148,8 +148,8 @@ TEST_F(StartsoftwareLogik, FormShowSchliesstDieTafelUndNimmtDasZielAusDerBox)
         EXPECT_FALSE(editor.verzeichnisGefunden || editor.entfernoptionenOffen ||
                      editor.listeErneuern || editor.eingetippt);
         EXPECT_EQ(tafel.hoehe, HoeheZu);
-        EXPECT_FALSE(tafel.GroupBox2sichtbar);
-        EXPECT_TRUE(tafel.Timer1an); // ein laufender Timer1 bleibt an
+        EXPECT_FALSE(tafel.gruppeSichtbar);
+        EXPECT_TRUE(tafel.timerAn); // ein laufender Timer1 bleibt an
     }
 }
 
@@ -375,27 +375,27 @@ TEST_F(StartsoftwareLogik, TafelOeffnetIn13TickUndSchliesstIn12)
     oeffne();
     setup.Animation = "true";
     entfernoptionen(setup, editor, felder, tafel);
-    EXPECT_TRUE(tafel.Timer1an);
+    EXPECT_TRUE(tafel.timerAn);
     EXPECT_EQ(felder.entfernComboBox2.liste, (Liste{"2", "1"}));
     std::vector<int> hoehen;
-    while (tafel.Timer1an && hoehen.size() < 50) {
-        EXPECT_FALSE(tafel.GroupBox2sichtbar);
+    while (tafel.timerAn && hoehen.size() < 50) {
+        EXPECT_FALSE(tafel.gruppeSichtbar);
         tafelSchritt(editor, tafel);
         hoehen.push_back(tafel.hoehe);
     }
     EXPECT_EQ(hoehen.size(), 13u);
     EXPECT_EQ(hoehen[11], 280);
     EXPECT_EQ(hoehen.back(), 280);
-    EXPECT_TRUE(tafel.GroupBox2sichtbar);
+    EXPECT_TRUE(tafel.gruppeSichtbar);
     EXPECT_TRUE(editor.entfernoptionenOffen);
 
     // Zweiter Klick schliesst und fuellt die Liste neu.
     felder.entfernComboBox2 = {"2", {}};
     entfernoptionen(setup, editor, felder, tafel);
     EXPECT_EQ(felder.entfernComboBox2, (Nummernbox{"", {"2", "1"}}));
-    EXPECT_FALSE(tafel.GroupBox2sichtbar);
+    EXPECT_FALSE(tafel.gruppeSichtbar);
     int ticks = 0;
-    while (tafel.Timer1an && ticks < 50) {
+    while (tafel.timerAn && ticks < 50) {
         tafelSchritt(editor, tafel);
         ++ticks;
     }
@@ -411,11 +411,11 @@ TEST_F(StartsoftwareLogik, TafelOhneAnimationSofortUndOhneEintragGarNicht)
     setup.Animation = "TRUE"; // nur "true" ist an
     entfernoptionen(setup, editor, felder, tafel);
     EXPECT_EQ(tafel.hoehe, 280);
-    EXPECT_TRUE(tafel.GroupBox2sichtbar);
-    EXPECT_FALSE(tafel.Timer1an);
+    EXPECT_TRUE(tafel.gruppeSichtbar);
+    EXPECT_FALSE(tafel.timerAn);
     schliesseTafel(setup, editor, tafel);
     EXPECT_EQ(tafel.hoehe, 220);
-    EXPECT_FALSE(tafel.GroupBox2sichtbar || editor.entfernoptionenOffen);
+    EXPECT_FALSE(tafel.gruppeSichtbar || editor.entfernoptionenOffen);
 
     setup.Groesse = 2;
     entfernoptionen(setup, editor, felder, tafel);
