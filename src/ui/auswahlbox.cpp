@@ -5,6 +5,7 @@
 #include <QSignalBlocker>
 
 #include "base/nummernliste.h"
+#include "ui/eingabe.h"
 #include "ui/qttext.h"
 #include "ui/tastenzeichen.h"
 #include "ui/waechter.h"
@@ -16,6 +17,7 @@ Auswahlbox::Auswahlbox(QWidget* eltern, int links, int oben, int breite, int hoe
 {
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
+    setValidator(einzeilig(this));
     setGeometry(links, oben, breite, hoehe);
     // Die Box reicht Tasten direkt an ihr Eingabefeld weiter; der Filter muss an ihr selbst sitzen.
     installEventFilter(this);

@@ -1,6 +1,7 @@
 #include "ui/eingabe.h"
 
 #include <QKeyEvent>
+#include <QValidator>
 
 #include "ui/qttext.h"
 #include "ui/tastenzeichen.h"
@@ -8,11 +9,34 @@
 
 namespace ui {
 
+namespace {
+class Einzeilig : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& text, int& position) const override
+    {
+        for (qsizetype i = 0; i < text.size(); ++i)
+            if (text[i] == u'\r' || text[i] == u'\n') {
+                text.truncate(i);
+                position = std::min(position, static_cast<int>(i));
+                break;
+            }
+        return Acceptable;
+    }
+};
+} // namespace
+
+QValidator* einzeilig(QObject* eltern)
+{
+    return new Einzeilig(eltern);
+}
+
 Eingabe::Eingabe(QWidget* eltern, std::string_view text, int links, int oben, int breite,
                  int hoehe)
     : QLineEdit(eltern)
 {
     setGeometry(links, oben, breite, hoehe);
+    setValidator(einzeilig(this));
     setzeText(text);
 }
 

@@ -5,7 +5,13 @@
 #include <string>
 #include <string_view>
 
+class QValidator;
+
 namespace ui {
+
+// Ein einzeiliges Feld nimmt keine Zeilenumbrueche an: Eingefuegter Text endet vor dem ersten,
+// sonst verschoebe er beim Speichern alle folgenden Zeilen von setup.cfg.
+QValidator* einzeilig(QObject* eltern);
 
 class Eingabe : public QLineEdit {
 public:
