@@ -248,6 +248,27 @@ TEST_F(StartsoftwareFenster, EntfernenMitAnimierterTafel)
     EXPECT_TRUE(Form1->isVisible());
 }
 
+// Pfeil ab in der frisch gefuellten, leeren Entfernbox nimmt die oberste Nummer.
+TEST_F(StartsoftwareFenster, PfeilAbWaehltDenErstenEintragDerEntfernliste)
+{
+    starteMit(3, "false");
+    hinzutel->oeffne();
+    EXPECT_EQ(meldungen.nimm(), Liste{Voll});
+    klicke(hinzutel->entfernen);
+    QTest::keyClick(hinzutel->entfernComboBox2, Qt::Key_Down);
+    EXPECT_EQ(hinzutel->entfernComboBox2->text(), "3");
+    klicke(hinzutel->Button3);
+    EXPECT_EQ(ausDatei().Groesse, 4);
+    EXPECT_EQ(ausDatei().Startsoftware[2].Beschriftung, "B");
+
+    QTest::keyClick(hinzutel->entfernComboBox2, Qt::Key_Down);
+    EXPECT_EQ(hinzutel->entfernComboBox2->text(), "2");
+    // Die Nummernbox steht auf "3" und ist gewaehlt: Pfeil ab geht zu "2".
+    QTest::keyClick(hinzutel->aufrufComboBox1, Qt::Key_Down);
+    EXPECT_EQ(hinzutel->aufrufComboBox1->text(), "2");
+    EXPECT_EQ(hinzutel->Edit2->text(), "B");
+}
+
 TEST_F(StartsoftwareFenster, RueckkehrAusDerHilfeBehaeltFelderUndPlatz)
 {
     starteMit(2, "false");
