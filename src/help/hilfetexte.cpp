@@ -134,10 +134,11 @@ ein kleines Fenster nach.
 
 Abbrechen: Alle Werte werden wieder so,
 wie sie beim Öffnen des Fensters waren.
-Was Sie in den Bereichen Passwort,
-Beschriftung und DFÜ-Netzwerk mit
-"Übernehmen" bestätigt haben, gilt aber
-sofort und bleibt auch nach Abbrechen.
+Was Sie mit Standard zurückgesetzt oder
+in den Bereichen Passwort, Beschriftung
+und DFÜ-Netzwerk mit "Übernehmen"
+bestätigt haben, gilt aber sofort und
+bleibt auch nach Abbrechen.
 
 Passwort setzen:
 Ist schon ein Passwort gesetzt, geben
@@ -360,10 +361,12 @@ lässt sich mit der Tastatur erreichen:
 Halten Sie Alt gedrückt und drücken Sie
 den unterstrichenen Buchstaben.
 Mit Esc verlassen Sie jedes Fenster wie
-mit Abbrechen (nur die Rückfrage bei
-Standard will eine Antwort). Im
-Hauptfenster beendet Esc das Programm,
-ebenso die Taste F1.
+mit Abbrechen; nur die Rückfrage bei
+Standard will eine Antwort. Der Hinweis
+beim ersten Start führt mit Esc zum
+Programm. Im Hauptfenster und bei der
+Abfrage des Startpassworts beendet Esc
+das Programm, im Hauptfenster auch F1.
 
 Die Einstellungen stehen in der Datei
 setup.cfg im Ordner des Programms. Sie

@@ -37,8 +37,9 @@ const Seite seiten[] = {
      "Das Menü Optionen",
      {"Einstellungen:", "Standard: Stetzt alles wieder auf den",
       "Anfangswert zurück, auch die Beschriftung,", "aber nicht das Passwort und DFÜ-Netzwerk.",
-      "Passwort setzen:", "wird das Passwort deaktiviert.",
-      "Beschriftung ändern:", "DFÜ-Netzwerk:"}},
+      // Abbrechen nimmt einen schon geschriebenen Standard nicht zurueck.
+      "Was Sie mit Standard zurückgesetzt oder", "Passwort setzen:",
+      "wird das Passwort deaktiviert.", "Beschriftung ändern:", "DFÜ-Netzwerk:"}},
     {4,
      "Das Menü Programme",
      {"Programm auswählen:", "Programm:", "Durchsuchen:", "Vorgaben:",
@@ -55,7 +56,9 @@ const Seite seiten[] = {
     {6,
      "Sonstige Features und Tipps",
      {"Empfehlenswerte Programme:", "https://humdi.net/vnstat/", "https://launchpad.net/ufw",
-      "Features des Kettenrufs:"}},
+      "Features des Kettenrufs:",
+      // Esc in der Passwortabfrage beendet das Programm, statt nur das Fenster zu verlassen.
+      "Abfrage des Startpassworts beendet Esc"}},
 };
 
 } // namespace
