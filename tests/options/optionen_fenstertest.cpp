@@ -210,6 +210,25 @@ TEST_F(OptionenFenster, BeschriftungUebernehmenSchreibtUndSchliesst)
     EXPECT_EQ(datei().Normalcaption, "Online");
 }
 
+// Alt+B gehoert "&Beschriftung ändern" und "A&bbrechen" der offenen Gruppe: die Taste klickt
+// trotzdem und schliesst die Gruppe, statt nur den Fokus zu wechseln.
+TEST_F(OptionenFenster, AltBSchliesstDieOffeneBeschriftungsgruppe)
+{
+    oeffne(ohneAnimation);
+    Optionen->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Optionen));
+    const auto altB = [] {
+        QTest::keyClick(Optionen, Qt::Key_B, Qt::AltModifier);
+        QTest::qWait(300);
+    };
+    altB();
+    ASSERT_TRUE(Optionen->GroupBox3->isVisible());
+    altB();
+    EXPECT_FALSE(Optionen->GroupBox3->isVisible());
+    EXPECT_EQ(Optionen->aussenhoehe(), 235);
+    EXPECT_TRUE(Optionen->Button3->isEnabled());
+}
+
 TEST_F(OptionenFenster, DfueGruppeSperrtDenRestUndBehaeltGetippteTexte)
 {
     oeffne(ohneAnimation);
