@@ -1,0 +1,63 @@
+#include <chrono>
+#include <gtest/gtest.h>
+#include <string>
+#include <thread>
+
+#include "gemeinsam/xsitzung.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// Oeffnet die Hilfe mit den Tasten, verlaesst sie mit der anderen Taste und erwartet den Aufrufer.
+void hinUndZurueck(XSitzung& sitzung, const std::string& von, const std::string& vonTitel,
+                   const std::string& verlassen)
+{
+    sitzung.taste(von, "alt+h");
+    const std::string hilfe = sitzung.warteAufFenster("Hilfe");
+    ASSERT_FALSE(hilfe.empty()) << vonTitel;
+    EXPECT_FALSE(sitzung.fensterSichtbar(vonTitel));
+    sitzung.taste(hilfe, verlassen);
+    EXPECT_TRUE(sitzung.warteBisVerschwunden("Hilfe")) << vonTitel;
+    EXPECT_FALSE(sitzung.warteAufFenster(vonTitel).empty()) << vonTitel;
+}
+
+} // namespace
+
+TEST(EndeHilfe, PerTastaturVomHinweisHauptfensterUndOptionenHinUndZurueck)
+{
+    XSitzung sitzung;
+    sitzung.starte();
+
+    // Erster Start: "Zur &Hilfe" im Hinweis, Esc fuehrt zum Hauptfenster.
+    const std::string hinweis = sitzung.warteAufFenster("Hinweis");
+    ASSERT_FALSE(hinweis.empty());
+    sitzung.taste(hinweis, "alt+h");
+    const std::string hilfe = sitzung.warteAufFenster("Hilfe");
+    ASSERT_FALSE(hilfe.empty());
+    EXPECT_FALSE(sitzung.fensterSichtbar("Hinweis"));
+    sitzung.taste(hilfe, "Escape");
+    EXPECT_TRUE(sitzung.warteBisVerschwunden("Hilfe"));
+    const std::string haupt = sitzung.warteAufFenster("Kettenruf");
+    ASSERT_FALSE(haupt.empty());
+
+    // Menue Hilfe -> "&Info...", zurueck mit "&Abbrechen".
+    sitzung.taste(haupt, "alt+h");
+    std::this_thread::sleep_for(300ms);
+    sitzung.xdotool({"key", "--clearmodifiers", "i"});
+    const std::string info = sitzung.warteAufFenster("Hilfe");
+    ASSERT_FALSE(info.empty());
+    EXPECT_FALSE(sitzung.fensterSichtbar("Kettenruf"));
+    sitzung.taste(info, "alt+a");
+    EXPECT_TRUE(sitzung.warteBisVerschwunden("Hilfe"));
+    ASSERT_FALSE(sitzung.warteAufFenster("Kettenruf").empty());
+
+    // Aus den Optionen: "&Hilfe" und Esc fuehren dorthin zurueck, nicht zum Hauptfenster.
+    sitzung.taste(haupt, "alt+b");
+    std::this_thread::sleep_for(300ms);
+    sitzung.xdotool({"key", "--clearmodifiers", "o"});
+    const std::string optionen = sitzung.warteAufFenster("Optionen");
+    ASSERT_FALSE(optionen.empty());
+    hinUndZurueck(sitzung, optionen, "Optionen", "Escape");
+    EXPECT_FALSE(sitzung.fensterSichtbar("Kettenruf"));
+}
