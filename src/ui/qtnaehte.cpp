@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPointer>
 
 #include "base/dateisystem.h"
 #include "ui/qttext.h"
@@ -13,10 +14,14 @@ namespace ui {
 namespace {
 void zeigeBox(QMessageBox::Icon symbol, const std::string& text)
 {
+    const QPointer<QWidget> fenster = QApplication::activeWindow();
     QMessageBox box(symbol, QString::fromLatin1(Anwendungstitel), zuQt(text), QMessageBox::Ok,
-                    QApplication::activeWindow());
+                    fenster);
     box.setTextFormat(Qt::PlainText);
     box.exec();
+    // Ohne Fenstermanager faellt der Fokus sonst ins Leere: zurueck an das Fenster darunter.
+    if (fenster && fenster->isVisible())
+        fenster->activateWindow();
 }
 } // namespace
 

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
@@ -150,6 +151,13 @@ TEST_F(EndeHauptfensterPasswort, RichtigesPasswortZeigtDasHauptfenster)
     gibEin("falsch");
     bestaetige();
     EXPECT_TRUE(sitzung.warteBisVerschwunden("Kettenruf"));
+    // Nach der Meldung tippt der Benutzer gleich weiter in die Abfrage.
+    std::string fokus;
+    for (int versuch = 0; versuch < 20 && fokus != "Passwort\n"; ++versuch) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        fokus = sitzung.xdotool({"getwindowfocus", "getwindowname"});
+    }
+    EXPECT_EQ(fokus, "Passwort\n");
     gibEin("Geheim");
     EXPECT_TRUE(sitzung.warteBisVerschwunden("Passwort"));
     const std::string haupt = sitzung.warteAufFenster("Kettenruf");
