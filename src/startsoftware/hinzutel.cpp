@@ -1,7 +1,5 @@
 #include "startsoftware/hinzutel.h"
 
-#include <QSignalBlocker>
-
 #include "app/fensterset.h"
 #include "app/form1.h"
 #include "base/meldung.h"
@@ -109,14 +107,6 @@ void Thinzutel::schreibeFelder(const startsoftware::Editorfelder& felder)
             box->setzeListe(inhalt->liste);
         if (box->text() != inhalt->text)
             box->setzeText(inhalt->text);
-        // Wie eine frisch gefuellte Windows-Box: ohne passenden Text ist kein Eintrag gewaehlt,
-        // und Pfeil ab nimmt den ersten, nicht den zweiten.
-        if (box->currentIndex() >= 0 && box->itemText(box->currentIndex()) != box->currentText()) {
-            const std::string text = box->text();
-            const QSignalBlocker sperre(box);
-            box->setCurrentIndex(-1);
-            box->setzeText(text);
-        }
     }
 }
 

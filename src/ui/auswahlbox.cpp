@@ -32,6 +32,16 @@ void Auswahlbox::setzeText(std::string_view text)
 {
     const QSignalBlocker sperre(this);
     lineEdit()->setText(zuQt(text));
+    waehlePassendenEintrag();
+}
+
+void Auswahlbox::waehlePassendenEintrag()
+{
+    // Gewaehlt ist nur der Eintrag, der dem Text gleicht; sonst keiner, und Pfeil ab nimmt
+    // den ersten Eintrag.
+    const QString behalten = lineEdit()->text();
+    setCurrentIndex(findText(behalten, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    lineEdit()->setText(behalten);
     lineEdit()->setCursorPosition(0);
 }
 
@@ -46,14 +56,14 @@ void Auswahlbox::leereListe()
     const QString behalten = lineEdit()->text();
     clear();
     lineEdit()->setText(behalten);
+    waehlePassendenEintrag();
 }
 
 void Auswahlbox::fuegeHinzu(std::string_view eintrag)
 {
     const QSignalBlocker sperre(this);
-    const QString behalten = lineEdit()->text();
     addItem(zuQt(eintrag));
-    lineEdit()->setText(behalten);
+    waehlePassendenEintrag();
 }
 
 std::vector<std::string> Auswahlbox::liste() const

@@ -27,6 +27,9 @@ public:
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
+private:
+    void waehlePassendenEintrag();
 };
 
 // Leert die Liste der Box (ihr Text bleibt) und traegt "n" bis "1" ein.

@@ -225,14 +225,17 @@ TEST_F(StartsoftwareFenster, EntfernenMitAnimierterTafel)
     EXPECT_EQ(hinzutel->entfernComboBox2->liste(), (Liste{"2", "1"}));
     EXPECT_TRUE(hinzutel->GroupBox2->isVisible());
 
-    // Getippt wird nicht: die Box leert sich; eingefuegter Unsinn ist ein Plattformfehler.
+    // Getippt wird nicht, auch nicht mit Strg+V (Steuerzeichen 0x16): die Box leert sich.
+    // Nur ueber das Kontextmenue Eingefuegtes kommt an; Unsinn ist dann ein Plattformfehler.
     tippe(hinzutel->entfernComboBox2, "2");
     EXPECT_EQ(meldungen.nimm(), Liste{Tippen});
     EXPECT_EQ(hinzutel->entfernComboBox2->text(), "");
-    // Strg+V liefert unter X das Steuerzeichen 0x16, keine Zeichentaste.
     QApplication::clipboard()->setText("x");
     QKeyEvent einfuegen(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QString(QChar(0x16)));
     QApplication::sendEvent(hinzutel->entfernComboBox2, &einfuegen);
+    EXPECT_EQ(meldungen.nimm(), Liste{Tippen});
+    EXPECT_EQ(hinzutel->entfernComboBox2->text(), "");
+    hinzutel->entfernComboBox2->lineEdit()->paste();
     EXPECT_EQ(meldungen.nimm(), Liste{"Fehler: 'x' ist kein gültiger Integerwert"});
     EXPECT_EQ(hinzutel->entfernComboBox2->text(), "x");
 
