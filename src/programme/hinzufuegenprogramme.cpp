@@ -158,13 +158,15 @@ void THinzufuegenprogramme::AuswaehlenClick()
 
 void THinzufuegenprogramme::speichernClick()
 {
-    const auto ergebnis =
-        programme::speichereProgramm(Setup, zustand_, Edit1->text(), Edit3->text());
-    if (ergebnis.pfad != Edit1->text())
-        zeigePfad(ergebnis.pfad);
-    Edit3->setzeText(ergebnis.anzahl);
-    if (ergebnis.fokusAufAnzahl)
-        Edit3->setFocus();
+    const auto ergebnis = programme::speichereProgramm(
+        Setup, zustand_, Edit1->text(), Edit3->text(), [this](const auto& felder) {
+            if (felder.pfad != Edit1->text())
+                zeigePfad(felder.pfad);
+            if (felder.anzahl != Edit3->text())
+                Edit3->setzeText(felder.anzahl);
+            if (felder.fokusAufAnzahl)
+                Edit3->setFocus();
+        });
     if (!ergebnis.gespeichert)
         return;
     settings::schreibsetup(Setup);

@@ -187,7 +187,8 @@ std::optional<std::string> waehleVorgabe(std::string_view vorgabe)
 }
 
 Speicherergebnis speichereProgramm(TSetup& setup, Editorzustand& zustand, std::string_view pfad,
-                                   std::string_view anzahl)
+                                   std::string_view anzahl,
+                                   const std::function<void(const Speicherergebnis&)>& felderZeigen)
 {
     Speicherergebnis ergebnis{std::string(pfad), std::string(anzahl)};
     bool anzahlGut = false;
@@ -209,6 +210,8 @@ Speicherergebnis speichereProgramm(TSetup& setup, Editorzustand& zustand, std::s
         ergebnis.pfad = verzeichnis.bereinigt;
     if (verzeichnis.gefunden)
         zustand.verzeichnisGefunden = true;
+    if (felderZeigen)
+        felderZeigen(ergebnis);
 
     if (!base::dateiExistiert(ergebnis.pfad)) {
         zustand.verzeichnisGefunden = false;

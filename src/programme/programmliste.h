@@ -75,8 +75,12 @@ struct Speicherergebnis {
     bool gespeichert = false;
 };
 
-Speicherergebnis speichereProgramm(settings::TSetup& setup, Editorzustand& zustand,
-                                   std::string_view pfad, std::string_view anzahl);
+// felderZeigen bekommt Edit1 und Edit3 vor der Dateipruefung: deren Meldung steht schon vor
+// bereinigten Feldern.
+Speicherergebnis
+speichereProgramm(settings::TSetup& setup, Editorzustand& zustand, std::string_view pfad,
+                  std::string_view anzahl,
+                  const std::function<void(const Speicherergebnis&)>& felderZeigen = {});
 
 // Schliesst Luecken in der Liste und passt Aufrufnummer an.
 void rueckeProgrammeAuf(settings::TSetup& setup);

@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/form1.h"
@@ -107,12 +108,21 @@ TEST_F(ProgrammeFenster, AbgelehntesSpeichernBleibtImEditor)
 {
     starteMit(0);
     editor().oeffne();
+    editor().Edit1->setzeText("\"/fehlt/prog\"");
     editor().Edit3->setzeText("abc");
+    // Hinter der zweiten Meldung stehen die Felder schon bereinigt.
+    std::vector<std::pair<std::string, std::string>> felder;
+    meldungen.waehrendMeldung = [&](const std::string&) {
+        felder.emplace_back(editor().Edit1->text(), editor().Edit3->text());
+    };
     editor().speichern->click();
     EXPECT_EQ(meldungen.nimm(),
               (Liste{"Nur Zahlen eingeben bei \"Anzahl Aufrufe eingeben\".",
                      "Die angegebene Datei existiert nicht. Wählen sie ein Programm aus oder "
                      "klicken sie auf Abbrechen."}));
+    using Felder = std::pair<std::string, std::string>;
+    EXPECT_EQ(felder, (std::vector<Felder>{{"\"/fehlt/prog\"", "abc"}, {"/fehlt/prog", "1"}}));
+    EXPECT_EQ(editor().Edit1->text(), "/fehlt/prog");
     EXPECT_EQ(editor().Edit3->text(), "1");
     EXPECT_TRUE(editor().sichtbar());
     EXPECT_EQ(gespeichert().Aufrufnummer, 1);
