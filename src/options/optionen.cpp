@@ -287,7 +287,9 @@ void TOptionen::Timer1Timer()
 void TOptionen::Button15Click()
 {
     options::Passwortfelder felder = passwortfelder();
-    const auto pruefung = options::pruefeAltesPasswort(Setup, zustand_, felder);
+    const auto pruefung = options::pruefeAltesPasswort(
+        Setup, zustand_, felder,
+        [this](const options::Passwortfelder& geleert) { zeigePasswortfelder(geleert); });
     zeigePasswortfelder(felder);
     if (pruefung == options::Altpruefung::Beenden)
         Form1->beenden();

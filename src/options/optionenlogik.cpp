@@ -215,7 +215,8 @@ void bereitePasswortfelderVor(const TSetup& setup, Passwortfelder& felder)
 }
 
 Altpruefung pruefeAltesPasswort(const TSetup& setup, Optionenzustand& zustand,
-                                Passwortfelder& felder)
+                                Passwortfelder& felder,
+                                const std::function<void(const Passwortfelder&)>& zeigeFelder)
 {
     if (settings::pruefePasswort(felder.alt, setup.Passwort)) {
         felder.neuAktiv = true;
@@ -224,6 +225,8 @@ Altpruefung pruefeAltesPasswort(const TSetup& setup, Optionenzustand& zustand,
     ++zustand.fehlversucheOptionen;
     base::zeigeMeldung(std::string(MeldungPasswortFalsch));
     felder.alt.clear();
+    if (zeigeFelder)
+        zeigeFelder(felder);
     if (zustand.fehlversucheOptionen >= 3) {
         base::zeigeMeldung(std::string(MeldungDreimalFalsch));
         return Altpruefung::Beenden;

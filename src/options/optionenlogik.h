@@ -143,8 +143,10 @@ Dfueergebnis uebernehmeDfue(settings::TSetup& setup, Optionenzustand& zustand, D
 void bereitePasswortfelderVor(const settings::TSetup& setup, Passwortfelder& felder);
 enum class Altpruefung { Weiter, Beenden };
 // "OK" beim alten Passwort; Beenden nach dem dritten Fehlversuch seit dem Oeffnen des Fensters.
+// zeigeFelder laesst das Fenster das geleerte Feld zeigen, bevor die Schlussmeldung kommt.
 Altpruefung pruefeAltesPasswort(const settings::TSetup& setup, Optionenzustand& zustand,
-                                Passwortfelder& felder);
+                                Passwortfelder& felder,
+                                const std::function<void(const Passwortfelder&)>& zeigeFelder = {});
 void gibBestaetigungFrei(Passwortfelder& felder);
 void pruefeBestaetigung(Passwortfelder& felder);
 // Gespeichert wird nur der Hash; ein leerer Text loescht das Passwort.

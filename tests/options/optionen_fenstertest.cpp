@@ -394,6 +394,11 @@ TEST_F(OptionenFenster, DritterFalscherVersuchBeendetDasProgrammOhneZuSchreiben)
         Optionen->Button15->click();
     };
     // Zwischen den Versuchen: Gruppe zu und wieder auf, ein richtiger Versuch.
+    // Bei "falsch" steht der Versuch noch im Feld, bei der Schlussmeldung ist es schon leer.
+    std::vector<std::string> feldBeiMeldung;
+    meldungen.waehrendMeldung = [&](const std::string&) {
+        feldBeiMeldung.push_back(Optionen->Edit3->text());
+    };
     Optionen->passwortbutton->click();
     versuch("a");
     Optionen->Button12->click();
@@ -418,6 +423,7 @@ TEST_F(OptionenFenster, DritterFalscherVersuchBeendetDasProgrammOhneZuSchreiben)
         (std::vector<std::string>{
             "Das Passwort ist falsch!", "Das Passwort ist falsch!", "Das Passwort ist falsch!",
             "Das Passwort wurde dreimal falsch eingegeben. Das Programm wird beendet."}));
+    EXPECT_EQ(feldBeiMeldung, (std::vector<std::string>{"a", "b", "c", ""}));
     EXPECT_FALSE(Optionen->isVisible());
     EXPECT_FALSE(Form1->isVisible());
     EXPECT_EQ(inhalt(), vorher);
