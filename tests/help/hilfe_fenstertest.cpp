@@ -204,6 +204,9 @@ TEST_F(HilfeFenster, GetipptesAufDenSeitenBleibtNicht)
     seite->moveCursor(QTextCursor::Start);
     tippe(seite, "Notiz ");
     EXPECT_EQ(seite->text(), "Notiz " + vorher);
+    // Tab geht weiter zum naechsten Element, statt im Text zu landen.
+    QTest::keyClick(seite, Qt::Key_Tab);
+    EXPECT_EQ(seite->text(), "Notiz " + vorher);
 
     klicke(Hilfe->Button1);
     Hilfe->zeige();
