@@ -1,5 +1,4 @@
 #include <QApplication>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "app/anfang.h"
@@ -91,19 +90,7 @@ TEST_F(FenstersetTest, SchliessenDesVerborgenenHauptfenstersBeendetDasProgramm)
     legeSetupAn(settings::bildePasswortHash("geheim"));
     starte();
     ASSERT_FALSE(Form1->isVisible());
-    QTimer::singleShot(0, [] { Form1->close(); });
-    // exec kehrt nur zurueck, wenn das Programm beendet wird.
-    QTimer sicherung;
-    bool abgelaufen = false;
-    sicherung.setSingleShot(true);
-    QObject::connect(&sicherung, &QTimer::timeout, [&] {
-        abgelaufen = true;
-        QApplication::exit(1);
-    });
-    sicherung.start(5000);
-    EXPECT_EQ(QApplication::exec(), 0);
-    EXPECT_FALSE(abgelaufen);
-    EXPECT_TRUE(sichtbareFenster().empty());
+    EXPECT_TRUE(beendetDasProgramm([] { Form1->close(); }));
 }
 
 } // namespace

@@ -62,25 +62,6 @@ void zeigeMit(settings::TSetup setup)
     Form1->zeige();
 }
 
-// Fuehrt aktion in der Ereignisschleife aus; true, wenn das Programm daraufhin endet.
-bool beendetDasProgramm(const std::function<void()>& aktion)
-{
-    QTimer::singleShot(0, aktion);
-    bool abgelaufen = false;
-    QTimer sicherung;
-    sicherung.setSingleShot(true);
-    QObject::connect(&sicherung, &QTimer::timeout, [&] {
-        abgelaufen = true;
-        QApplication::exit(1);
-    });
-    sicherung.start(3000);
-    const int ergebnis = QApplication::exec();
-    bool keinsSichtbar = true;
-    for (QWidget* fenster : QApplication::topLevelWidgets())
-        keinsSichtbar = keinsSichtbar && !fenster->isVisible();
-    return ergebnis == 0 && !abgelaufen && keinsSichtbar;
-}
-
 // Kuerzel wirken nur im aktiven Fenster.
 void druecke(QWidget* fenster, Qt::Key taste)
 {

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTest>
+#include <QTimer>
 
 #include "app/form1.h"
 #include "settings/setup.h"
@@ -45,6 +46,24 @@ void Fenstertest::starte()
 bool Fenstertest::warteBis(const std::function<bool()>& bedingung, int zeit)
 {
     return QTest::qWaitFor(bedingung, zeit);
+}
+
+bool Fenstertest::beendetDasProgramm(const std::function<void()>& aktion)
+{
+    QTimer::singleShot(0, aktion);
+    bool abgelaufen = false;
+    QTimer sicherung;
+    sicherung.setSingleShot(true);
+    QObject::connect(&sicherung, &QTimer::timeout, [&] {
+        abgelaufen = true;
+        QApplication::exit(1);
+    });
+    sicherung.start(5000);
+    const int ergebnis = QApplication::exec();
+    bool keinsSichtbar = true;
+    for (QWidget* fenster : QApplication::topLevelWidgets())
+        keinsSichtbar = keinsSichtbar && !fenster->isVisible();
+    return ergebnis == 0 && !abgelaufen && keinsSichtbar;
 }
 
 void Fenstertest::tippe(QWidget* ziel, const QString& text)

@@ -36,6 +36,9 @@ protected:
 
     // Fuehrt die Ereignisschleife, bis bedingung gilt (hoechstens zeit ms).
     static bool warteBis(const std::function<bool()>& bedingung, int zeit = 2000);
+    // Fuehrt aktion in der Ereignisschleife aus; true, wenn das Programm daraufhin endet
+    // (die Schleife kehrt zurueck und kein Fenster ist mehr sichtbar).
+    static bool beendetDasProgramm(const std::function<void()>& aktion);
     static void tippe(QWidget* ziel, const QString& text);
     static void taste(QWidget* ziel, int taste, Qt::KeyboardModifiers mod = Qt::NoModifier);
 
