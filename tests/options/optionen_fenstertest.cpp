@@ -393,12 +393,12 @@ TEST_F(OptionenFenster, DritterFalscherVersuchBeendetDasProgrammOhneZuSchreiben)
         Optionen->Edit3->setzeText(eingabe);
         Optionen->Button15->click();
     };
-    // Zwischen den Versuchen: Gruppe zu und wieder auf, ein richtiger Versuch.
     // Bei "falsch" steht der Versuch noch im Feld, bei der Schlussmeldung ist es schon leer.
     std::vector<std::string> feldBeiMeldung;
     meldungen.waehrendMeldung = [&](const std::string&) {
         feldBeiMeldung.push_back(Optionen->Edit3->text());
     };
+    // Zwischen den Versuchen: Gruppe zu und wieder auf, ein richtiger Versuch.
     Optionen->passwortbutton->click();
     versuch("a");
     Optionen->Button12->click();
