@@ -126,6 +126,13 @@ void THinzufuegenprogramme::FormShow()
 {
     setzeLage(programme::zeigeSchritt(Setup, zustand_, aufrufnrComboBox2->text(), lage()));
     auswahlComboBox1->setzeText("");
+    // Wie ein Windows-Eingabefeld beim Betreten: ganz markiert, Tippen ersetzt den Text.
+    // Der Anfang bleibt zu sehen.
+    for (ui::Eingabe* feld : {Edit1, Edit3})
+        if (focusWidget() == feld || (feld == Edit1 && focusWidget() == nullptr)) {
+            const auto laenge = static_cast<int>(feld->QLineEdit::text().size());
+            feld->setSelection(laenge, -laenge);
+        }
 }
 
 void THinzufuegenprogramme::aufrufnrComboBox2Change()

@@ -91,8 +91,9 @@ TEST_F(ProgrammeFenster, OeffnenUndNeuesProgrammSpeichern)
     EXPECT_TRUE(editor().GroupBox1->isHidden());
     EXPECT_EQ(settings::Laufzustand.Eintragsnummer, 3);
 
-    editor().Edit1->clear();
+    // Der Platzhalter ist beim Oeffnen markiert: Tippen ersetzt ihn.
     tippe(editor().Edit1, ui::zuQt(programm(4)));
+    EXPECT_EQ(editor().Edit1->text(), programm(4));
     editor().Edit3->clear();
     tippe(editor().Edit3, QStringLiteral(" 7"));
     editor().speichern->click();
