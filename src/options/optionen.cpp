@@ -1,8 +1,5 @@
 #include "options/optionen.h"
 
-#include <QEvent>
-#include <QShortcutEvent>
-
 #include "app/fensterset.h"
 #include "app/form1.h"
 #include "base/dateidialog.h"
@@ -35,34 +32,6 @@ void setzeAktiv(std::initializer_list<QWidget*> steuerelemente, bool aktiv)
     for (QWidget* element : steuerelemente)
         element->setEnabled(aktiv);
 }
-
-// Alt+B steht in "&Beschriftung ändern" und in "A&bbrechen" der Beschriftungsgruppe. Qt wechselt
-// bei zwei bedienbaren Knoepfen nur den Fokus; hier klickt die Taste den ersten in der
-// Reihenfolge des Fensters, wie unter Windows. Beide schliessen die offene Gruppe.
-class Doppeltaste : public QObject {
-public:
-    Doppeltaste(ui::Knopf* erster, std::initializer_list<ui::Knopf*> knoepfe)
-        : QObject(erster), erster_(erster)
-    {
-        for (ui::Knopf* knopf : knoepfe)
-            knopf->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* objekt, QEvent* ereignis) override
-    {
-        if (ereignis->type() == QEvent::Shortcut &&
-            static_cast<QShortcutEvent*>(ereignis)->isAmbiguous() && erster_->isEnabled() &&
-            erster_->isVisible()) {
-            erster_->animateClick();
-            return true;
-        }
-        return QObject::eventFilter(objekt, ereignis);
-    }
-
-private:
-    ui::Knopf* erster_;
-};
 
 ui::Eingabe* passwortfeld(QWidget* eltern, int oben)
 {
@@ -138,7 +107,6 @@ TOptionen::TOptionen()
       Timer1(new ui::Zeitgeber(this, 50, false))
 {
     Button1->setzeAbbrechen(true);
-    new Doppeltaste(Beschriftung, {Beschriftung, Button14});
     zeigePasswortfelder(freigaben_);
     GroupBox2->hide();
     GroupBox3->hide();

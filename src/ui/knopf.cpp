@@ -1,5 +1,7 @@
 #include "ui/knopf.h"
 
+#include <QShortcutEvent>
+
 #include "ui/qttext.h"
 #include "ui/waechter.h"
 
@@ -12,6 +14,23 @@ Knopf::Knopf(QWidget* eltern, std::string_view text, int links, int oben, int br
     // Enter auf dem Knopf mit Fokus klickt ihn, wie unter Windows.
     setAutoDefault(true);
     connect(this, &QPushButton::clicked, this, [this] { bewacht(beimKlick); });
+}
+
+bool Knopf::event(QEvent* ereignis)
+{
+    // Tragen mehrere bedienbare Knoepfe eines Fensters denselben Buchstaben, klickt Alt+Buchstabe
+    // den ersten von ihnen, wie unter Windows; Qt wuerde nur den Fokus zwischen ihnen wechseln.
+    if (ereignis->type() == QEvent::Shortcut &&
+        static_cast<QShortcutEvent*>(ereignis)->isAmbiguous()) {
+        const QKeySequence taste = static_cast<QShortcutEvent*>(ereignis)->key();
+        for (Knopf* knopf : window()->findChildren<Knopf*>())
+            if (knopf->isVisible() && knopf->isEnabled() &&
+                QKeySequence::mnemonic(knopf->text()) == taste) {
+                knopf->click();
+                return true;
+            }
+    }
+    return QPushButton::event(ereignis);
 }
 
 void Knopf::setzeText(std::string_view text)

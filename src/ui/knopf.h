@@ -17,6 +17,9 @@ public:
 
     std::function<void()> beimKlick;
 
+protected:
+    bool event(QEvent* ereignis) override;
+
 private:
     bool abbrechen_ = false;
 };
