@@ -148,7 +148,13 @@ void THinzufuegenprogramme::aufrufnrComboBox2KeyPress(char)
 
 void THinzufuegenprogramme::auswahlComboBox1Change()
 {
-    if (const auto pfad = programme::waehleVorgabe(auswahlComboBox1->text()))
+    // Die Box meldet sich unter X erneut, waehrend ihre Meldung noch offen ist: nur einmal.
+    if (vorgabeLaeuft_)
+        return;
+    vorgabeLaeuft_ = true;
+    const auto pfad = programme::waehleVorgabe(auswahlComboBox1->text());
+    vorgabeLaeuft_ = false;
+    if (pfad)
         zeigePfad(*pfad);
 }
 

@@ -78,4 +78,5 @@ private:
     void nachEntfernen(const programme::Entfernergebnis& ergebnis);
 
     programme::Editorzustand zustand_;
+    bool vorgabeLaeuft_ = false;
 };

@@ -1,3 +1,4 @@
+#include <QLineEdit>
 #include <QTest>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -293,7 +294,14 @@ TEST_F(ProgrammeFenster, DurchsuchenUndVorgaben)
     // Ganz getippt wirkt "leer" wie die Auswahl aus der Liste.
     tippe(editor().auswahlComboBox1, QStringLiteral("leer"));
     EXPECT_EQ(utf8(editor().Edit1->text()), Platzhalter);
+    // Unter X meldet sich die Box noch einmal, waehrend ihre Meldung offen ist.
+    bool nochmal = true;
+    meldungen.waehrendMeldung = [&](const std::string&) {
+        if (std::exchange(nochmal, false))
+            emit editor().auswahlComboBox1->lineEdit()->textEdited(QStringLiteral("Netscape"));
+    };
     waehle(editor().auswahlComboBox1, "Netscape");
+    meldungen.waehrendMeldung = nullptr;
     EXPECT_EQ(meldungen.nimm(), Liste{"Ihr Netscape wurde nicht im Standardverzeichnis "
                                       "intstalliert. Sie müssen es manuell auswählen."});
     EXPECT_EQ(utf8(editor().Edit1->text()), Platzhalter);
