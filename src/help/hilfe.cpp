@@ -1,7 +1,6 @@
 #include "help/hilfe.h"
 
 #include <QApplication>
-#include <QFontDatabase>
 #include <QGroupBox>
 #include <QMouseEvent>
 
@@ -45,16 +44,6 @@ QColor qtFarbe(const hilfe::Farbe& farbe)
 QColor textfarbe(const std::optional<hilfe::Farbe>& farbe)
 {
     return farbe ? qtFarbe(*farbe) : QApplication::palette().color(QPalette::WindowText);
-}
-
-// Eine Schrift, wie sie Terminals unter Linux zeigen; sonst die feste Schrift des Systems.
-QString terminalschrift()
-{
-    const QStringList vorhanden = QFontDatabase::families();
-    for (const char* name : {"DejaVu Sans Mono", "Liberation Mono"})
-        if (vorhanden.contains(QLatin1String(name)))
-            return QLatin1String(name);
-    return QFontDatabase::systemFont(QFontDatabase::FixedFont).family();
 }
 
 } // namespace
@@ -113,7 +102,8 @@ THilfe::THilfe()
         Themenlabel.at(thema - 1) = etikett;
     }
     // "7)  Credits" in fester Terminalschrift.
-    Themenlabel.back()->setzeSchrift(12, false, false, ui::ausQt(terminalschrift()));
+    // Fehlt DejaVu Sans Mono, nimmt fontconfig die feste Schrift des Systems.
+    Themenlabel.back()->setzeSchrift(12, false, false, "DejaVu Sans Mono");
 
     // Die Seiten zeichnen ihren Rand ueber dem Titelbild.
     Image1->lower();

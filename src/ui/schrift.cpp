@@ -2,16 +2,15 @@
 
 #include <QApplication>
 #include <QFont>
-#include <QFontDatabase>
 
 namespace ui {
 
 void setzeGrundschrift(QApplication& anwendung)
 {
-    QFont schrift = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-    // Liberation Sans hat die Laufweite der klassischen Windows-Schrift; sonst die des Systems.
-    if (QFontDatabase::families().contains(QStringLiteral("Liberation Sans")))
-        schrift.setFamily(QStringLiteral("Liberation Sans"));
+    // Liberation Sans hat die Laufweite der klassischen Windows-Schrift; fehlt sie, waehlt
+    // fontconfig die serifenlose Schrift des Systems (ohne die ganze Schriftenliste zu laden).
+    QFont schrift(QStringLiteral("Liberation Sans"));
+    schrift.setStyleHint(QFont::SansSerif);
     schrift.setPixelSize(11);
     anwendung.setFont(schrift);
 }
