@@ -8,7 +8,7 @@ arbeit="$(mktemp -d)"
 trap 'kill "$xvfb" 2>/dev/null || true; rm -rf "$arbeit"' EXIT
 
 exec {rohr}<> <(:)
-Xvfb -displayfd "$rohr" -screen 0 1024x768x24 -nolisten tcp 2>/dev/null &
+Xvfb -displayfd "$rohr" -screen 0 1024x768x24 -nolisten tcp -noreset 2>/dev/null &
 xvfb=$!
 read -r -u "$rohr" nummer
 export DISPLAY=":$nummer"
@@ -18,10 +18,10 @@ miss() {
   local programm="$1" titel="$2"
   local start ende pid rss
   start=$(date +%s%N)
-  (cd "$arbeit" && exec "$programm") >/dev/null 2>&1 &
+  (cd "$arbeit" && exec "$programm") >/dev/null 2>"$arbeit/fehler.txt" &
   pid=$!
   until xdotool search --onlyvisible --name "^($titel)\$" >/dev/null 2>&1; do
-    kill -0 "$pid" 2>/dev/null || { echo "$programm endete vorzeitig" >&2; exit 1; }
+    kill -0 "$pid" 2>/dev/null || { echo "$programm endete vorzeitig:" >&2; cat "$arbeit/fehler.txt" >&2; exit 1; }
   done
   ende=$(date +%s%N)
   sleep 0.3
