@@ -18,6 +18,14 @@ using settings::Laufzustand;
 using settings::Setup;
 
 namespace {
+// Wie ein Windows-Eingabefeld beim Betreten: ganz markiert, Tippen ersetzt den Text.
+// Der Anfang bleibt zu sehen.
+void markiereGanz(ui::Eingabe& feld)
+{
+    const auto laenge = static_cast<int>(feld.QLineEdit::text().size());
+    feld.setSelection(laenge, -laenge);
+}
+
 // "?"-Knopf: ein fester Satz zum Feld daneben.
 ui::Knopf* frageknopf(QWidget* eltern, int links, int oben, std::string_view satz)
 {
@@ -126,13 +134,9 @@ void THinzufuegenprogramme::FormShow()
 {
     setzeLage(programme::zeigeSchritt(Setup, zustand_, aufrufnrComboBox2->text(), lage()));
     auswahlComboBox1->setzeText("");
-    // Wie ein Windows-Eingabefeld beim Betreten: ganz markiert, Tippen ersetzt den Text.
-    // Der Anfang bleibt zu sehen.
     for (ui::Eingabe* feld : {Edit1, Edit3})
-        if (focusWidget() == feld || (feld == Edit1 && focusWidget() == nullptr)) {
-            const auto laenge = static_cast<int>(feld->QLineEdit::text().size());
-            feld->setSelection(laenge, -laenge);
-        }
+        if (focusWidget() == feld || (feld == Edit1 && focusWidget() == nullptr))
+            markiereGanz(*feld);
 }
 
 void THinzufuegenprogramme::aufrufnrComboBox2Change()
@@ -177,8 +181,10 @@ void THinzufuegenprogramme::speichernClick()
                 zeigePfad(felder.pfad);
             if (felder.anzahl != Edit3->text())
                 Edit3->setzeText(felder.anzahl);
-            if (felder.fokusAufAnzahl)
+            if (felder.fokusAufAnzahl && focusWidget() != Edit3) {
                 Edit3->setFocus();
+                markiereGanz(*Edit3);
+            }
         });
     if (!ergebnis.gespeichert)
         return;

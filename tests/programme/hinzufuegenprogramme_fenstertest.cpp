@@ -126,6 +126,9 @@ TEST_F(ProgrammeFenster, AbgelehntesSpeichernBleibtImEditor)
     EXPECT_EQ(felder, (std::vector<Felder>{{"\"/fehlt/prog\"", "abc"}, {"/fehlt/prog", "1"}}));
     EXPECT_EQ(editor().Edit1->text(), "/fehlt/prog");
     EXPECT_EQ(editor().Edit3->text(), "1");
+    // Edit3 wurde betreten: die neue Zahl ersetzt die "1".
+    tippe(editor().Edit3, QStringLiteral("5"));
+    EXPECT_EQ(editor().Edit3->text(), "5");
     EXPECT_TRUE(editor().sichtbar());
     EXPECT_EQ(gespeichert().Aufrufnummer, 1);
 }
