@@ -62,7 +62,10 @@ void Auswahlbox::leereListe()
 void Auswahlbox::fuegeHinzu(std::string_view eintrag)
 {
     const QSignalBlocker sperre(this);
+    // Der erste Eintrag einer leeren Box wuerde sonst ihr Text.
+    const QString behalten = lineEdit()->text();
     addItem(zuQt(eintrag));
+    lineEdit()->setText(behalten);
     waehlePassendenEintrag();
 }
 

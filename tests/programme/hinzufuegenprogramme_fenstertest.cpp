@@ -190,6 +190,7 @@ TEST_F(ProgrammeFenster, EntfernenBleibtNachAbbrechen)
     EXPECT_FALSE(editor().GroupBox1->isHidden());
     EXPECT_EQ(editor().aussenhoehe(), 295);
     EXPECT_EQ(editor().EntfernComboBox3->liste(), (Liste{"6", "5", "4", "3", "2", "1"}));
+    EXPECT_EQ(editor().EntfernComboBox3->text(), "");
     waehle(editor().EntfernComboBox3, "4");
     editor().entfern2->click();
 
