@@ -17,6 +17,9 @@ Auswahlbox::Auswahlbox(QWidget* eltern, int links, int oben, int breite, int hoe
 {
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
+    // Keine Selbstvervollstaendigung: "O" bleibt "O" und wird nicht zu "Outlook"; die
+    // Vervollstaendigung meldete sonst auch eine zweite Aenderung, waehrend eine Meldung offen ist.
+    setCompleter(nullptr);
     setValidator(einzeilig(this));
     setGeometry(links, oben, breite, hoehe);
     // Die Box reicht Tasten direkt an ihr Eingabefeld weiter; der Filter muss an ihr selbst sitzen.

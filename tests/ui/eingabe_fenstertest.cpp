@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "ui/auswahlbox.h"
@@ -24,6 +25,24 @@ TEST(UiEingabe, EinfuegenEndetVorDemErstenZeilenumbruch)
         box.lineEdit()->paste();
         EXPECT_EQ(box.text(), "/usr/bin/a") << eingefuegt;
     }
+}
+
+// Getippte Zeichen bleiben, was getippt wurde: keine Selbstvervollstaendigung aus der Liste,
+// und je Taste genau eine Aenderung.
+TEST(UiEingabe, AuswahlboxVervollstaendigtNichtSelbst)
+{
+    QWidget eltern;
+    ui::Auswahlbox box(&eltern, 0, 0, 100);
+    box.setzeListe({"Outlook", "Netscape"});
+    std::vector<std::string> gesehen;
+    box.beiAenderung = [&] { gesehen.push_back(box.text()); };
+    eltern.show();
+    QApplication::setActiveWindow(&eltern);
+    box.setFocus();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&eltern));
+    QTest::keyClicks(&box, "Ou");
+    EXPECT_EQ(box.text(), "Ou");
+    EXPECT_EQ(gesehen, (std::vector<std::string>{"O", "Ou"}));
 }
 
 } // namespace
