@@ -109,7 +109,6 @@ THilfe::THilfe()
     Image1->lower();
     Seiten = {Kettenruf, Benutzung, Optionenhelp, Programme, Telefongesellschaften,
               Sonstiges, Credits};
-    fuelleSeiten();
     // Tab fuehrt weiter, wie bei mehrzeiligen Feldern unter Windows ueblich.
     for (int thema = 1; thema <= 6; ++thema)
         static_cast<ui::Textseite*>(Seiten.at(thema - 1))->setTabChangesFocus(true);
