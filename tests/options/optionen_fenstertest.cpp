@@ -1,6 +1,5 @@
 #include <QApplication>
 #include <QTest>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -407,17 +406,7 @@ TEST_F(OptionenFenster, DritterFalscherVersuchBeendetDasProgrammOhneZuSchreiben)
     versuch("b");
     EXPECT_TRUE(Optionen->isVisible());
 
-    QTimer::singleShot(0, [&] { versuch("c"); });
-    QTimer sicherung;
-    bool abgelaufen = false;
-    sicherung.setSingleShot(true);
-    QObject::connect(&sicherung, &QTimer::timeout, [&] {
-        abgelaufen = true;
-        QApplication::exit(1);
-    });
-    sicherung.start(5000);
-    QApplication::exec();
-    EXPECT_FALSE(abgelaufen);
+    EXPECT_TRUE(beendetDasProgramm([&] { versuch("c"); }));
     EXPECT_EQ(
         meldungen.nimm(),
         (std::vector<std::string>{
