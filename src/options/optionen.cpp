@@ -19,12 +19,10 @@ using settings::Laufzustand;
 using settings::Setup;
 
 namespace {
-// "?"-Knopf: ein fester Satz zum Feld daneben.
+// "?"-Knoepfe dieses Fensters sind 25 breit.
 ui::Knopf* frageknopf(QWidget* eltern, int links, int oben, int hoehe, std::string_view satz)
 {
-    auto* knopf = new ui::Knopf(eltern, "?", links, oben, 25, hoehe);
-    knopf->beimKlick = [satz] { base::zeigeMeldung(std::string(satz)); };
-    return knopf;
+    return ui::frageknopf(eltern, links, oben, 25, hoehe, satz);
 }
 
 void setzeAktiv(std::initializer_list<QWidget*> steuerelemente, bool aktiv)

@@ -3,7 +3,6 @@
 #include "app/fensterset.h"
 #include "app/form1.h"
 #include "base/dateidialog.h"
-#include "base/meldung.h"
 #include "base/texte.h"
 #include "help/hilfe.h"
 #include "settings/setupdatei.h"
@@ -26,12 +25,9 @@ void markiereGanz(ui::Eingabe& feld)
     feld.setSelection(laenge, -laenge);
 }
 
-// "?"-Knopf: ein fester Satz zum Feld daneben.
 ui::Knopf* frageknopf(QWidget* eltern, int links, int oben, std::string_view satz)
 {
-    auto* knopf = new ui::Knopf(eltern, "?", links, oben, 21, 21);
-    knopf->beimKlick = [satz] { base::zeigeMeldung(std::string(satz)); };
-    return knopf;
+    return ui::frageknopf(eltern, links, oben, 21, 21, satz);
 }
 } // namespace
 

@@ -2,7 +2,6 @@
 
 #include "app/fensterset.h"
 #include "app/form1.h"
-#include "base/meldung.h"
 #include "base/texte.h"
 #include "help/hilfe.h"
 #include "settings/setup.h"
@@ -16,31 +15,29 @@
 using settings::Laufzustand;
 using settings::Setup;
 
-namespace {
-void melde(std::string_view text)
-{
-    base::zeigeMeldung(std::string(text));
-}
-} // namespace
-
 Thinzutel::Thinzutel() : ui::Fenster("Telefongeselschaften hinzufügen"_cp, 392, 252)
 {
     GroupBox1 = new ui::Gruppe(flaeche(), "Startsoftware auswählen"_cp, 5, 0, 380, 185);
     Label1 = new ui::Etikett(GroupBox1, "Startsoftware:", 10, 20);
     Edit1 = new ui::Eingabe(GroupBox1, settings::KeinPfad, 10, 36, 255);
-    Button1 = new ui::Knopf(GroupBox1, "?", 268, 36, 21, 21);
+    Button1 = ui::frageknopf(GroupBox1, 268, 36, 21, 21,
+                             "Geben Sie hier Pfad und Dateinamen der Startsoftware ein.");
     Button2 = new ui::Knopf(GroupBox1, "&Durchsuchen", 293, 35, 77, 23);
 
     Label2 = new ui::Etikett(GroupBox1, "Bezeichnung:", 10, 64);
     Edit2 = new ui::Eingabe(GroupBox1, startsoftware::VorgabeBezeichnung, 10, 80, 160);
-    Button4 = new ui::Knopf(GroupBox1, "?", 173, 80, 21, 21);
+    Button4 = ui::frageknopf(GroupBox1, 173, 80, 21, 21,
+                             "Geben Sie hier eine Bezeichnung der Software ein. Diese wird dann "
+                             "auf dem Button zu sehen sein.");
     Label4 = new ui::Etikett(GroupBox1, "Startsoftware Nummer:", 205, 64);
     aufrufComboBox1 = new ui::Auswahlbox(GroupBox1, 205, 80, 60);
-    Button6 = new ui::Knopf(GroupBox1, "?", 268, 80, 21, 21);
+    Button6 = ui::frageknopf(GroupBox1, 268, 80, 21, 21,
+                             "Wählen Sie hier eine ihrer schon eingegebenen Startsoftwares aus."_cp);
 
     Label3 = new ui::Etikett(GroupBox1, "Anmerkung:", 10, 108);
     Edit3 = new ui::Eingabe(GroupBox1, startsoftware::VorgabeAnmerkung, 10, 124, 255);
-    Button5 = new ui::Knopf(GroupBox1, "?", 268, 124, 21, 21);
+    Button5 = ui::frageknopf(GroupBox1, 268, 124, 21, 21,
+                             "Hier können Sie noch eine Anmerkung zu der Startsoftware machen."_cp);
 
     speichern = new ui::Knopf(GroupBox1, "&Speichern", 10, 152, 85, 25);
     entfernen = new ui::Knopf(GroupBox1, "&Entfernoptionen", 100, 152, 100, 25);
@@ -53,7 +50,7 @@ Thinzutel::Thinzutel() : ui::Fenster("Telefongeselschaften hinzufügen"_cp, 392,
     Label5 = new ui::Etikett(GroupBox2, "Startsoftware Nummer", 10, 26);
     entfernComboBox2 = new ui::Auswahlbox(GroupBox2, 130, 22, 50);
     Button3 = new ui::Knopf(GroupBox2, "en&tfernen", 186, 21, 80, 23);
-    Button8 = new ui::Knopf(GroupBox2, "?", 270, 22, 21, 21);
+    Button8 = ui::frageknopf(GroupBox2, 270, 22, 21, 21, "Entfernt den gewählten Eintrag."_cp);
     entfernok = new ui::Knopf(GroupBox2, "A&bbrechen", 296, 21, 74, 23);
 
     Timer1 = new ui::Zeitgeber(this, 100, false);
@@ -63,19 +60,7 @@ Thinzutel::Thinzutel() : ui::Fenster("Telefongeselschaften hinzufügen"_cp, 392,
     aufrufComboBox1->beiTaste = [this](char) { aufrufComboBox1KeyPress(); };
     entfernComboBox2->beiAenderung = [this] { entfernComboBox2Change(); };
     entfernComboBox2->beiTaste = [this](char) { entfernComboBox2KeyPress(); };
-    Button1->beimKlick = [] { melde("Geben Sie hier Pfad und Dateinamen der Startsoftware ein."); };
     Button2->beimKlick = [this] { Button2Click(); };
-    Button4->beimKlick = [] {
-        melde("Geben Sie hier eine Bezeichnung der Software ein. Diese wird dann auf dem Button "
-              "zu sehen sein.");
-    };
-    Button5->beimKlick = [] {
-        melde("Hier können Sie noch eine Anmerkung zu der Startsoftware machen."_cp);
-    };
-    Button6->beimKlick = [] {
-        melde("Wählen Sie hier eine ihrer schon eingegebenen Startsoftwares aus."_cp);
-    };
-    Button8->beimKlick = [] { melde("Entfernt den gewählten Eintrag."_cp); };
     speichern->beimKlick = [this] { speichernClick(); };
     entfernen->beimKlick = [this] { entfernenClick(); };
     abbruch->beimKlick = [this] { abbruchClick(); };

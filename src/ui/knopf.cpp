@@ -2,6 +2,7 @@
 
 #include <QShortcutEvent>
 
+#include "base/meldung.h"
 #include "ui/qttext.h"
 #include "ui/waechter.h"
 
@@ -36,6 +37,14 @@ bool Knopf::event(QEvent* ereignis)
 void Knopf::setzeText(std::string_view text)
 {
     setText(zuQt(text));
+}
+
+Knopf* frageknopf(QWidget* eltern, int links, int oben, int breite, int hoehe,
+                  std::string_view satz)
+{
+    auto* knopf = new Knopf(eltern, "?", links, oben, breite, hoehe);
+    knopf->beimKlick = [satz = std::string(satz)] { base::zeigeMeldung(satz); };
+    return knopf;
 }
 
 } // namespace ui
