@@ -99,16 +99,9 @@ void THinzufuegenprogramme::setzeLage(const programme::Gruppenlage& neu)
     Timer1->setzeAktiv(neu.timerAn);
 }
 
-void THinzufuegenprogramme::zeigePfad(std::string_view pfad)
-{
-    Edit1->setzeText(pfad);
-    // Wie ein klassisches Eingabefeld: der Anfang des Pfads ist zu sehen.
-    Edit1->setCursorPosition(0);
-}
-
 void THinzufuegenprogramme::zeigeAnzeige(const programme::Eintragsanzeige& anzeige)
 {
-    zeigePfad(anzeige.pfad);
+    Edit1->setzeText(anzeige.pfad);
     Edit3->setzeText(anzeige.anzahl);
     if (anzeige.platzliste)
         aufrufnrComboBox2->setzeListe(*anzeige.platzliste);
@@ -155,7 +148,7 @@ void THinzufuegenprogramme::auswahlComboBox1Change()
     const auto pfad = programme::waehleVorgabe(auswahlComboBox1->text());
     vorgabeLaeuft_ = false;
     if (pfad)
-        zeigePfad(*pfad);
+        Edit1->setzeText(*pfad);
 }
 
 void THinzufuegenprogramme::AuswaehlenClick()
@@ -166,7 +159,7 @@ void THinzufuegenprogramme::AuswaehlenClick()
              "Ausführbare Dateien (*.exe)(*.bat)(*.com)|*.exe;*.bat;*.com|Alle Dateien|*.*"_cp),
          "C:\\"});
     if (datei)
-        zeigePfad(*datei);
+        Edit1->setzeText(*datei);
 }
 
 void THinzufuegenprogramme::speichernClick()
@@ -174,7 +167,7 @@ void THinzufuegenprogramme::speichernClick()
     const auto ergebnis = programme::speichereProgramm(
         Setup, zustand_, Edit1->text(), Edit3->text(), [this](const auto& felder) {
             if (felder.pfad != Edit1->text())
-                zeigePfad(felder.pfad);
+                Edit1->setzeText(felder.pfad);
             if (felder.anzahl != Edit3->text())
                 Edit3->setzeText(felder.anzahl);
             if (felder.fokusAufAnzahl && focusWidget() != Edit3) {

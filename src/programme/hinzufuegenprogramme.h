@@ -73,7 +73,6 @@ public:
 private:
     programme::Gruppenlage lage() const;
     void setzeLage(const programme::Gruppenlage& lage);
-    void zeigePfad(std::string_view pfad);
     void zeigeAnzeige(const programme::Eintragsanzeige& anzeige);
     void nachEntfernen(const programme::Entfernergebnis& ergebnis);
 
