@@ -1,16 +1,23 @@
 #include "gemeinsam/xsitzung.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <grp.h>
+#include <poll.h>
+#include <gtest/gtest.h>
 #include <spawn.h>
 #include <stdexcept>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+// Xlib zuletzt: es definiert Makros wie None und Success.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
 
 extern char** environ;
 
@@ -52,6 +59,82 @@ pid_t starteProzess(const std::vector<std::string>& argumente,
         throw std::runtime_error("kann nicht starten: " + argumente[0]);
     return pid;
 }
+
+// Wie starteProzess, aber das Kind wird vor exec uid/gid 65534 (nur mit fork moeglich).
+pid_t starteUnprivilegiertenProzess(const std::string& programm,
+                                    const std::vector<std::string>& umgebung,
+                                    const std::string& verzeichnis)
+{
+    constexpr uid_t Niemand = 65534;
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e)
+        env.emplace_back(*e);
+    for (const auto& zusatz : umgebung) {
+        const auto name = zusatz.substr(0, zusatz.find('=') + 1);
+        std::erase_if(env, [&](const std::string& e) { return e.rfind(name, 0) == 0; });
+        env.push_back(zusatz);
+    }
+    std::vector<char*> envp;
+    for (auto& e : env)
+        envp.push_back(e.data());
+    envp.push_back(nullptr);
+    std::string name = programm;
+    std::array<char*, 2> argv = {name.data(), nullptr};
+    // Nach fork nur noch async-signalsichere Aufrufe.
+    const pid_t pid = ::fork();
+    if (pid < 0)
+        throw std::runtime_error("fork");
+    if (pid == 0) {
+        if (::setgroups(0, nullptr) != 0 || ::setresgid(Niemand, Niemand, Niemand) != 0 ||
+            ::setresuid(Niemand, Niemand, Niemand) != 0 || ::chdir(verzeichnis.c_str()) != 0)
+            ::_exit(126);
+        ::execve(argv[0], argv.data(), envp.data());
+        ::_exit(127);
+    }
+    return pid;
+}
+
+// Eine Verbindung zur Anzeige mit einem unsichtbaren Fenster als Empfaenger.
+class XVerbindung {
+public:
+    explicit XVerbindung(const std::string& anzeige) : anzeige_(XOpenDisplay(anzeige.c_str()))
+    {
+        if (!anzeige_)
+            throw std::runtime_error("keine Verbindung zu " + anzeige);
+        // Ein inzwischen verschwundenes Fenster ist kein Grund, den Test zu beenden.
+        XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+        fenster_ = XCreateSimpleWindow(anzeige_, DefaultRootWindow(anzeige_), 0, 0, 1, 1, 0, 0, 0);
+    }
+    ~XVerbindung() { XCloseDisplay(anzeige_); }
+    XVerbindung(const XVerbindung&) = delete;
+    XVerbindung& operator=(const XVerbindung&) = delete;
+
+    Atom atom(const char* name) { return XInternAtom(anzeige_, name, False); }
+    Display* anzeige() const { return anzeige_; }
+    Window fenster() const { return fenster_; }
+
+    // Wartet hoechstens zeit auf ein SelectionNotify.
+    bool warteAufAuswahl(std::chrono::milliseconds zeit)
+    {
+        const auto ende = Uhr::now() + zeit;
+        XFlush(anzeige_);
+        while (Uhr::now() < ende) {
+            while (XPending(anzeige_) > 0) {
+                XEvent ereignis;
+                XNextEvent(anzeige_, &ereignis);
+                if (ereignis.type == SelectionNotify)
+                    return ereignis.xselection.property != None;
+            }
+            pollfd warte{ConnectionNumber(anzeige_), POLLIN, 0};
+            ::poll(&warte, 1, 50);
+        }
+        return false;
+    }
+
+private:
+    Display* anzeige_;
+    Window fenster_ = 0;
+};
 
 } // namespace
 
@@ -102,6 +185,17 @@ void XSitzung::starte(const std::vector<std::string>& umgebung)
     programm_ = starteProzess({(verzeichnis_ / "kettenruf").string()}, env, verzeichnis_.string());
 }
 
+void XSitzung::starteUnprivilegiert(const std::vector<std::string>& umgebung)
+{
+    if (::chown(verzeichnis_.c_str(), 65534, 65534) != 0 || ::chmod(verzeichnis_.c_str(), 0755) != 0)
+        throw std::runtime_error("Verzeichnis nicht uebergeben");
+    std::vector<std::string> env = {"DISPLAY=" + anzeige_, "QT_QPA_PLATFORM=xcb",
+                                    "HOME=" + verzeichnis_.string(), "XDG_RUNTIME_DIR="};
+    env.insert(env.end(), umgebung.begin(), umgebung.end());
+    programm_ = starteUnprivilegiertenProzess((verzeichnis_ / "kettenruf").string(), env,
+                                              verzeichnis_.string());
+}
+
 bool XSitzung::laeuft()
 {
     if (programm_ <= 0)
@@ -110,6 +204,9 @@ bool XSitzung::laeuft()
     const pid_t ergebnis = ::waitpid(programm_, &status, WNOHANG);
     if (ergebnis == programm_) {
         programm_ = -1;
+        // Ein Sanitizer-Befund endet mit eigenem Code; ein sauberes Ende ist 0.
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+            << "Programm endete nicht sauber (Status " << status << ")";
         return false;
     }
     return true;
@@ -195,6 +292,72 @@ void XSitzung::klicke(const std::string& fensterkennung, int x, int y)
 void XSitzung::schliesse(const std::string& fensterkennung)
 {
     xdotool({"windowclose", fensterkennung});
+}
+
+std::string XSitzung::zwischenablage()
+{
+    XVerbindung x(anzeige_);
+    const Atom eigenschaft = x.atom("KETTENRUF_ABLAGE");
+    XConvertSelection(x.anzeige(), x.atom("CLIPBOARD"), x.atom("UTF8_STRING"), eigenschaft,
+                      x.fenster(), CurrentTime);
+    if (!x.warteAufAuswahl(std::chrono::seconds(5)))
+        return {};
+    Atom typ = None;
+    int format = 0;
+    unsigned long anzahl = 0;
+    unsigned long rest = 0;
+    unsigned char* daten = nullptr;
+    std::string text;
+    if (XGetWindowProperty(x.anzeige(), x.fenster(), eigenschaft, 0, 1 << 20, True,
+                           AnyPropertyType, &typ, &format, &anzahl, &rest, &daten) == Success &&
+        daten) {
+        if (format == 8)
+            text.assign(reinterpret_cast<const char*>(daten), anzahl);
+        XFree(daten);
+    }
+    return text;
+}
+
+bool XSitzung::istDialog(const std::string& fensterkennung)
+{
+    XVerbindung x(anzeige_);
+    const Atom dialog = x.atom("_NET_WM_WINDOW_TYPE_DIALOG");
+    Atom typ = None;
+    int format = 0;
+    unsigned long anzahl = 0;
+    unsigned long rest = 0;
+    unsigned char* daten = nullptr;
+    bool ergebnis = false;
+    if (XGetWindowProperty(x.anzeige(), std::stoul(fensterkennung), x.atom("_NET_WM_WINDOW_TYPE"),
+                           0, 16, False, XA_ATOM, &typ, &format, &anzahl, &rest,
+                           &daten) == Success &&
+        daten) {
+        const auto* arten = reinterpret_cast<const Atom*>(daten);
+        ergebnis = format == 32 && std::find(arten, arten + anzahl, dialog) != arten + anzahl;
+        XFree(daten);
+    }
+    return ergebnis;
+}
+
+void XSitzung::leereZwischenablage()
+{
+    XVerbindung x(anzeige_);
+    XSetSelectionOwner(x.anzeige(), x.atom("CLIPBOARD"), None, CurrentTime);
+    XSync(x.anzeige(), False);
+}
+
+std::string XSitzung::kastentext(const std::string& fensterkennung)
+{
+    // Kommt die Taste zu frueh (Fenster noch nicht bereit), wird sie wiederholt.
+    for (int versuch = 0; versuch < 20; ++versuch) {
+        leereZwischenablage();
+        taste(fensterkennung, "ctrl+c");
+        const std::string text = zwischenablage();
+        if (!text.empty())
+            return text;
+        std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    }
+    return {};
 }
 
 void XSitzung::foto(const std::filesystem::path& ziel)
