@@ -1,0 +1,267 @@
+#!/usr/bin/env bash
+# Bildschirmfotos aller Fenster fuer die README, unter einem eigenen Xvfb aus den vorbereiteten
+# Einstellungen in doku/setups/. Aufruf: skripte/bildschirmfotos.sh [Bauverzeichnis]
+# Die PNGs landen in doku/bilder/; jedes zeigt nur sein Fenster.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+wurzel="$PWD"
+bau="$(realpath -m "${1:-build}")"
+setups="$wurzel/doku/setups"
+bilder="$wurzel/doku/bilder"
+
+pakete=(xvfb xdotool imagemagick)
+fehlend=()
+for paket in "${pakete[@]}"; do
+  dpkg-query -W -f='${Status}' "$paket" 2>/dev/null | grep -q "install ok installed" || fehlend+=("$paket")
+done
+if ((${#fehlend[@]})); then
+  als_root=()
+  [ "$(id -u)" -eq 0 ] || als_root=(sudo)
+  "${als_root[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${als_root[@]}" apt-get install -y -qq --no-install-recommends "${fehlend[@]}"
+fi
+
+# Ein schon eingerichtetes Bauverzeichnis braucht nur das Programm selbst.
+if [ -f "$bau/build.ninja" ]; then
+  cmake --build "$bau" --target kettenruf
+else
+  skripte/einrichten.sh "$bau"
+fi
+
+arbeit="$(mktemp -d)"
+xvfb=""
+programm=""
+aufraeumen() {
+  [ -z "$programm" ] || kill "$programm" 2>/dev/null || true
+  [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
+  rm -rf "$arbeit"
+}
+trap aufraeumen EXIT
+
+exec {rohr}<> <(:)
+Xvfb -displayfd "$rohr" -screen 0 1024x768x24 -nolisten tcp -noreset 2>/dev/null &
+xvfb=$!
+read -r -u "$rohr" nummer
+export DISPLAY=":$nummer"
+# Kein Desktop-Thema und keine Skalierung von aussen: jedes Bild sieht ueberall gleich aus.
+unset QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_FONT_DPI
+export QT_QPA_PLATFORM=xcb
+
+fehler() { echo "bildschirmfotos: $*" >&2; exit 1; }
+
+# Wartet auf das sichtbare Fenster mit genau diesem Titel und gibt seine Kennung aus.
+fenster() {
+  local titel="$1" kennung ende=$((SECONDS + 15))
+  until kennung="$(xdotool search --onlyvisible --name "^${titel}\$" 2>/dev/null | head -n 1)" &&
+    [ -n "$kennung" ]; do
+    ((SECONDS < ende)) || fehler "Fenster \"$titel\" erscheint nicht"
+    kill -0 "$programm" 2>/dev/null || fehler "Kettenruf endete vor \"$titel\""
+    sleep 0.1
+  done
+  echo "$kennung"
+}
+
+verschwunden() {
+  local titel="$1" ende=$((SECONDS + 15))
+  while xdotool search --onlyvisible --name "^${titel}\$" >/dev/null 2>&1; do
+    ((SECONDS < ende)) || fehler "Fenster \"$titel\" bleibt offen"
+    sleep 0.1
+  done
+}
+
+# Wartet, bis die Innenhoehe des Fensters stimmt (Gruppen, die das Fenster wachsen lassen).
+innenhoehe() {
+  local kennung="$1" soll="$2" ende=$((SECONDS + 15)) HEIGHT=0
+  while :; do
+    eval "$(xdotool getwindowgeometry --shell "$kennung" | grep '^HEIGHT=')"
+    [ "$HEIGHT" -ne "$soll" ] || return 0
+    ((SECONDS < ende)) || fehler "Fenster $kennung bleibt $HEIGHT statt $soll hoch"
+    sleep 0.1
+  done
+}
+
+taste() {
+  local kennung="$1"
+  shift
+  xdotool windowfocus --sync "$kennung" key --clearmodifiers "$@"
+}
+
+tippe() {
+  xdotool windowfocus --sync "$1" type --delay 20 "$2"
+}
+
+klicke() {
+  xdotool mousemove --window "$1" "$2" "$3" click 1
+}
+
+# Untermenue "Hinzufügen" im Menue "&Bearbeiten" des Hauptfensters, dann der Eintrag.
+hinzufuegen() {
+  taste "$1" alt+b
+  warte_auf_menue
+  xdotool key --clearmodifiers Right
+  warte_auf_menue 2
+  xdotool key --clearmodifiers "$2"
+}
+
+# Ein aufgeklapptes Menue ist ein eigenes Fenster ohne Titel; gewartet wird auf das n-te.
+warte_auf_menue() {
+  local anzahl="${1:-1}" ende=$((SECONDS + 15))
+  until [ "$(xdotool search --onlyvisible --pid "$programm" 2>/dev/null | wc -l)" -gt "$anzahl" ]; do
+    ((SECONDS < ende)) || fehler "Menue erscheint nicht"
+    sleep 0.1
+  done
+}
+
+abbild() { import -window "$1" ppm:- | md5sum; }
+
+# Tasten an ein Fenster, das dabei sichtbar anders wird: wartet, bis es das ist.
+aendere() {
+  local kennung="$1" vorher ende=$((SECONDS + 15))
+  shift
+  vorher="$(abbild "$kennung")"
+  taste "$kennung" "$@"
+  while [ "$(abbild "$kennung")" = "$vorher" ]; do
+    ((SECONDS < ende)) || fehler "Fenster $kennung aendert sich nicht nach $*"
+    sleep 0.1
+  done
+  ruhig "$kennung"
+}
+
+# Wartet, bis zwei Aufnahmen im Abstand von 0,2 s gleich sind: fertig gemalt, kein gedrueckter
+# Knopf mehr (ein Alt+Buchstabe klickt erst nach 0,1 s).
+ruhig() {
+  local kennung="$1" vorher="" jetzt ende=$((SECONDS + 15))
+  while :; do
+    jetzt="$(abbild "$kennung")"
+    [ "$jetzt" != "$vorher" ] || return 0
+    ((SECONDS < ende)) || fehler "Fenster $kennung kommt nicht zur Ruhe"
+    vorher="$jetzt"
+    sleep 0.2
+  done
+}
+
+foto() {
+  ruhig "$1"
+  import -window "$1" -strip -define png:exclude-chunks=date,time "$bilder/$2.png"
+  echo "doku/bilder/$2.png"
+}
+
+# Frisches Verzeichnis mit einer Kopie des Programms und der vorbereiteten setup.cfg (oder keiner).
+starte() {
+  local setup="$1" verzeichnis
+  verzeichnis="$(mktemp -d "$arbeit/sitzung-XXXXXX")"
+  cp "$bau/kettenruf" "$verzeichnis/kettenruf"
+  [ -z "$setup" ] || cp "$setups/$setup" "$verzeichnis/setup.cfg"
+  (cd "$verzeichnis" && exec ./kettenruf) >"$verzeichnis/ausgabe.txt" 2>&1 &
+  programm=$!
+}
+
+beende() {
+  local kennung
+  kennung="$(fenster Kettenruf)"
+  taste "$kennung" F1
+  wait "$programm" || fehler "Kettenruf endete nicht sauber"
+  programm=""
+}
+
+mkdir -p "$bilder"
+rm -f "$bilder"/*.png
+
+# Erster Start: ohne setup.cfg begruesst der Hinweis.
+starte ""
+hinweis="$(fenster Hinweis)"
+foto "$hinweis" hinweis
+taste "$hinweis" Escape
+beende
+
+# Startpasswort ("Sesam42"): die Abfrage, schon etwas getippt; Tab nimmt den Fokus vom Feld.
+starte passwort.cfg
+abfrage="$(fenster Passwort)"
+tippe "$abfrage" "Sesam"
+taste "$abfrage" Tab
+foto "$abfrage" passwort
+taste "$abfrage" Escape
+wait "$programm" || true
+programm=""
+
+# Drei Zugaenge, vier Programme.
+starte beispiel.cfg
+haupt="$(fenster Kettenruf)"
+foto "$haupt" hauptfenster
+
+hinzufuegen "$haupt" p
+editor="$(fenster "Programme hinzufügen")"
+taste "$editor" alt+e
+innenhoehe "$editor" 270
+aendere "$editor" Tab
+foto "$editor" programme
+taste "$editor" Escape
+verschwunden "Programme hinzufügen"
+
+haupt="$(fenster Kettenruf)"
+taste "$haupt" alt+b
+warte_auf_menue
+xdotool key --clearmodifiers o
+optionen="$(fenster Optionen)"
+foto "$optionen" optionen
+taste "$optionen" alt+b
+innenhoehe "$optionen" 335
+foto "$optionen" optionen-beschriftung
+aendere "$optionen" alt+w
+foto "$optionen" optionen-dfue
+aendere "$optionen" alt+e
+taste "$optionen" alt+b
+innenhoehe "$optionen" 210
+taste "$optionen" alt+p
+innenhoehe "$optionen" 335
+foto "$optionen" optionen-passwort
+taste "$optionen" alt+c
+innenhoehe "$optionen" 210
+taste "$optionen" alt+t
+standard="$(fenster Standard)"
+foto "$standard" standard
+taste "$standard" alt+b
+verschwunden Standard
+taste "$optionen" Escape
+verschwunden Optionen
+
+haupt="$(fenster Kettenruf)"
+taste "$haupt" alt+h
+warte_auf_menue
+xdotool key --clearmodifiers n
+hilfe="$(fenster Hilfe)"
+# Weg mit der Maus von den Themen, sonst bleibt eines unterstrichen; Tab nimmt den blinkenden
+# Schreibzeiger aus der Seite.
+xdotool mousemove --window "$hilfe" 150 410
+aendere "$hilfe" Tab
+foto "$hilfe" hilfe-seite1
+for thema in 2 4; do
+  klicke "$hilfe" 40 $((36 + 24 * thema + 6))
+  xdotool mousemove --window "$hilfe" 150 410
+  foto "$hilfe" "hilfe-seite$thema"
+done
+taste "$hilfe" Escape
+verschwunden Hilfe
+
+haupt="$(fenster Kettenruf)"
+taste "$haupt" alt+h
+warte_auf_menue
+xdotool key --clearmodifiers i
+hilfe="$(fenster Hilfe)"
+foto "$hilfe" hilfe-info
+taste "$hilfe" Escape
+verschwunden Hilfe
+beende
+
+# Zwei Zugaenge: der Editor oeffnet ohne Meldung auf dem freien dritten Platz.
+starte zwei_zugaenge.cfg
+haupt="$(fenster Kettenruf)"
+hinzufuegen "$haupt" t
+editor="$(fenster "Telefongeselschaften hinzufügen")"
+taste "$editor" alt+e
+innenhoehe "$editor" 255
+aendere "$editor" Tab
+foto "$editor" startsoftware
+taste "$editor" Escape
+verschwunden "Telefongeselschaften hinzufügen"
+beende
