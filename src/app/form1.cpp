@@ -9,14 +9,15 @@
 #include "app/fensterset.h"
 #include "app/hauptlayout.h"
 #include "app/passwortform.h"
+#include "app/setuplesen.h"
 #include "app/startpruefung.h"
 #include "app/zaehlerklick.h"
+#include "base/meldung.h"
 #include "base/texte.h"
 #include "help/hilfe.h"
 #include "launch/startaktionen.h"
 #include "options/optionen.h"
 #include "programme/hinzufuegenprogramme.h"
-#include "settings/setupdatei.h"
 #include "startsoftware/hinzutel.h"
 #include "ui/etikett.h"
 #include "ui/knopf.h"
@@ -79,7 +80,8 @@ TForm1::TForm1()
 void TForm1::FormShow()
 {
     Laufzustand.ErsterStart = false;
-    settings::lesesetup(Setup, Laufzustand);
+    if (const auto fehler = app::leseEinstellungen(Setup, Laufzustand))
+        base::zeigeFehler(fehler->text());
     Button1->setzeText(Setup.Normalcaption);
     legeKnoepfeAus();
     zeigeKommentare();

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QIcon>
 
 #include "app/fensterset.h"
 #include "app/form1.h"
@@ -13,6 +14,10 @@ int main(int argc, char** argv)
     QApplication anwendung(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(ui::Anwendungstitel));
     QApplication::setQuitOnLastWindowClosed(false);
+    QIcon symbol;
+    for (const char* groesse : {"32x32", "48x48", "128x128", "256x256"})
+        symbol.addFile(QStringLiteral(":/symbol/%1/kettenruf.png").arg(QLatin1String(groesse)));
+    QApplication::setWindowIcon(symbol);
     ui::setzeGrundschrift(anwendung);
 
     ui::QtMeldungsanzeige meldungen;

@@ -287,4 +287,18 @@ void schreibsetup(TSetup& setup)
     base::speichereSicher(pfad, dateiinhalt(&setup));
 }
 
+void standardwerte(TSetup& setup)
+{
+    for (const Zeile& z : Tabelle) {
+        if (z.art == Art::Text)
+            feldVon(setup, z) = z.standard;
+        else if (z.art == Art::Groesse)
+            setup.Groesse = base::zahlOderFehler(z.standard);
+        else if (z.art == Art::Aufrufnummer) {
+            setup.AufrufnummerText = z.standard;
+            setup.Aufrufnummer = base::zahlOderFehler(z.standard);
+        }
+    }
+}
+
 } // namespace settings

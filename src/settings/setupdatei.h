@@ -14,5 +14,7 @@ void lesesetup(TSetup& setup, TLaufzustand& zustand);
 void standardsetup(TSetup& setup, TLaufzustand& zustand);
 // Schreibt setup ganz; ein Klartext-Passwort wird vorher zu seinem Hash.
 void schreibsetup(TSetup& setup);
+// Die Werte der Standarddatei nur im Speicher, samt Groesse und AufrufnummerText; schreibt nichts.
+void standardwerte(TSetup& setup);
 
 } // namespace settings

@@ -1,0 +1,17 @@
+#pragma once
+// Das Lesen von setup.cfg beim Zeigen des Hauptfensters.
+#include <optional>
+
+#include "base/fehler.h"
+#include "settings/setup.h"
+
+namespace app {
+
+// Wie lesesetup. Laesst sich die fehlende oder leere Datei aber nicht anlegen (Programmordner
+// ohne Schreibrecht), gelten die Standardwerte nur im Speicher, es wird nichts geschrieben und
+// der Fehler kommt zurueck: das Fenster zeigt ihn und bleibt benutzbar. Jeder andere Fehler
+// geht als base::Plattformfehler weiter.
+std::optional<base::Plattformfehler> leseEinstellungen(settings::TSetup& setup,
+                                                       settings::TLaufzustand& zustand);
+
+} // namespace app
