@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Bildschirmfotos aller Fenster fuer die README, unter einem eigenen Xvfb aus den vorbereiteten
 # Einstellungen in doku/setups/. Aufruf: skripte/bildschirmfotos.sh [Bauverzeichnis]
-# Die PNGs landen in doku/bilder/; jedes zeigt nur sein Fenster.
+# Installiert fehlende Werkzeuge (Xvfb, xdotool, ImageMagick), baut das Programm und ersetzt die
+# PNGs in doku/bilder/; jedes zeigt nur sein Fenster.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 wurzel="$PWD"
@@ -61,14 +62,6 @@ fenster() {
   echo "$kennung"
 }
 
-verschwunden() {
-  local titel="$1" ende=$((SECONDS + 15))
-  while xdotool search --onlyvisible --name "^${titel}\$" >/dev/null 2>&1; do
-    ((SECONDS < ende)) || fehler "Fenster \"$titel\" bleibt offen"
-    sleep 0.1
-  done
-}
-
 # Wartet, bis die Innenhoehe des Fensters stimmt (Gruppen, die das Fenster wachsen lassen).
 innenhoehe() {
   local kennung="$1" soll="$2" ende=$((SECONDS + 15)) HEIGHT=0
@@ -88,19 +81,6 @@ taste() {
 
 tippe() {
   xdotool windowfocus --sync "$1" type --delay 20 "$2"
-}
-
-klicke() {
-  xdotool mousemove --window "$1" "$2" "$3" click 1
-}
-
-# Untermenue "Hinzufügen" im Menue "&Bearbeiten" des Hauptfensters, dann der Eintrag.
-hinzufuegen() {
-  taste "$1" alt+b
-  warte_auf_menue
-  xdotool key --clearmodifiers Right
-  warte_auf_menue 2
-  xdotool key --clearmodifiers "$2"
 }
 
 # Ein aufgeklapptes Menue ist ein eigenes Fenster ohne Titel; gewartet wird auf das n-te.
@@ -127,6 +107,18 @@ aendere() {
   ruhig "$kennung"
 }
 
+# Mausklick, der das Fenster sichtbar aendert; danach steht die Maus auf freier Flaeche.
+klicke() {
+  local kennung="$1" vorher ende=$((SECONDS + 15))
+  vorher="$(abbild "$kennung")"
+  xdotool mousemove --window "$kennung" "$2" "$3" click 1 mousemove --window "$kennung" "$4" "$5"
+  while [ "$(abbild "$kennung")" = "$vorher" ]; do
+    ((SECONDS < ende)) || fehler "Fenster $kennung aendert sich nicht nach dem Klick"
+    sleep 0.1
+  done
+  ruhig "$kennung"
+}
+
 # Wartet, bis zwei Aufnahmen im Abstand von 0,2 s gleich sind: fertig gemalt, kein gedrueckter
 # Knopf mehr (ein Alt+Buchstabe klickt erst nach 0,1 s).
 ruhig() {
@@ -142,7 +134,7 @@ ruhig() {
 
 foto() {
   ruhig "$1"
-  import -window "$1" -strip -define png:exclude-chunks=date,time "$bilder/$2.png"
+  import -window "$1" -strip -define png:exclude-chunks=date,time "$bilder_neu/$2.png"
   echo "doku/bilder/$2.png"
 }
 
@@ -156,52 +148,80 @@ starte() {
   programm=$!
 }
 
+# Ende einer Sitzung: gespeichert wird beim Beenden ohnehin nichts.
 beende() {
-  local kennung
-  kennung="$(fenster Kettenruf)"
-  taste "$kennung" F1
-  wait "$programm" || fehler "Kettenruf endete nicht sauber"
+  kill "$programm"
+  wait "$programm" 2>/dev/null || true
   programm=""
 }
 
-mkdir -p "$bilder"
-rm -f "$bilder"/*.png
+# Oeffnet ueber das Menue des Hauptfensters: Alt+Menuebuchstabe, dann der Eintrag.
+menue() {
+  local haupt
+  haupt="$(fenster Kettenruf)"
+  taste "$haupt" "alt+$1"
+  warte_auf_menue
+  xdotool key --clearmodifiers "$2"
+}
+
+# Untermenue "Hinzufügen" im Menue "&Bearbeiten", dann der Eintrag.
+hinzufuegen() {
+  local haupt
+  haupt="$(fenster Kettenruf)"
+  taste "$haupt" alt+b
+  warte_auf_menue
+  xdotool key --clearmodifiers Right
+  warte_auf_menue 2
+  xdotool key --clearmodifiers "$1"
+}
+
+# Jedes Bild in einer eigenen Sitzung; die Bilder ersetzen die alten erst, wenn alle gelungen sind.
+bilder_neu="$arbeit/bilder"
+mkdir -p "$bilder_neu"
 
 # Erster Start: ohne setup.cfg begruesst der Hinweis.
 starte ""
 hinweis="$(fenster Hinweis)"
 foto "$hinweis" hinweis
-taste "$hinweis" Escape
 beende
 
 # Startpasswort ("Sesam42"): die Abfrage, schon etwas getippt; Tab nimmt den Fokus vom Feld.
 starte passwort.cfg
 abfrage="$(fenster Passwort)"
 tippe "$abfrage" "Sesam"
-taste "$abfrage" Tab
+aendere "$abfrage" Tab
 foto "$abfrage" passwort
-taste "$abfrage" Escape
-wait "$programm" || true
-programm=""
+beende
 
-# Drei Zugaenge, vier Programme.
+# Drei Zugaenge mit Kommentaren, vier Programme.
 starte beispiel.cfg
 haupt="$(fenster Kettenruf)"
 foto "$haupt" hauptfenster
+beende
 
-hinzufuegen "$haupt" p
+# Programmliste mit geoeffneten Entfernoptionen (Animation aus: sofort offen).
+starte beispiel.cfg
+hinzufuegen p
 editor="$(fenster "Programme hinzufügen")"
 taste "$editor" alt+e
 innenhoehe "$editor" 270
 aendere "$editor" Tab
 foto "$editor" programme
-taste "$editor" Escape
-verschwunden "Programme hinzufügen"
+beende
 
-haupt="$(fenster Kettenruf)"
-taste "$haupt" alt+b
-warte_auf_menue
-xdotool key --clearmodifiers o
+# Zwei Zugaenge: der Editor oeffnet ohne Meldung auf dem freien dritten Platz.
+starte zwei_zugaenge.cfg
+hinzufuegen t
+editor="$(fenster "Telefongeselschaften hinzufügen")"
+taste "$editor" alt+e
+innenhoehe "$editor" 255
+aendere "$editor" Tab
+foto "$editor" startsoftware
+beende
+
+# Optionen geschlossen, mit Beschriftung, und "Er&weitert" an ihrer Stelle.
+starte beispiel.cfg
+menue b o
 optionen="$(fenster Optionen)"
 foto "$optionen" optionen
 taste "$optionen" alt+b
@@ -209,59 +229,45 @@ innenhoehe "$optionen" 335
 foto "$optionen" optionen-beschriftung
 aendere "$optionen" alt+w
 foto "$optionen" optionen-dfue
-aendere "$optionen" alt+e
-taste "$optionen" alt+b
-innenhoehe "$optionen" 210
+beende
+
+starte beispiel.cfg
+menue b o
+optionen="$(fenster Optionen)"
 taste "$optionen" alt+p
 innenhoehe "$optionen" 335
 foto "$optionen" optionen-passwort
-taste "$optionen" alt+c
-innenhoehe "$optionen" 210
+beende
+
+starte beispiel.cfg
+menue b o
+optionen="$(fenster Optionen)"
 taste "$optionen" alt+t
 standard="$(fenster Standard)"
 foto "$standard" standard
-taste "$standard" alt+b
-verschwunden Standard
-taste "$optionen" Escape
-verschwunden Optionen
+beende
 
-haupt="$(fenster Kettenruf)"
-taste "$haupt" alt+h
-warte_auf_menue
-xdotool key --clearmodifiers n
+# Hilfe ueber "Bedie&nung des Programms", dann zwei weitere Themen per Mausklick. Die Maus geht
+# danach auf freie Flaeche (sonst bleibt ein Thema unterstrichen); Tab nimmt den blinkenden
+# Schreibzeiger aus der ersten Seite.
+starte beispiel.cfg
+menue h n
 hilfe="$(fenster Hilfe)"
-# Weg mit der Maus von den Themen, sonst bleibt eines unterstrichen; Tab nimmt den blinkenden
-# Schreibzeiger aus der Seite.
 xdotool mousemove --window "$hilfe" 150 410
 aendere "$hilfe" Tab
 foto "$hilfe" hilfe-seite1
 for thema in 2 4; do
-  klicke "$hilfe" 40 $((36 + 24 * thema + 6))
-  xdotool mousemove --window "$hilfe" 150 410
+  klicke "$hilfe" 40 $((36 + 24 * thema + 6)) 150 410
   foto "$hilfe" "hilfe-seite$thema"
 done
-taste "$hilfe" Escape
-verschwunden Hilfe
+beende
 
-haupt="$(fenster Kettenruf)"
-taste "$haupt" alt+h
-warte_auf_menue
-xdotool key --clearmodifiers i
+starte beispiel.cfg
+menue h i
 hilfe="$(fenster Hilfe)"
 foto "$hilfe" hilfe-info
-taste "$hilfe" Escape
-verschwunden Hilfe
 beende
 
-# Zwei Zugaenge: der Editor oeffnet ohne Meldung auf dem freien dritten Platz.
-starte zwei_zugaenge.cfg
-haupt="$(fenster Kettenruf)"
-hinzufuegen "$haupt" t
-editor="$(fenster "Telefongeselschaften hinzufügen")"
-taste "$editor" alt+e
-innenhoehe "$editor" 255
-aendere "$editor" Tab
-foto "$editor" startsoftware
-taste "$editor" Escape
-verschwunden "Telefongeselschaften hinzufügen"
-beende
+mkdir -p "$bilder"
+rm -f "$bilder"/*.png
+mv "$bilder_neu"/*.png "$bilder"/
