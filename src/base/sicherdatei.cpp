@@ -2,8 +2,12 @@
 
 #include <atomic>
 #include <cerrno>
+#include <charconv>
+#include <climits>
+#include <optional>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -69,13 +73,67 @@ void schreibeAlles(int fd, std::string_view inhalt)
     }
 }
 
+std::string zwischenPraefix(const std::filesystem::path& datei)
+{
+    return datei.filename().string() + ".neu-";
+}
+
+// Die Prozessnummer aus "<pid>-<zaehler>", dem Rest eines Zwischendateinamens.
+std::optional<pid_t> schreiberVon(std::string_view rest)
+{
+    const auto strich = rest.find('-');
+    if (strich == std::string_view::npos)
+        return std::nullopt;
+    const auto istZahl = [](std::string_view text) {
+        return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    const auto pid = rest.substr(0, strich);
+    if (!istZahl(pid) || !istZahl(rest.substr(strich + 1)))
+        return std::nullopt;
+    long zahl = 0;
+    const auto [ende, fehler] = std::from_chars(pid.data(), pid.data() + pid.size(), zahl);
+    if (fehler != std::errc() || ende != pid.data() + pid.size() || zahl <= 0 || zahl > INT_MAX)
+        return std::nullopt;
+    return static_cast<pid_t>(zahl);
+}
+
+// Ein getoeteter Schreiber (SIGKILL, Absturz, Stromausfall) laesst seine Zwischendatei liegen;
+// ohne Aufraeumen sammeln sie sich fuer immer an und fuellen am Ende die Platte. Weg kommen nur
+// eigene gewoehnliche Dateien nach unserem Muster, deren Schreiber nicht mehr lebt: ein
+// laufender Schreiber eines anderen Prozesses bleibt unberuehrt. Scheitert etwas, bleibt der Rest
+// liegen; das Speichern selbst haengt nicht davon ab.
+void raeumeReste(const std::filesystem::path& datei)
+{
+    const std::string praefix = zwischenPraefix(datei);
+    auto ordner = datei.parent_path();
+    if (ordner.empty())
+        ordner = ".";
+    std::error_code fehler;
+    for (std::filesystem::directory_iterator eintrag(ordner, fehler), ende;
+         !fehler && eintrag != ende; eintrag.increment(fehler)) {
+        const std::string name = eintrag->path().filename().string();
+        if (name.compare(0, praefix.size(), praefix) != 0)
+            continue;
+        const auto schreiber = schreiberVon(std::string_view(name).substr(praefix.size()));
+        if (!schreiber || *schreiber == ::getpid())
+            continue;
+        // EPERM: der Prozess lebt, gehoert nur einem anderen.
+        if (::kill(*schreiber, 0) == 0 || errno != ESRCH)
+            continue;
+        struct stat info {};
+        if (::lstat(eintrag->path().c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+            info.st_uid == ::geteuid())
+            ::unlink(eintrag->path().c_str());
+    }
+}
+
 // Zwischendatei neben dem Ziel; O_EXCL, damit keine fremde Datei ueberschrieben wird.
 Deskriptor legeZwischendateiAn(const std::filesystem::path& datei, std::filesystem::path& name)
 {
     static std::atomic<unsigned> zaehler{0};
     for (int versuch = 0;; ++versuch) {
-        name = datei;
-        name += ".neu-" + std::to_string(::getpid()) + "-" + std::to_string(zaehler++);
+        name = datei.parent_path() / zwischenPraefix(datei);
+        name += std::to_string(::getpid()) + "-" + std::to_string(zaehler++);
         const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0)
             return Deskriptor(fd);
@@ -124,6 +182,7 @@ void speichereSicher(const std::filesystem::path& pfad, std::string_view inhalt)
     struct stat alt {};
     const bool vorhanden = ::stat(datei.c_str(), &alt) == 0;
 
+    raeumeReste(datei);
     std::filesystem::path zwischen;
     Deskriptor aus = legeZwischendateiAn(datei, zwischen);
     try {

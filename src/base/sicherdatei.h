@@ -16,7 +16,8 @@ void pruefeAnhaengbar(const std::filesystem::path& datei);
 // Schreibt inhalt in eine Zwischendatei im selben Verzeichnis, bringt sie auf die Platte und
 // benennt sie ueber datei um. Schlaegt etwas fehl, bleibt die alte Datei ganz.
 // Eine vorhandene Datei behaelt ihre Rechte und, soweit erlaubt, ihren Besitzer; steht unter
-// dem Namen ein Verweis, wird die Datei ersetzt, auf die er zeigt.
+// dem Namen ein Verweis, wird die Datei ersetzt, auf die er zeigt. Zwischendateien, die ein
+// getoeteter Schreiber liegen liess, raeumt das naechste Speichern weg.
 void speichereSicher(const std::filesystem::path& datei, std::string_view inhalt);
 
 } // namespace base

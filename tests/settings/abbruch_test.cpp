@@ -1,0 +1,290 @@
+// Speichern unter Gewalt: ein Schreiber, der mitten im Schreiben getoetet wird, und eine volle
+// Platte. setup.cfg ist danach immer ganz die alte oder ganz die neue Datei.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <random>
+#include <sstream>
+
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "gemeinsam/testverzeichnis.h"
+#include "settings/setuphilfe.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using settings::TSetup;
+using namespace setuptest;
+using Uhr = std::chrono::steady_clock;
+
+// Fest, damit ein Fehlschlag mit derselben Folge von Verzoegerungen wiederholbar ist.
+constexpr std::uint32_t Saat = 20261215;
+constexpr int Runden = 1000;
+
+// Groesser als eine Speicherseite, damit eine volle Platte mitten in der Datei zuschlagen kann.
+TSetup neuesRecord()
+{
+    TSetup s = standardRecord();
+    s.Normalcaption = "Neu gespeichert";
+    s.Aufrufnummer = 4;
+    s.AufrufnummerText = "4";
+    for (int k = 1; k <= 3; ++k)
+        s.Programme[k] = {"/opt/" + std::string(3000, static_cast<char>('a' + k)), "/opt", "2"};
+    return s;
+}
+
+// Alles im Verzeichnis ausser setup.cfg, sortiert.
+std::vector<std::string> reste(const fs::path& ordner)
+{
+    std::vector<std::string> namen;
+    for (const auto& eintrag : fs::directory_iterator(ordner))
+        if (eintrag.path().filename() != "setup.cfg")
+            namen.push_back(eintrag.path().filename().string());
+    std::sort(namen.begin(), namen.end());
+    return namen;
+}
+
+std::string verbunden(const std::vector<std::string>& namen)
+{
+    std::string text;
+    for (const auto& n : namen)
+        text += (text.empty() ? "" : " ") + n;
+    return text;
+}
+
+// Ein Kind schreibt neu; liefert die Dauer vom fork bis zu seinem Ende, oder -1 bei Fehler.
+// verzoegerung >= 0: das Kind wird nach so vielen Mikrosekunden mit SIGKILL getoetet.
+long schreibeImKind(TSetup& neu, long verzoegerung = -1)
+{
+    const pid_t kind = ::fork();
+    if (kind == 0) {
+        try {
+            settings::schreibsetup(neu);
+        } catch (...) {
+            ::_exit(3);
+        }
+        ::_exit(0);
+    }
+    const auto start = Uhr::now();
+    if (kind < 0)
+        return -1;
+    if (verzoegerung >= 0) {
+        // Aktiv warten: sleep ist fuer Mikrosekunden zu grob.
+        const auto ziel = start + std::chrono::microseconds(verzoegerung);
+        while (Uhr::now() < ziel) {
+        }
+        ::kill(kind, SIGKILL);
+    }
+    int status = 0;
+    ::waitpid(kind, &status, 0);
+    const long dauer =
+        std::chrono::duration_cast<std::chrono::microseconds>(Uhr::now() - start).count();
+    const bool getoetet = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+    const bool fertig = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return fertig || (getoetet && verzoegerung >= 0) ? dauer : -1;
+}
+
+TEST(SettingsAbbruch, GetoeteterSchreiberHinterlaesstAlteOderNeueDatei)
+{
+    Testverzeichnis dir;
+    TSetup a = buntesRecord();
+    TSetup b = neuesRecord();
+    Testverzeichnis::schreibe(dir.setupCfg(), "x");
+    settings::schreibsetup(b);
+    const std::string neuBytes = Testverzeichnis::lies(dir.setupCfg());
+    ASSERT_EQ(lies().setup, b);
+    settings::schreibsetup(a);
+    const std::string altBytes = Testverzeichnis::lies(dir.setupCfg());
+    ASSERT_EQ(lies().setup, a);
+
+    // Dauer eines ganzen Schreibens im Kind, vom fork bis zum Ende: der Median aus 21.
+    std::vector<long> dauern;
+    for (int i = 0; i < 21; ++i) {
+        dauern.push_back(schreibeImKind(b));
+        ASSERT_GE(dauern.back(), 0) << "das Kind konnte nicht schreiben";
+        settings::schreibsetup(a);
+    }
+    std::nth_element(dauern.begin(), dauern.begin() + 10, dauern.end());
+    const long dauer = dauern[10];
+
+    std::mt19937 zufall(Saat);
+    std::uniform_int_distribution<long> verteilung(0, dauer * 3 / 2);
+    int alt = 0, altMitRest = 0, neu = 0;
+    const auto beginn = Uhr::now();
+    for (int runde = 1; runde <= Runden; ++runde) {
+        const long verzoegerung = verteilung(zufall);
+        std::ostringstream wo;
+        wo << "Saat " << Saat << ", Runde " << runde << ", getoetet nach " << verzoegerung
+           << " us (ein Schreiben dauert " << dauer << " us)";
+
+        ASSERT_GE(schreibeImKind(b, verzoegerung), 0) << wo.str();
+
+        ASSERT_TRUE(fs::is_regular_file(dir.setupCfg())) << "setup.cfg fehlt; " << wo.str();
+        const std::string bytes = Testverzeichnis::lies(dir.setupCfg());
+        ASSERT_TRUE(bytes == altBytes || bytes == neuBytes)
+            << bytes.size() << " Bytes, weder alt (" << altBytes.size() << ") noch neu ("
+            << neuBytes.size() << "); " << wo.str();
+        const Gelesen g = lies();
+        ASSERT_TRUE(g.setup == (bytes == altBytes ? a : b)) << wo.str();
+        ASSERT_TRUE(g.meldungen.empty()) << wo.str();
+
+        // Hoechstens die eine Zwischendatei des getoeteten Schreibers bleibt liegen ...
+        const auto liegen = reste(dir.pfad());
+        ASSERT_LE(liegen.size(), bytes == altBytes ? 1u : 0u)
+            << verbunden(liegen) << "; " << wo.str();
+        (bytes == neuBytes ? neu : liegen.empty() ? alt : altMitRest)++;
+
+        if (!liegen.empty()) {
+            // ... und das naechste Speichern raeumt sie weg.
+            settings::schreibsetup(a);
+            ASSERT_EQ(verbunden(reste(dir.pfad())), "") << wo.str();
+        } else if (bytes == neuBytes) {
+            Testverzeichnis::schreibe(dir.setupCfg(), altBytes);
+        }
+    }
+    const auto ms =
+        std::chrono::duration_cast<std::chrono::milliseconds>(Uhr::now() - beginn).count();
+
+    std::cout << "[ Abbruch  ] " << Runden << " Runden in " << ms << " ms (" << ms * 1000 / Runden
+              << " us je Runde, ein Schreiben " << dauer << " us): alt " << alt
+              << ", alt mit liegengebliebener Zwischendatei " << altMitRest << ", neu " << neu
+              << ", Saat " << Saat << "\n";
+    RecordProperty("Runden", Runden);
+    RecordProperty("alt", alt);
+    RecordProperty("altMitRest", altMitRest);
+    RecordProperty("neu", neu);
+    // Sonst traefe das Toeten nie die Zeit, in der wirklich geschrieben wird.
+    EXPECT_GT(alt + altMitRest, 0);
+    EXPECT_GT(altMitRest, 0);
+    EXPECT_GT(neu, 0);
+}
+
+TEST(SettingsAbbruch, NurZwischendateienToterSchreiberVerschwinden)
+{
+    Testverzeichnis dir;
+    Testverzeichnis::schreibe(dir.setupCfg(), "x");
+    const pid_t kind = ::fork();
+    if (kind == 0)
+        ::_exit(0);
+    ASSERT_GT(kind, 0);
+    ::waitpid(kind, nullptr, 0);
+    const std::string tot = "setup.cfg.neu-" + std::to_string(kind);
+
+    const std::string fremd = "andere.cfg.neu-" + std::to_string(kind) + "-0";
+    for (const std::string& name :
+         {tot + "-7", tot + "-8", std::string("setup.cfg.neu-1-3"), tot, tot + "-1.bak", fremd})
+        Testverzeichnis::schreibe(dir.pfad() / name, "Rest");
+    fs::create_directory(dir.pfad() / (tot + "-9"));
+    std::vector<std::string> bleiben = {"setup.cfg.neu-1-3", tot, tot + "-1.bak", tot + "-9",
+                                        fremd};
+    // Die Reste eines anderen Benutzers gehen uns nichts an.
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown((dir.pfad() / (tot + "-8")).c_str(), 65534, 65534), 0);
+        bleiben.push_back(tot + "-8");
+    }
+    std::sort(bleiben.begin(), bleiben.end());
+
+    TSetup setup = buntesRecord();
+    settings::schreibsetup(setup);
+
+    EXPECT_EQ(reste(dir.pfad()), bleiben);
+    EXPECT_EQ(lies().setup, buntesRecord());
+}
+
+// ---------------------------------------------------------------- volle Platte
+
+bool schreibeSystemdatei(const char* datei, const std::string& text)
+{
+    const int fd = ::open(datei, O_WRONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool gut = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    return ::close(fd) == 0 && gut;
+}
+
+// Haengt ein tmpfs der Groesse groesse ueber ordner, nur fuer diesen Prozess: eigener
+// Mount-Namensraum, ohne Vorrechte in einem eigenen Benutzer-Namensraum. Leer: gelungen.
+std::string kleinesDateisystem(const fs::path& ordner, const std::string& groesse)
+{
+    const uid_t uid = ::geteuid();
+    const gid_t gid = ::getegid();
+    if (uid != 0 || ::unshare(CLONE_NEWNS) != 0) {
+        if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0)
+            return std::string("unshare: ") + std::strerror(errno);
+        if (!schreibeSystemdatei("/proc/self/setgroups", "deny") ||
+            !schreibeSystemdatei("/proc/self/uid_map", "0 " + std::to_string(uid) + " 1") ||
+            !schreibeSystemdatei("/proc/self/gid_map", "0 " + std::to_string(gid) + " 1"))
+            return std::string("uid_map: ") + std::strerror(errno);
+    }
+    // Nichts davon darf nach aussen dringen.
+    if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+        return std::string("mount --make-rprivate: ") + std::strerror(errno);
+    if (::mount("none", ordner.c_str(), "tmpfs", 0, ("size=" + groesse).c_str()) != 0)
+        return std::string("mount tmpfs: ") + std::strerror(errno);
+    return "";
+}
+
+// Fuellt das Dateisystem mit einer Datei, bis nur noch frei Seiten uebrig sind.
+std::string fuelle(const fs::path& datei, long frei)
+{
+    const long seite = ::sysconf(_SC_PAGESIZE);
+    const int fd = ::open(datei.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return std::string("Fuellung: ") + std::strerror(errno);
+    const std::string block(static_cast<std::size_t>(seite), 'f');
+    off_t groesse = 0;
+    for (ssize_t n; (n = ::write(fd, block.data(), block.size())) > 0;)
+        groesse += n;
+    const int fehler = errno;
+    const bool gut =
+        fehler == ENOSPC && groesse >= frei * seite && ::ftruncate(fd, groesse - frei * seite) == 0;
+    ::close(fd);
+    return gut ? "" : std::string("Fuellung: ") + std::strerror(fehler);
+}
+
+TEST(SettingsAbbruch, VollePlatteLaesstDieAlteDateiGanz)
+{
+    struct Fall {
+        const char* name;
+        long freieSeiten; // 1: die neue Datei passt zur Haelfte, write bricht mittendrin ab
+    };
+    for (const Fall& f : {Fall{"halb", 1}, Fall{"voll", 0}}) {
+        Testverzeichnis dir;
+        const std::string ergebnis = imKind([&]() -> std::string {
+            if (const auto fehler = kleinesDateisystem(dir.pfad(), "16k"); !fehler.empty())
+                return "kein kleines Dateisystem (" + fehler + ")";
+            TSetup a = buntesRecord();
+            Testverzeichnis::schreibe(dir.setupCfg(), "x");
+            settings::schreibsetup(a);
+            const std::string alt = Testverzeichnis::lies(dir.setupCfg());
+            if (const auto fehler = fuelle(dir.pfad() / "fuellung", f.freieSeiten); !fehler.empty())
+                return fehler;
+
+            TSetup b = neuesRecord();
+            const std::string text = fehlertext([&] { settings::schreibsetup(b); });
+            return text + " | " +
+                   (Testverzeichnis::lies(dir.setupCfg()) == alt ? "alte Datei ganz"
+                                                                 : "alte Datei beschaedigt") +
+                   " | " + verbunden(reste(dir.pfad()));
+        });
+        // Die Probe braucht ein eigenes kleines Dateisystem (als root oder im
+        // Benutzer-Namensraum); fehlt es, scheitert sie laut statt still zu fehlen.
+        EXPECT_EQ(ergebnis,
+                  "E/A-Fehler " + std::to_string(ENOSPC) + " | alte Datei ganz | fuellung")
+            << f.name;
+    }
+}
+
+} // namespace
