@@ -22,7 +22,12 @@ Verzeichnisergebnis ermittleVerzeichnis(const std::string& pfadfeld)
     const auto trenner = text.find_last_of("\\/");
     if (trenner == std::string::npos || trenner == 0)
         return ergebnis;
-    ergebnis.verzeichnis = text.substr(0, trenner);
+    // Doppelte Trenner ("C:\\a.exe", "a/\\b") gehoeren nicht ans Verzeichnis; stehen vorn nur
+    // Trenner, gibt es keins.
+    const auto ende = text.find_last_not_of("\\/", trenner - 1);
+    if (ende == std::string::npos)
+        return ergebnis;
+    ergebnis.verzeichnis = text.substr(0, ende + 1);
     ergebnis.gefunden = true;
     return ergebnis;
 }

@@ -42,6 +42,12 @@ const Fall faelle[] = {
     {"/prog", "/prog", "", false},
     {R"(C:\)", R"(C:\)", "C:", true},
     {R"(\\server\share\x.exe)", R"(\\server\share\x.exe)", R"(\\server\share)", true},
+    // Doppelte Trenner bleiben nicht am Ende des Verzeichnisses haengen
+    {R"(C:\\msimn.exe)", R"(C:\\msimn.exe)", "C:", true},
+    {R"(C/\msimn.exe)", R"(C/\msimn.exe)", "C", true},
+    {"/usr//bin///prog", "/usr//bin///prog", "/usr//bin", true},
+    {R"(\\x.exe)", R"(\\x.exe)", "", false},
+    {"//prog", "//prog", "", false},
     // Linux-Pfade, Blanks, gemischte Trenner, Umlaute
     {"/usr/bin/firefox", "/usr/bin/firefox", "/usr/bin", true},
     {"/home/anna/Meine Programme/start.sh", "/home/anna/Meine Programme/start.sh",
