@@ -199,22 +199,28 @@ haupt="$(fenster Kettenruf)"
 foto "$haupt" hauptfenster
 beende
 
-# Programmliste mit geoeffneten Entfernoptionen (Animation aus: sofort offen).
+# Programmliste mit geoeffneten Entfernoptionen (Animation aus: sofort offen); in der Platzbox
+# ("5", darunter 4 bis 1) waehlt Pfeil ab das vierte Programm, Tab nimmt den Schreibzeiger mit.
 starte beispiel.cfg
 hinzufuegen p
 editor="$(fenster "Programme hinzufügen")"
 taste "$editor" alt+e
 innenhoehe "$editor" 270
+klicke "$editor" 128 114 200 5
+aendere "$editor" Down
 aendere "$editor" Tab
 foto "$editor" programme
 beende
 
-# Zwei Zugaenge: der Editor oeffnet ohne Meldung auf dem freien dritten Platz.
+# Zwei Zugaenge: der Editor oeffnet ohne Meldung auf dem freien dritten Platz; Pfeil ab in der
+# Nummernbox zeigt den zweiten Zugang.
 starte zwei_zugaenge.cfg
 hinzufuegen t
 editor="$(fenster "Telefongeselschaften hinzufügen")"
 taste "$editor" alt+e
 innenhoehe "$editor" 255
+klicke "$editor" 220 91 200 5
+aendere "$editor" Down
 aendere "$editor" Tab
 foto "$editor" startsoftware
 beende
