@@ -19,6 +19,10 @@ public:
 
     // Startet das Programm; zusaetzliche Umgebung als "NAME=wert".
     void starte(const std::vector<std::string>& umgebung = {});
+    // Wie starte, aber als uid/gid 65534: Dateirechte gelten dann auch unter root.
+    // Das Verzeichnis gehoert dazu diesem Benutzer; es ist auch sein HOME.
+    void starteUnprivilegiert(const std::vector<std::string>& umgebung = {});
+    pid_t programmPid() const { return programm_; }
     bool laeuft();
     // Wartet, bis das Programm endet; false bei Zeitablauf.
     bool warteAufEnde(std::chrono::milliseconds zeit = std::chrono::seconds(10));
@@ -35,6 +39,15 @@ public:
     void tippe(const std::string& fensterkennung, const std::string& text);
     void klicke(const std::string& fensterkennung, int x, int y);
     void schliesse(const std::string& fensterkennung);
+
+    // Text eines Meldungskastens, wie Qt ihn mit Strg+C kopiert (Titel, Text, Knoepfe zwischen
+    // Strichzeilen); leer, wenn nichts ankommt.
+    std::string kastentext(const std::string& fensterkennung);
+    // Inhalt der Zwischenablage (UTF-8); leer, wenn sie niemandem gehoert.
+    std::string zwischenablage();
+    // Ein Dialog (Meldungskasten), kein gewoehnliches Fenster: _NET_WM_WINDOW_TYPE_DIALOG.
+    bool istDialog(const std::string& fensterkennung);
+    void leereZwischenablage();
 
     // Bildschirmfoto als PNG (fuer das Auge des Entwicklers).
     void foto(const std::filesystem::path& ziel);
