@@ -1,10 +1,12 @@
 #include "ui/qtnaehte.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPointer>
+#include <QShortcut>
 
 #include "base/dateisystem.h"
 #include "ui/qttext.h"
@@ -18,6 +20,14 @@ void zeigeBox(QMessageBox::Icon symbol, const std::string& text)
     QMessageBox box(symbol, QString::fromLatin1(Anwendungstitel), zuQt(text), QMessageBox::Ok,
                     fenster);
     box.setTextFormat(Qt::PlainText);
+    // Strg+C kopiert Titel, Text und Knopf wie der Meldungskasten unter Windows.
+    const QShortcut kopieren(QKeySequence::Copy, &box);
+    QObject::connect(&kopieren, &QShortcut::activated, &box, [&box] {
+        const QString strich = QStringLiteral("---------------------------\n");
+        QApplication::clipboard()->setText(strich + box.windowTitle() + QLatin1Char('\n') +
+                                           strich + box.text() + QLatin1Char('\n') + strich +
+                                           QStringLiteral("OK   \n") + strich);
+    });
     box.exec();
     // Ohne Fenstermanager faellt der Fokus sonst ins Leere: zurueck an das Fenster darunter.
     if (fenster && fenster->isVisible())

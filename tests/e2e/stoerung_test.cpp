@@ -1,0 +1,386 @@
+// Beschaedigte oder unzugaengliche setup.cfg: das echte Programm zeigt die richtigen Kaesten,
+// bleibt bedienbar und laesst die Datei, wie sie war.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <iostream>
+#include <random>
+#include <set>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "base/dateisystem.h"
+#include "base/texte.h"
+#include "gemeinsam/testverzeichnis.h"
+#include "gemeinsam/xsitzung.h"
+#include "settings/setupdatei.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using Uhr = std::chrono::steady_clock;
+
+// Grosszuegig: dieselben Tests laufen auch im Sanitizer-Bau.
+constexpr auto Geduld = 30s;
+
+struct Kasten {
+    std::string titel;
+    std::string text;
+    bool operator==(const Kasten&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& aus, const Kasten& kasten)
+{
+    return aus << "[" << kasten.titel << "] " << kasten.text;
+}
+
+// Qt kopiert einen Meldungskasten als Strichzeile, Titel, Strichzeile, Text, Strichzeile, Knoepfe.
+Kasten zerlege(const std::string& kopie)
+{
+    std::vector<std::string> teile;
+    std::istringstream ein(kopie);
+    std::string teil;
+    for (std::string zeile; std::getline(ein, zeile);) {
+        if (zeile.find_first_not_of('-') == std::string::npos && !zeile.empty()) {
+            teile.push_back(teil);
+            teil.clear();
+        } else {
+            teil += (teil.empty() ? "" : "\n") + zeile;
+        }
+    }
+    if (teile.size() < 3)
+        return {"?", kopie};
+    return {teile[1], teile[2]};
+}
+
+Kasten fehlerKasten(const std::string& text)
+{
+    return {"Kettenruf", text};
+}
+
+// Die Standarddatei, wie das Programm sie selbst schreibt, nach Wunsch veraendert.
+std::string setupDatei(const std::function<void(settings::TSetup&)>& aendere = {})
+{
+    const Testverzeichnis werkstatt;
+    settings::TSetup setup;
+    settings::TLaufzustand zustand;
+    settings::lesesetup(setup, zustand);
+    if (aendere) {
+        aendere(setup);
+        settings::schreibsetup(setup);
+    }
+    return Testverzeichnis::lies(werkstatt.setupCfg());
+}
+
+class Bedienung {
+public:
+    explicit Bedienung(XSitzung& sitzung) : sitzung_(sitzung) {}
+
+    // Sichtbare Fenster namens "Kettenruf", getrennt nach Meldungskasten und Hauptfenster.
+    std::vector<std::string> fenster(bool kaesten)
+    {
+        std::vector<std::string> gefunden;
+        std::istringstream liste(
+            sitzung_.xdotool({"search", "--onlyvisible", "--name", "^Kettenruf$"}));
+        for (std::string kennung; std::getline(liste, kennung);)
+            if (sitzung_.istDialog(kennung) == kaesten)
+                gefunden.push_back(kennung);
+        return gefunden;
+    }
+
+    std::string warteAufHauptfenster()
+    {
+        const auto ende = Uhr::now() + Geduld;
+        while (Uhr::now() < ende) {
+            if (const auto haupt = fenster(false); !haupt.empty())
+                return haupt.front();
+            std::this_thread::sleep_for(100ms);
+        }
+        return {};
+    }
+
+    // Liest die naechsten anzahl Kaesten und bestaetigt jeden mit Return.
+    std::vector<Kasten> bestaetige(std::size_t anzahl)
+    {
+        std::vector<Kasten> gelesen;
+        const auto ende = Uhr::now() + Geduld;
+        while (gelesen.size() < anzahl && Uhr::now() < ende) {
+            const auto kaesten = fenster(true);
+            if (kaesten.empty()) {
+                std::this_thread::sleep_for(100ms);
+                continue;
+            }
+            const std::string kennung = kaesten.front();
+            gelesen.push_back(zerlege(sitzung_.kastentext(kennung)));
+            sitzung_.taste(kennung, "Return");
+            // Der naechste Kasten kann sofort folgen: auf das Verschwinden genau dieses warten.
+            for (auto offen = fenster(true);
+                 Uhr::now() < ende && std::find(offen.begin(), offen.end(), kennung) != offen.end();
+                 offen = fenster(true))
+                std::this_thread::sleep_for(100ms);
+        }
+        return gelesen;
+    }
+
+    // Kein Kasten erscheint mehr (nach einer kurzen Ruhezeit).
+    bool ruhig(std::chrono::milliseconds zeit = 1500ms)
+    {
+        const auto ende = Uhr::now() + zeit;
+        while (Uhr::now() < ende) {
+            if (!fenster(true).empty())
+                return false;
+            std::this_thread::sleep_for(100ms);
+        }
+        return true;
+    }
+
+    // "&Bearbeiten", das Untermenue "Hinzufügen", dann "   &Programme".
+    void oeffneProgrammliste(const std::string& haupt)
+    {
+        sitzung_.taste(haupt, "alt+b");
+        std::this_thread::sleep_for(300ms);
+        sitzung_.xdotool({"key", "--clearmodifiers", "Right"});
+        std::this_thread::sleep_for(300ms);
+        sitzung_.xdotool({"key", "--clearmodifiers", "p"});
+    }
+
+private:
+    XSitzung& sitzung_;
+};
+
+// Ein Fall: die Datei vor dem Start und was der Benutzer beim Start, beim Oeffnen des
+// Programmeditors, beim Speichern eines Programms und bei der Rueckkehr ins Hauptfenster sieht.
+struct Fall {
+    const char* name;
+    std::function<void(XSitzung&)> lege;
+    std::vector<Kasten> beimStart{};
+    std::vector<Kasten> beimOeffnen{};
+    std::vector<Kasten> beimSpeichern{};
+    std::vector<Kasten> beimZurueck{};
+    bool speichern = false;   // ein Programm eintippen und "&Speichern"
+    bool gespeichert = false; // und der Editor schliesst sich danach
+    bool unprivilegiert = false;
+    bool mitZeitmessung = false;
+    // Nach dem Speichern: die gelesenen Einstellungen.
+    std::function<void(const settings::TSetup&)> pruefe{};
+};
+
+void PrintTo(const Fall& fall, std::ostream* aus)
+{
+    *aus << fall.name;
+}
+
+const std::string Zugriff = "Dateizugriff verweigert";
+const std::string Fehlerhaft =
+    "Ihre Setup-Datei ist fehlerhaft. Es kann zu fehlern im Programm kommen";
+const std::string GroesseFalsch =
+    "Die Setupdatei ist fehlerhaft. Überprüfen oder entfernen Sie sie.";
+
+// 10 MB Zufall, reproduzierbar. Mit diesem Startwert steht das erste Strg-Z (Dateiende) nach
+// 248 Bytes vor dem ersten Zeilenende: alles ausser Zeile 1 ist leer.
+std::string zufallsbytes()
+{
+    std::mt19937 zufall(20061215);
+    std::string bytes(10 << 20, '\0');
+    for (char& b : bytes)
+        b = static_cast<char>(zufall() & 0xFF);
+    return bytes;
+}
+
+// Ein Programmpfad aus 1 MB, ganz gelesen und ganz wieder geschrieben.
+std::string langerPfad()
+{
+    return "/" + std::string((1 << 20) - 1, 'a');
+}
+
+// Das Programm, das der Test im Editor eintraegt.
+fs::path neuesProgramm(const XSitzung& sitzung)
+{
+    return sitzung.verzeichnis() / "werkzeug" / "meinprogramm";
+}
+
+// Die Einstellungen aus den Bytes einer setup.cfg.
+settings::TSetup gelesen(const std::string& bytes)
+{
+    const Testverzeichnis werkstatt;
+    Testverzeichnis::schreibe(werkstatt.setupCfg(), bytes);
+    settings::TSetup setup;
+    settings::TLaufzustand zustand;
+    settings::lesesetup(setup, zustand);
+    return setup;
+}
+
+// Die Standarddatei mit einem Zugangsprogramm "Büro" in einem Ordner "Zugänge", als UTF-8.
+void legeUtf8Datei(XSitzung& sitzung)
+{
+    const std::string cp1252 = setupDatei([&](settings::TSetup& setup) {
+        const std::string ordner = base::cp1252AusUtf8((sitzung.verzeichnis() / "Zugänge").string());
+        setup.Groesse = 3;
+        setup.Startsoftware[1] = {ordner + "/einwahl", ordner, std::string("Büro"_cp),
+                                  std::string("Für daheim"_cp)};
+    });
+    Testverzeichnis::schreibe(sitzung.setupCfg(), base::utf8AusCp1252(cp1252));
+}
+
+class EndeStoerung : public testing::TestWithParam<Fall> {};
+
+TEST_P(EndeStoerung, KaestenBedienbarkeitUndDatei)
+{
+    const Fall& fall = GetParam();
+    XSitzung sitzung;
+    fall.lege(sitzung);
+    const fs::path cfg = sitzung.setupCfg();
+    const bool verzeichnis = fs::is_directory(cfg);
+    const std::string vorher = verzeichnis ? std::string() : Testverzeichnis::lies(cfg);
+    const fs::path programm = neuesProgramm(sitzung);
+    fs::create_directories(programm.parent_path());
+    Testverzeichnis::schreibe(programm, "#!/bin/sh\n");
+    fs::permissions(programm, fs::perms::owner_exec, fs::perm_options::add);
+    Bedienung bedienung(sitzung);
+
+    const auto start = Uhr::now();
+    if (fall.unprivilegiert)
+        sitzung.starteUnprivilegiert();
+    else
+        sitzung.starte();
+    std::string erstes;
+    while (erstes.empty() && Uhr::now() < start + Geduld) {
+        std::istringstream liste(
+            sitzung.xdotool({"search", "--onlyvisible", "--name", "^Kettenruf$"}));
+        std::getline(liste, erstes);
+        if (erstes.empty())
+            std::this_thread::sleep_for(50ms);
+    }
+    const auto bisFenster =
+        std::chrono::duration_cast<std::chrono::milliseconds>(Uhr::now() - start);
+    ASSERT_FALSE(erstes.empty());
+    std::cout << "[ Messung  ] " << fall.name << ": erstes Fenster nach " << bisFenster.count()
+              << " ms\n";
+    if (fall.mitZeitmessung) {
+        EXPECT_LT(bisFenster, 15s);
+    }
+
+    EXPECT_EQ(bedienung.bestaetige(fall.beimStart.size()), fall.beimStart);
+    EXPECT_TRUE(bedienung.ruhig());
+    const std::string haupt = bedienung.warteAufHauptfenster();
+    ASSERT_FALSE(haupt.empty());
+    EXPECT_FALSE(sitzung.fensterSichtbar("Passwort"));
+    EXPECT_FALSE(sitzung.fensterSichtbar("Hinweis"));
+
+    // Noch bedienbar: der Editor oeffnet sich ueber das Menue.
+    bedienung.oeffneProgrammliste(haupt);
+    const std::string editor = sitzung.warteAufFenster("Programme hinzufügen", Geduld);
+    ASSERT_FALSE(editor.empty());
+    EXPECT_EQ(bedienung.bestaetige(fall.beimOeffnen.size()), fall.beimOeffnen);
+    EXPECT_TRUE(bedienung.ruhig());
+    if (fall.speichern) {
+        // Edit1 hat den Fokus; der Pfad ersetzt den Platzhalter.
+        sitzung.taste(editor, "ctrl+a");
+        sitzung.tippe(editor, programm.string());
+        sitzung.taste(editor, "alt+s");
+        EXPECT_EQ(bedienung.bestaetige(fall.beimSpeichern.size()), fall.beimSpeichern);
+    }
+    if (!fall.gespeichert) {
+        EXPECT_TRUE(bedienung.ruhig());
+        EXPECT_TRUE(sitzung.fensterSichtbar("Programme hinzufügen"));
+        sitzung.taste(editor, "Escape");
+    }
+    EXPECT_TRUE(sitzung.warteBisVerschwunden("Programme hinzufügen", Geduld));
+    EXPECT_EQ(bedienung.bestaetige(fall.beimZurueck.size()), fall.beimZurueck);
+    EXPECT_TRUE(bedienung.ruhig());
+    const std::string zurueck = bedienung.warteAufHauptfenster();
+    ASSERT_FALSE(zurueck.empty());
+    if (const char* ziel = std::getenv("KETTENRUF_FOTOS"))
+        sitzung.foto(fs::path(ziel) / (std::string("stoerung-") + fall.name + ".png"));
+
+    sitzung.taste(zurueck, "F1");
+    EXPECT_TRUE(sitzung.warteAufEnde(Geduld));
+
+    if (verzeichnis) {
+        EXPECT_TRUE(fs::is_directory(cfg));
+        EXPECT_TRUE(fs::is_empty(cfg));
+    } else if (fall.gespeichert) {
+        const settings::TSetup setup = gelesen(Testverzeichnis::lies(cfg));
+        fall.pruefe(setup);
+    } else {
+        EXPECT_TRUE(Testverzeichnis::lies(cfg) == vorher) << "setup.cfg wurde veraendert";
+    }
+    // Keine liegengebliebene Zwischendatei.
+    for (const auto& eintrag : fs::directory_iterator(sitzung.verzeichnis())) {
+        EXPECT_EQ(eintrag.path().filename().string().find("setup.cfg."), std::string::npos)
+            << eintrag.path();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dateien, EndeStoerung,
+    testing::Values(
+        // Jede Anzeige des Hauptfensters und jedes Oeffnen des Editors liest die Datei.
+        Fall{.name = "Verzeichnis",
+             .lege = [](XSitzung& s) { fs::create_directory(s.setupCfg()); },
+             .beimStart = {fehlerKasten(Zugriff)},
+             .beimOeffnen = {fehlerKasten(Zugriff)},
+             .beimZurueck = {fehlerKasten(Zugriff)}},
+        // Als root duerfte das Programm jede Datei schreiben; als Benutzer 65534 nicht.
+        Fall{.name = "Schreibgeschuetzt",
+             .lege =
+                 [](XSitzung& s) {
+                     Testverzeichnis::schreibe(s.setupCfg(), setupDatei());
+                     fs::permissions(s.setupCfg(), fs::perms::owner_read |
+                                                       fs::perms::group_read |
+                                                       fs::perms::others_read);
+                 },
+             .beimSpeichern = {fehlerKasten(Zugriff)},
+             .speichern = true,
+             .unprivilegiert = true},
+        Fall{.name = "Zufall10MB",
+             .lege = [](XSitzung& s) { Testverzeichnis::schreibe(s.setupCfg(), zufallsbytes()); },
+             .beimStart = {fehlerKasten(Fehlerhaft), fehlerKasten(Fehlerhaft),
+                           fehlerKasten(GroesseFalsch)},
+             .beimOeffnen = {fehlerKasten(Fehlerhaft), fehlerKasten(Fehlerhaft)},
+             .beimZurueck = {fehlerKasten(Fehlerhaft), fehlerKasten(Fehlerhaft),
+                             fehlerKasten(GroesseFalsch)},
+             .mitZeitmessung = true},
+        Fall{.name = "Zeile1MB",
+             .lege =
+                 [](XSitzung& s) {
+                     Testverzeichnis::schreibe(
+                         s.setupCfg(), setupDatei([&](settings::TSetup& setup) {
+                             setup.Programme[1] = {langerPfad(), s.verzeichnis().string(), "1"};
+                             setup.Aufrufnummer = 2;
+                         }));
+                 },
+             .speichern = true,
+             .gespeichert = true,
+             .mitZeitmessung = true,
+             .pruefe =
+                 [](const settings::TSetup& setup) {
+                     EXPECT_TRUE(setup.Programme[1].Pfad == langerPfad());
+                     EXPECT_EQ(fs::path(setup.Programme[2].Pfad).filename(), "meinprogramm");
+                     EXPECT_EQ(setup.Aufrufnummer, 3);
+                 }},
+        // Die Bytes gelten als Windows-1252 ("BÃ¼ro"): keine Meldung, und beim Speichern
+        // kommen sie unveraendert zurueck in die Datei.
+        Fall{.name = "Utf8",
+             .lege = legeUtf8Datei,
+             .speichern = true,
+             .gespeichert = true,
+             .pruefe =
+                 [](const settings::TSetup& setup) {
+                     EXPECT_EQ(setup.Startsoftware[1].Beschriftung, "B\xC3\xBCro");
+                     EXPECT_EQ(setup.Startsoftware[1].Kommentar, "F\xC3\xBCr daheim");
+                     EXPECT_NE(setup.Startsoftware[1].Pfad.find("Zug\xC3\xA4nge/einwahl"),
+                               std::string::npos);
+                     EXPECT_EQ(fs::path(setup.Programme[1].Pfad).filename(), "meinprogramm");
+                     EXPECT_EQ(setup.Groesse, 3);
+                 }}),
+    [](const testing::TestParamInfo<Fall>& info) { return std::string(info.param.name); });
+
+} // namespace
