@@ -26,10 +26,12 @@ cmake --build "$bau" -j2
 
 arbeit="$(mktemp -d "${TMPDIR:-/tmp}/kettenruf-fuzz-XXXXXX")"
 # setup.cfg landet in TMPDIR; auf tmpfs kosten die fsyncs des sicheren Schreibens nichts.
-dateien="${TMPDIR:-/tmp}"
+dateien="$arbeit/dateien"
 if [ -d /dev/shm ] && [ -w /dev/shm ]; then
-  dateien=/dev/shm
+  dateien="$(mktemp -d /dev/shm/kettenruf-fuzz-XXXXXX)"
 fi
+mkdir -p "$dateien"
+trap 'rm -rf "$dateien"' EXIT
 
 ziele=()
 for korpus in fuzz/korpus/fuzz_*/; do
@@ -63,9 +65,13 @@ for ziel in "${ziele[@]}"; do
   ordner="$arbeit/$ziel"
   ausgabe="$ordner/ausgabe.txt"
   rc="$(cat "$ordner/rc")"
-  laeufe="$(grep -a 'stat::number_of_executed_units' "$ausgabe" | awk '{print $2}')"
-  jesek="$(grep -a 'stat::average_exec_per_sec' "$ausgabe" | awk '{print $2}')"
-  stand="$(grep -a -o 'cov: [0-9]* ft: [0-9]*' "$ausgabe" | tail -1)"
+  # Nach einem Fund fehlen die Schlusszahlen; dann gilt die letzte Statuszeile.
+  letzte="$(grep -a -E '^#[0-9]+' "$ausgabe" | tail -1 || true)"
+  laeufe="$(grep -a 'stat::number_of_executed_units' "$ausgabe" | awk '{print $2}' || true)"
+  laeufe="${laeufe:-$(sed -E 's/^#([0-9]+).*/\1/' <<<"$letzte")}"
+  jesek="$(grep -a 'stat::average_exec_per_sec' "$ausgabe" | awk '{print $2}' || true)"
+  jesek="${jesek:-$(grep -o -E 'exec/s: [0-9]+' <<<"$letzte" | awk '{print $2}' || true)}"
+  stand="$(grep -a -o -E 'cov: [0-9]+ ft: [0-9]+' "$ausgabe" | tail -1 || true)"
   funde=$(find "$ordner/funde" -type f | wc -l)
   zustand=ok
   if [ "$rc" != 0 ] || [ "$funde" != 0 ]; then
