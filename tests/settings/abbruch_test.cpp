@@ -64,12 +64,17 @@ std::string verbunden(const std::vector<std::string>& namen)
     return text;
 }
 
-// Ein Kind schreibt neu; liefert die Dauer vom fork bis zu seinem Ende, oder -1 bei Fehler.
-// verzoegerung >= 0: das Kind wird nach so vielen Mikrosekunden mit SIGKILL getoetet.
-long schreibeImKind(TSetup& neu, long verzoegerung = -1)
+struct Kind {
+    pid_t pid = -1;
+    long dauer = -1; // vom fork bis zum Ende in Mikrosekunden; -1: Fehler
+};
+
+// Ein Kind schreibt neu. verzoegerung >= 0: es wird nach so vielen Mikrosekunden mit SIGKILL
+// getoetet.
+Kind schreibeImKind(TSetup& neu, long verzoegerung = -1)
 {
-    const pid_t kind = ::fork();
-    if (kind == 0) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
         try {
             settings::schreibsetup(neu);
         } catch (...) {
@@ -78,22 +83,22 @@ long schreibeImKind(TSetup& neu, long verzoegerung = -1)
         ::_exit(0);
     }
     const auto start = Uhr::now();
-    if (kind < 0)
-        return -1;
+    if (pid < 0)
+        return {};
     if (verzoegerung >= 0) {
         // Aktiv warten: sleep ist fuer Mikrosekunden zu grob.
         const auto ziel = start + std::chrono::microseconds(verzoegerung);
         while (Uhr::now() < ziel) {
         }
-        ::kill(kind, SIGKILL);
+        ::kill(pid, SIGKILL);
     }
     int status = 0;
-    ::waitpid(kind, &status, 0);
+    ::waitpid(pid, &status, 0);
     const long dauer =
         std::chrono::duration_cast<std::chrono::microseconds>(Uhr::now() - start).count();
     const bool getoetet = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
     const bool fertig = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    return fertig || (getoetet && verzoegerung >= 0) ? dauer : -1;
+    return {pid, fertig || (getoetet && verzoegerung >= 0) ? dauer : -1};
 }
 
 TEST(SettingsAbbruch, GetoeteterSchreiberHinterlaesstAlteOderNeueDatei)
@@ -112,16 +117,16 @@ TEST(SettingsAbbruch, GetoeteterSchreiberHinterlaesstAlteOderNeueDatei)
     // Dauer eines ganzen Schreibens im Kind, vom fork bis zum Ende: der Median aus 21.
     std::vector<long> dauern;
     for (int i = 0; i < 21; ++i) {
-        dauern.push_back(schreibeImKind(b));
+        dauern.push_back(schreibeImKind(b).dauer);
         ASSERT_GE(dauern.back(), 0) << "das Kind konnte nicht schreiben";
-        settings::schreibsetup(a);
+        Testverzeichnis::schreibe(dir.setupCfg(), altBytes);
     }
     std::nth_element(dauern.begin(), dauern.begin() + 10, dauern.end());
     const long dauer = dauern[10];
 
     std::mt19937 zufall(Saat);
     std::uniform_int_distribution<long> verteilung(0, dauer * 3 / 2);
-    int alt = 0, altMitRest = 0, neu = 0;
+    int alt = 0, mittendrin = 0, neu = 0;
     const auto beginn = Uhr::now();
     for (int runde = 1; runde <= Runden; ++runde) {
         const long verzoegerung = verteilung(zufall);
@@ -129,7 +134,8 @@ TEST(SettingsAbbruch, GetoeteterSchreiberHinterlaesstAlteOderNeueDatei)
         wo << "Saat " << Saat << ", Runde " << runde << ", getoetet nach " << verzoegerung
            << " us (ein Schreiben dauert " << dauer << " us)";
 
-        ASSERT_GE(schreibeImKind(b, verzoegerung), 0) << wo.str();
+        const Kind kind = schreibeImKind(b, verzoegerung);
+        ASSERT_GE(kind.dauer, 0) << "das Kind konnte nicht schreiben; " << wo.str();
 
         ASSERT_TRUE(fs::is_regular_file(dir.setupCfg())) << "setup.cfg fehlt; " << wo.str();
         const std::string bytes = Testverzeichnis::lies(dir.setupCfg());
@@ -140,35 +146,37 @@ TEST(SettingsAbbruch, GetoeteterSchreiberHinterlaesstAlteOderNeueDatei)
         ASSERT_TRUE(g.setup == (bytes == altBytes ? a : b)) << wo.str();
         ASSERT_TRUE(g.meldungen.empty()) << wo.str();
 
-        // Hoechstens die eine Zwischendatei des getoeteten Schreibers bleibt liegen ...
+        // Jeder Schreiber raeumt die Zwischendatei seines getoeteten Vorgaengers weg: es liegt
+        // nie mehr als eine, und nach einem vollendeten Schreiben keine.
         const auto liegen = reste(dir.pfad());
         ASSERT_LE(liegen.size(), bytes == altBytes ? 1u : 0u)
             << verbunden(liegen) << "; " << wo.str();
-        (bytes == neuBytes ? neu : liegen.empty() ? alt : altMitRest)++;
+        const std::string eigene = "setup.cfg.neu-" + std::to_string(kind.pid) + "-";
+        const bool getroffen = !liegen.empty() && liegen[0].rfind(eigene, 0) == 0;
+        (bytes == neuBytes ? neu : getroffen ? mittendrin : alt)++;
 
-        if (!liegen.empty()) {
-            // ... und das naechste Speichern raeumt sie weg.
-            settings::schreibsetup(a);
-            ASSERT_EQ(verbunden(reste(dir.pfad())), "") << wo.str();
-        } else if (bytes == neuBytes) {
+        if (bytes == neuBytes)
             Testverzeichnis::schreibe(dir.setupCfg(), altBytes);
-        }
     }
     const auto ms =
         std::chrono::duration_cast<std::chrono::milliseconds>(Uhr::now() - beginn).count();
 
     std::cout << "[ Abbruch  ] " << Runden << " Runden in " << ms << " ms (" << ms * 1000 / Runden
-              << " us je Runde, ein Schreiben " << dauer << " us): alt " << alt
-              << ", alt mit liegengebliebener Zwischendatei " << altMitRest << ", neu " << neu
+              << " us je Runde, ein Schreiben " << dauer << " us): alt " << alt + mittendrin
+              << " (davon mitten im Schreiben getoetet " << mittendrin << "), neu " << neu
               << ", Saat " << Saat << "\n";
     RecordProperty("Runden", Runden);
-    RecordProperty("alt", alt);
-    RecordProperty("altMitRest", altMitRest);
+    RecordProperty("alt", alt + mittendrin);
+    RecordProperty("mittendrin", mittendrin);
     RecordProperty("neu", neu);
-    // Sonst traefe das Toeten nie die Zeit, in der wirklich geschrieben wird.
-    EXPECT_GT(alt + altMitRest, 0);
-    EXPECT_GT(altMitRest, 0);
+    // Sonst traefe das Toeten nicht jede Phase: vor, waehrend und nach dem Schreiben.
+    EXPECT_GT(alt, 0);
+    EXPECT_GT(mittendrin, 0);
     EXPECT_GT(neu, 0);
+
+    // Der letzte Rest geht mit dem naechsten Speichern.
+    settings::schreibsetup(a);
+    EXPECT_EQ(verbunden(reste(dir.pfad())), "");
 }
 
 TEST(SettingsAbbruch, NurZwischendateienToterSchreiberVerschwinden)
@@ -256,34 +264,50 @@ std::string fuelle(const fs::path& datei, long frei)
 
 TEST(SettingsAbbruch, VollePlatteLaesstDieAlteDateiGanz)
 {
+    const std::string vollerFehler = "E/A-Fehler " + std::to_string(ENOSPC);
     struct Fall {
         const char* name;
-        long freieSeiten; // 1: die neue Datei passt zur Haelfte, write bricht mittendrin ab
+        long freieSeiten;     // 1: die neue Datei passt zur Haelfte, write bricht mittendrin ab
+        bool fuellungIstRest; // die Platte ist voll mit der Zwischendatei eines toten Schreibers
+        std::string erwartet;
     };
-    for (const Fall& f : {Fall{"halb", 1}, Fall{"voll", 0}}) {
+    for (const Fall& f : {Fall{"halb", 1, false, vollerFehler + " | alte Datei ganz | fuellung"},
+                          Fall{"voll", 0, false, vollerFehler + " | alte Datei ganz | fuellung"},
+                          Fall{"voll mit Resten", 0, true, "kein Fehler | neue Datei | "}}) {
         Testverzeichnis dir;
         const std::string ergebnis = imKind([&]() -> std::string {
             if (const auto fehler = kleinesDateisystem(dir.pfad(), "16k"); !fehler.empty())
                 return "kein kleines Dateisystem (" + fehler + ")";
             TSetup a = buntesRecord();
+            TSetup b = neuesRecord();
             Testverzeichnis::schreibe(dir.setupCfg(), "x");
+            settings::schreibsetup(b);
+            const std::string neu = Testverzeichnis::lies(dir.setupCfg());
             settings::schreibsetup(a);
             const std::string alt = Testverzeichnis::lies(dir.setupCfg());
-            if (const auto fehler = fuelle(dir.pfad() / "fuellung", f.freieSeiten); !fehler.empty())
+
+            std::string fuellung = "fuellung";
+            if (f.fuellungIstRest) {
+                const pid_t tot = ::fork();
+                if (tot == 0)
+                    ::_exit(0);
+                ::waitpid(tot, nullptr, 0);
+                fuellung = "setup.cfg.neu-" + std::to_string(tot) + "-0";
+            }
+            if (const auto fehler = fuelle(dir.pfad() / fuellung, f.freieSeiten); !fehler.empty())
                 return fehler;
 
-            TSetup b = neuesRecord();
             const std::string text = fehlertext([&] { settings::schreibsetup(b); });
+            const std::string jetzt = Testverzeichnis::lies(dir.setupCfg());
             return text + " | " +
-                   (Testverzeichnis::lies(dir.setupCfg()) == alt ? "alte Datei ganz"
-                                                                 : "alte Datei beschaedigt") +
+                   (jetzt == alt   ? "alte Datei ganz"
+                    : jetzt == neu ? "neue Datei"
+                                   : "beschaedigt, " + std::to_string(jetzt.size()) + " Bytes") +
                    " | " + verbunden(reste(dir.pfad()));
         });
         // Die Probe braucht ein eigenes kleines Dateisystem (als root oder im
         // Benutzer-Namensraum); fehlt es, scheitert sie laut statt still zu fehlen.
-        EXPECT_EQ(ergebnis,
-                  "E/A-Fehler " + std::to_string(ENOSPC) + " | alte Datei ganz | fuellung")
-            << f.name;
+        EXPECT_EQ(ergebnis, f.erwartet) << f.name;
     }
 }
 
