@@ -5,7 +5,7 @@ cd "$(dirname "$0")/.."
 
 pakete=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libssl-dev libgtest-dev
         libbenchmark-dev xvfb xdotool xdg-utils fonts-liberation2 fonts-dejavu-core
-        clang libclang-rt-14-dev desktop-file-utils)
+        libx11-dev clang libclang-rt-14-dev desktop-file-utils)
 fehlend=()
 for paket in "${pakete[@]}"; do
   dpkg-query -W -f='${Status}' "$paket" 2>/dev/null | grep -q "install ok installed" || fehlend+=("$paket")
