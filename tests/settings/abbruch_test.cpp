@@ -8,7 +8,6 @@
 #include <csignal>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <random>
 #include <sstream>
@@ -104,25 +103,27 @@ Kind schreibeImKind(TSetup& neu, long verzoegerung = -1)
 TEST(SettingsAbbruch, GetoeteterSchreiberHinterlaesstAlteOderNeueDatei)
 {
     Testverzeichnis dir;
-    TSetup a = buntesRecord();
-    TSetup b = neuesRecord();
+    // Zwei Records; jedes Kind schreibt das, was gerade nicht in der Datei steht. So braucht es
+    // zwischen den Runden kein Zuruecksetzen, das selbst auf die Platte muesste.
+    TSetup records[2] = {buntesRecord(), neuesRecord()};
+    std::string dateien[2];
     Testverzeichnis::schreibe(dir.setupCfg(), "x");
-    settings::schreibsetup(b);
-    const std::string neuBytes = Testverzeichnis::lies(dir.setupCfg());
-    ASSERT_EQ(lies().setup, b);
-    settings::schreibsetup(a);
-    const std::string altBytes = Testverzeichnis::lies(dir.setupCfg());
-    ASSERT_EQ(lies().setup, a);
+    for (int i : {1, 0}) {
+        settings::schreibsetup(records[i]);
+        dateien[i] = Testverzeichnis::lies(dir.setupCfg());
+        ASSERT_EQ(lies().setup, records[i]);
+    }
+    int liegt = 0;
 
     // Dauer eines ganzen Schreibens im Kind, vom fork bis zum Ende: der Median aus 21.
     std::vector<long> dauern;
-    for (int i = 0; i < 21; ++i) {
-        dauern.push_back(schreibeImKind(b).dauer);
+    for (int i = 0; i < 21; ++i, liegt = 1 - liegt) {
+        dauern.push_back(schreibeImKind(records[1 - liegt]).dauer);
         ASSERT_GE(dauern.back(), 0) << "das Kind konnte nicht schreiben";
-        Testverzeichnis::schreibe(dir.setupCfg(), altBytes);
     }
     std::nth_element(dauern.begin(), dauern.begin() + 10, dauern.end());
     const long dauer = dauern[10];
+    ASSERT_EQ(Testverzeichnis::lies(dir.setupCfg()), dateien[liegt]);
 
     std::mt19937 zufall(Saat);
     std::uniform_int_distribution<long> verteilung(0, dauer * 3 / 2);
@@ -134,29 +135,29 @@ TEST(SettingsAbbruch, GetoeteterSchreiberHinterlaesstAlteOderNeueDatei)
         wo << "Saat " << Saat << ", Runde " << runde << ", getoetet nach " << verzoegerung
            << " us (ein Schreiben dauert " << dauer << " us)";
 
-        const Kind kind = schreibeImKind(b, verzoegerung);
+        const int ziel = 1 - liegt;
+        const Kind kind = schreibeImKind(records[ziel], verzoegerung);
         ASSERT_GE(kind.dauer, 0) << "das Kind konnte nicht schreiben; " << wo.str();
 
         ASSERT_TRUE(fs::is_regular_file(dir.setupCfg())) << "setup.cfg fehlt; " << wo.str();
         const std::string bytes = Testverzeichnis::lies(dir.setupCfg());
-        ASSERT_TRUE(bytes == altBytes || bytes == neuBytes)
-            << bytes.size() << " Bytes, weder alt (" << altBytes.size() << ") noch neu ("
-            << neuBytes.size() << "); " << wo.str();
+        ASSERT_TRUE(bytes == dateien[liegt] || bytes == dateien[ziel])
+            << bytes.size() << " Bytes, weder alt (" << dateien[liegt].size() << ") noch neu ("
+            << dateien[ziel].size() << "); " << wo.str();
+        const bool geschrieben = bytes == dateien[ziel];
         const Gelesen g = lies();
-        ASSERT_TRUE(g.setup == (bytes == altBytes ? a : b)) << wo.str();
+        ASSERT_TRUE(g.setup == records[geschrieben ? ziel : liegt]) << wo.str();
         ASSERT_TRUE(g.meldungen.empty()) << wo.str();
 
         // Jeder Schreiber raeumt die Zwischendatei seines getoeteten Vorgaengers weg: es liegt
         // nie mehr als eine, und nach einem vollendeten Schreiben keine.
         const auto liegen = reste(dir.pfad());
-        ASSERT_LE(liegen.size(), bytes == altBytes ? 1u : 0u)
-            << verbunden(liegen) << "; " << wo.str();
+        ASSERT_LE(liegen.size(), geschrieben ? 0u : 1u) << verbunden(liegen) << "; " << wo.str();
         const std::string eigene = "setup.cfg.neu-" + std::to_string(kind.pid) + "-";
         const bool getroffen = !liegen.empty() && liegen[0].rfind(eigene, 0) == 0;
-        (bytes == neuBytes ? neu : getroffen ? mittendrin : alt)++;
-
-        if (bytes == neuBytes)
-            Testverzeichnis::schreibe(dir.setupCfg(), altBytes);
+        (geschrieben ? neu : getroffen ? mittendrin : alt)++;
+        if (geschrieben)
+            liegt = ziel;
     }
     const auto ms =
         std::chrono::duration_cast<std::chrono::milliseconds>(Uhr::now() - beginn).count();
@@ -175,7 +176,7 @@ TEST(SettingsAbbruch, GetoeteterSchreiberHinterlaesstAlteOderNeueDatei)
     EXPECT_GT(neu, 0);
 
     // Der letzte Rest geht mit dem naechsten Speichern.
-    settings::schreibsetup(a);
+    settings::schreibsetup(records[0]);
     EXPECT_EQ(verbunden(reste(dir.pfad())), "");
 }
 
