@@ -11,10 +11,12 @@
 #include <iostream>
 #include <random>
 #include <sstream>
+#include <thread>
 
 #include <fcntl.h>
 #include <sched.h>
 #include <sys/mount.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -31,6 +33,10 @@ using Uhr = std::chrono::steady_clock;
 // Fest, damit ein Fehlschlag mit derselben Folge von Verzoegerungen wiederholbar ist.
 constexpr std::uint32_t Saat = 20261215;
 constexpr int Runden = 1000;
+// Trifft das Toeten zu selten die Zeit, in der die Zwischendatei liegt (auf einer RAM-Platte nur
+// wenige Mikrosekunden), laeuft die Kampagne weiter, bis es so oft geschehen ist.
+constexpr int MindestensMittendrin = 10;
+constexpr int HoechstensRunden = 10000;
 
 // Groesser als eine Speicherseite, damit eine volle Platte mitten in der Datei zuschlagen kann.
 TSetup neuesRecord()
@@ -85,10 +91,9 @@ Kind schreibeImKind(TSetup& neu, long verzoegerung = -1)
     if (pid < 0)
         return {};
     if (verzoegerung >= 0) {
-        // Aktiv warten: sleep ist fuer Mikrosekunden zu grob.
-        const auto ziel = start + std::chrono::microseconds(verzoegerung);
-        while (Uhr::now() < ziel) {
-        }
+        // Schlafen statt aktiv warten: auf einer ausgelasteten Maschine naehme das Warten dem
+        // Kind sonst den Prozessor weg, und es kaeme vor dem Toeten gar nicht zum Schreiben.
+        std::this_thread::sleep_until(start + std::chrono::microseconds(verzoegerung));
         ::kill(pid, SIGKILL);
     }
     int status = 0;
@@ -125,11 +130,21 @@ TEST(SettingsAbbruch, GetoeteterSchreiberHinterlaesstAlteOderNeueDatei)
     const long dauer = dauern[10];
     ASSERT_EQ(Testverzeichnis::lies(dir.setupCfg()), dateien[liegt]);
 
+    // Auf die Mikrosekunde genau aufwachen statt mit den ueblichen 50 us Spielraum.
+    const int spielraum = ::prctl(PR_GET_TIMERSLACK);
+    ::prctl(PR_SET_TIMERSLACK, 1UL);
+    struct Zurueck {
+        int wert;
+        ~Zurueck() { ::prctl(PR_SET_TIMERSLACK, static_cast<unsigned long>(wert)); }
+    } zurueck{spielraum};
+
     std::mt19937 zufall(Saat);
     std::uniform_int_distribution<long> verteilung(0, dauer * 3 / 2);
     int alt = 0, mittendrin = 0, neu = 0;
     const auto beginn = Uhr::now();
-    for (int runde = 1; runde <= Runden; ++runde) {
+    int runde = 1;
+    for (; runde <= Runden || (mittendrin < MindestensMittendrin && runde <= HoechstensRunden);
+         ++runde) {
         const long verzoegerung = verteilung(zufall);
         std::ostringstream wo;
         wo << "Saat " << Saat << ", Runde " << runde << ", getoetet nach " << verzoegerung
@@ -162,17 +177,18 @@ TEST(SettingsAbbruch, GetoeteterSchreiberHinterlaesstAlteOderNeueDatei)
     const auto ms =
         std::chrono::duration_cast<std::chrono::milliseconds>(Uhr::now() - beginn).count();
 
-    std::cout << "[ Abbruch  ] " << Runden << " Runden in " << ms << " ms (" << ms * 1000 / Runden
+    const int runden = runde - 1;
+    std::cout << "[ Abbruch  ] " << runden << " Runden in " << ms << " ms (" << ms * 1000 / runden
               << " us je Runde, ein Schreiben " << dauer << " us): alt " << alt + mittendrin
               << " (davon mitten im Schreiben getoetet " << mittendrin << "), neu " << neu
               << ", Saat " << Saat << "\n";
-    RecordProperty("Runden", Runden);
+    RecordProperty("Runden", runden);
     RecordProperty("alt", alt + mittendrin);
     RecordProperty("mittendrin", mittendrin);
     RecordProperty("neu", neu);
     // Sonst traefe das Toeten nicht jede Phase: vor, waehrend und nach dem Schreiben.
     EXPECT_GT(alt, 0);
-    EXPECT_GT(mittendrin, 0);
+    EXPECT_GE(mittendrin, MindestensMittendrin);
     EXPECT_GT(neu, 0);
 
     // Der letzte Rest geht mit dem naechsten Speichern.
