@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <cstring>
 #include <filesystem>
@@ -71,38 +72,57 @@ std::string verbunden(const std::vector<std::string>& namen)
 
 struct Kind {
     pid_t pid = -1;
-    long dauer = -1; // vom fork bis zum Ende in Mikrosekunden; -1: Fehler
+    bool fehler = true;   // weder fertig noch wie bestellt getoetet
+    long fertigNach = -1; // Mikrosekunden vom fork bis zum Ende von schreibsetup; -1: nie fertig
 };
 
 // Ein Kind schreibt neu. verzoegerung >= 0: es wird nach so vielen Mikrosekunden mit SIGKILL
 // getoetet.
 Kind schreibeImKind(TSetup& neu, long verzoegerung = -1)
 {
+    // Das Kind meldet, wann es fertig war: das Ende des Prozesses kostet selbst Zeit (unter
+    // AddressSanitizer viel), die nicht zum Schreiben zaehlt.
+    int rohr[2];
+    if (::pipe2(rohr, O_CLOEXEC) != 0)
+        return {};
     const pid_t pid = ::fork();
     if (pid == 0) {
+        ::close(rohr[0]);
         try {
             settings::schreibsetup(neu);
         } catch (...) {
             ::_exit(3);
         }
+        const auto fertig = Uhr::now().time_since_epoch().count();
+        if (::write(rohr[1], &fertig, sizeof fertig) != sizeof fertig)
+            ::_exit(4);
         ::_exit(0);
     }
     const auto start = Uhr::now();
-    if (pid < 0)
-        return {};
-    if (verzoegerung >= 0) {
-        // Schlafen statt aktiv warten: auf einer ausgelasteten Maschine naehme das Warten dem
-        // Kind sonst den Prozessor weg, und es kaeme vor dem Toeten gar nicht zum Schreiben.
-        std::this_thread::sleep_until(start + std::chrono::microseconds(verzoegerung));
-        ::kill(pid, SIGKILL);
+    ::close(rohr[1]);
+    Kind kind;
+    kind.pid = pid;
+    if (pid > 0) {
+        if (verzoegerung >= 0) {
+            // Schlafen statt aktiv warten: auf einer ausgelasteten Maschine naehme das Warten
+            // dem Kind sonst den Prozessor weg, und es kaeme vor dem Toeten gar nicht zum
+            // Schreiben.
+            std::this_thread::sleep_until(start + std::chrono::microseconds(verzoegerung));
+            ::kill(pid, SIGKILL);
+        }
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        const bool getoetet = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+        const bool fertig = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        kind.fehler = !fertig && !(getoetet && verzoegerung >= 0);
+        Uhr::rep ende = 0;
+        if (::read(rohr[0], &ende, sizeof ende) == sizeof ende)
+            kind.fertigNach = std::chrono::duration_cast<std::chrono::microseconds>(
+                                  Uhr::time_point(Uhr::duration(ende)) - start)
+                                  .count();
     }
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    const long dauer =
-        std::chrono::duration_cast<std::chrono::microseconds>(Uhr::now() - start).count();
-    const bool getoetet = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
-    const bool fertig = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    return {pid, fertig || (getoetet && verzoegerung >= 0) ? dauer : -1};
+    ::close(rohr[0]);
+    return kind;
 }
 
 TEST(SettingsAbbruch, GetoeteterSchreiberHinterlaesstAlteOderNeueDatei)
@@ -120,15 +140,25 @@ TEST(SettingsAbbruch, GetoeteterSchreiberHinterlaesstAlteOderNeueDatei)
     }
     int liegt = 0;
 
-    // Dauer eines ganzen Schreibens im Kind, vom fork bis zum Ende: der Median aus 21.
-    std::vector<long> dauern;
-    for (int i = 0; i < 21; ++i, liegt = 1 - liegt) {
-        dauern.push_back(schreibeImKind(records[1 - liegt]).dauer);
-        ASSERT_GE(dauern.back(), 0) << "das Kind konnte nicht schreiben";
-    }
-    std::nth_element(dauern.begin(), dauern.begin() + 10, dauern.end());
-    const long dauer = dauern[10];
-    ASSERT_EQ(Testverzeichnis::lies(dir.setupCfg()), dateien[liegt]);
+    // Dauer eines ganzen Schreibens im Kind, vom fork bis zum Ende von schreibsetup: der Median
+    // der letzten 21 Schreiben ohne Toeten. Alle zehn Runden kommt eines hinzu, damit die
+    // Verzoegerungen einer wechselnden Last der Maschine folgen.
+    std::vector<long> dauern(21);
+    std::size_t naechste = 0;
+    long dauer = 0;
+    const auto eiche = [&] {
+        const Kind kind = schreibeImKind(records[1 - liegt]);
+        if (kind.fehler || kind.fertigNach < 0)
+            return false;
+        liegt = 1 - liegt;
+        dauern[naechste++ % dauern.size()] = std::max(kind.fertigNach, 1L);
+        auto sortiert = dauern;
+        std::nth_element(sortiert.begin(), sortiert.begin() + 10, sortiert.end());
+        dauer = sortiert[10];
+        return Testverzeichnis::lies(dir.setupCfg()) == dateien[liegt];
+    };
+    for (std::size_t i = 0; i < dauern.size(); ++i)
+        ASSERT_TRUE(eiche()) << "das Kind konnte nicht schreiben";
 
     // Auf die Mikrosekunde genau aufwachen statt mit den ueblichen 50 us Spielraum.
     const int spielraum = ::prctl(PR_GET_TIMERSLACK);
@@ -139,20 +169,23 @@ TEST(SettingsAbbruch, GetoeteterSchreiberHinterlaesstAlteOderNeueDatei)
     } zurueck{spielraum};
 
     std::mt19937 zufall(Saat);
-    std::uniform_int_distribution<long> verteilung(0, dauer * 3 / 2);
+    std::uniform_real_distribution<double> anteil(0.0, 1.5);
     int alt = 0, mittendrin = 0, neu = 0;
     const auto beginn = Uhr::now();
     int runde = 1;
     for (; runde <= Runden || (mittendrin < MindestensMittendrin && runde <= HoechstensRunden);
          ++runde) {
-        const long verzoegerung = verteilung(zufall);
+        if (runde % 10 == 0) {
+            ASSERT_TRUE(eiche()) << "das Kind konnte nicht schreiben, Runde " << runde;
+        }
+        const long verzoegerung = std::lround(anteil(zufall) * static_cast<double>(dauer));
         std::ostringstream wo;
         wo << "Saat " << Saat << ", Runde " << runde << ", getoetet nach " << verzoegerung
            << " us (ein Schreiben dauert " << dauer << " us)";
 
         const int ziel = 1 - liegt;
         const Kind kind = schreibeImKind(records[ziel], verzoegerung);
-        ASSERT_GE(kind.dauer, 0) << "das Kind konnte nicht schreiben; " << wo.str();
+        ASSERT_FALSE(kind.fehler) << "das Kind konnte nicht schreiben; " << wo.str();
 
         ASSERT_TRUE(fs::is_regular_file(dir.setupCfg())) << "setup.cfg fehlt; " << wo.str();
         const std::string bytes = Testverzeichnis::lies(dir.setupCfg());
