@@ -9,3 +9,6 @@ skripte/einrichten.sh build
 
 skripte/einrichten.sh build-san -DKETTENRUF_SANITIZE=ON -DKETTENRUF_BENCH=OFF
 (cd build-san && ctest --output-on-failure -j2)
+
+# Jedes libFuzzer-Ziel eine Minute; ein Fund laesst den Lauf scheitern.
+skripte/fuzzen.sh 60
