@@ -111,6 +111,11 @@ inline std::string imKind(const std::function<std::string()>& tue)
     if (::pipe(rohr) != 0)
         return "pipe";
     const pid_t kind = ::fork();
+    if (kind < 0) {
+        ::close(rohr[0]);
+        ::close(rohr[1]);
+        return "fork";
+    }
     if (kind == 0) {
         ::close(rohr[0]);
         std::string ergebnis;
