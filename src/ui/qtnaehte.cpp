@@ -24,8 +24,8 @@ void zeigeBox(QMessageBox::Icon symbol, const std::string& text)
     const QShortcut kopieren(QKeySequence::Copy, &box);
     QObject::connect(&kopieren, &QShortcut::activated, &box, [&box] {
         const QString strich = QStringLiteral("---------------------------\n");
-        QApplication::clipboard()->setText(strich + box.windowTitle() + QLatin1Char('\n') +
-                                           strich + box.text() + QLatin1Char('\n') + strich +
+        QApplication::clipboard()->setText(strich + box.windowTitle() + QLatin1Char('\n') + strich +
+                                           box.text() + QLatin1Char('\n') + strich +
                                            QStringLiteral("OK   \n") + strich);
     });
     box.exec();

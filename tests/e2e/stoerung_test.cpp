@@ -221,7 +221,8 @@ settings::TSetup gelesen(const std::string& bytes)
 void legeUtf8Datei(XSitzung& sitzung)
 {
     const std::string cp1252 = setupDatei([&](settings::TSetup& setup) {
-        const std::string ordner = base::cp1252AusUtf8((sitzung.verzeichnis() / "Zugänge").string());
+        const std::string ordner =
+            base::cp1252AusUtf8((sitzung.verzeichnis() / "Zugänge").string());
         setup.Groesse = 3;
         setup.Startsoftware[1] = {ordner + "/einwahl", ordner, std::string("Büro"_cp),
                                   std::string("Für daheim"_cp)};
@@ -333,8 +334,7 @@ INSTANTIATE_TEST_SUITE_P(
              .lege =
                  [](XSitzung& s) {
                      Testverzeichnis::schreibe(s.setupCfg(), setupDatei());
-                     fs::permissions(s.setupCfg(), fs::perms::owner_read |
-                                                       fs::perms::group_read |
+                     fs::permissions(s.setupCfg(), fs::perms::owner_read | fs::perms::group_read |
                                                        fs::perms::others_read);
                  },
              .beimSpeichern = {fehlerKasten(Zugriff)},

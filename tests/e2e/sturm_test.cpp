@@ -135,8 +135,7 @@ TEST(EndeSturm, NeunhundertStartsOhneLeckUndZombie)
         std::this_thread::sleep_for(100ms);
     }
     const auto dauer = std::chrono::duration_cast<std::chrono::milliseconds>(Uhr::now() - start);
-    std::cout << "[ Messung  ] " << fertig.size() << " Aufnahmen nach " << dauer.count()
-              << " ms\n";
+    std::cout << "[ Messung  ] " << fertig.size() << " Aufnahmen nach " << dauer.count() << " ms\n";
     // Die letzten Schreiber beenden ihre Zeilen; danach kommt keine Aufnahme mehr hinzu.
     std::this_thread::sleep_for(1s);
     fertig = aufnahmen(protokolle);

@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <grp.h>
-#include <poll.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <spawn.h>
 #include <stdexcept>
 #include <sys/wait.h>
@@ -187,7 +187,8 @@ void XSitzung::starte(const std::vector<std::string>& umgebung)
 
 void XSitzung::starteUnprivilegiert(const std::vector<std::string>& umgebung)
 {
-    if (::chown(verzeichnis_.c_str(), 65534, 65534) != 0 || ::chmod(verzeichnis_.c_str(), 0755) != 0)
+    if (::chown(verzeichnis_.c_str(), 65534, 65534) != 0 ||
+        ::chmod(verzeichnis_.c_str(), 0755) != 0)
         throw std::runtime_error("Verzeichnis nicht uebergeben");
     std::vector<std::string> env = {"DISPLAY=" + anzeige_, "QT_QPA_PLATFORM=xcb",
                                     "HOME=" + verzeichnis_.string(), "XDG_RUNTIME_DIR="};
@@ -308,8 +309,8 @@ std::string XSitzung::zwischenablage()
     unsigned long rest = 0;
     unsigned char* daten = nullptr;
     std::string text;
-    if (XGetWindowProperty(x.anzeige(), x.fenster(), eigenschaft, 0, 1 << 20, True,
-                           AnyPropertyType, &typ, &format, &anzahl, &rest, &daten) == Success &&
+    if (XGetWindowProperty(x.anzeige(), x.fenster(), eigenschaft, 0, 1 << 20, True, AnyPropertyType,
+                           &typ, &format, &anzahl, &rest, &daten) == Success &&
         daten) {
         if (format == 8)
             text.assign(reinterpret_cast<const char*>(daten), anzahl);
