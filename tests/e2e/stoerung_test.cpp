@@ -264,8 +264,9 @@ TEST_P(EndeStoerung, KaestenBedienbarkeitUndDatei)
     ASSERT_FALSE(erstes.empty());
     std::cout << "[ Messung  ] " << fall.name << ": erstes Fenster nach " << bisFenster.count()
               << " ms\n";
+    RecordProperty("erstesFensterMs", static_cast<int>(bisFenster.count()));
     if (fall.mitZeitmessung) {
-        EXPECT_LT(bisFenster, 15s);
+        EXPECT_LT(bisFenster, 10s);
     }
 
     EXPECT_EQ(bedienung.bestaetige(fall.beimStart.size()), fall.beimStart);

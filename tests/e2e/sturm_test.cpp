@@ -136,6 +136,7 @@ TEST(EndeSturm, NeunhundertStartsOhneLeckUndZombie)
     }
     const auto dauer = std::chrono::duration_cast<std::chrono::milliseconds>(Uhr::now() - start);
     std::cout << "[ Messung  ] " << fertig.size() << " Aufnahmen nach " << dauer.count() << " ms\n";
+    RecordProperty("sturmMs", static_cast<int>(dauer.count()));
     // Die letzten Schreiber beenden ihre Zeilen; danach kommt keine Aufnahme mehr hinzu.
     std::this_thread::sleep_for(1s);
     fertig = aufnahmen(protokolle);
