@@ -15,7 +15,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QString::fromLatin1(ui::Anwendungstitel));
     QApplication::setQuitOnLastWindowClosed(false);
     QIcon symbol;
-    for (const char* groesse : {"32x32", "48x48", "128x128", "256x256"})
+    for (const char* groesse : {"32x32", "48x48"})
         symbol.addFile(QStringLiteral(":/symbol/%1/kettenruf.png").arg(QLatin1String(groesse)));
     QApplication::setWindowIcon(symbol);
     ui::setzeGrundschrift(anwendung);
