@@ -218,6 +218,19 @@ bool istDatei(const std::filesystem::path& pfad)
     return std::filesystem::exists(status) && !std::filesystem::is_directory(status);
 }
 
+void legeAn(TSetup& setup, TLaufzustand& zustand)
+{
+    try {
+        standardsetup(setup, zustand);
+    } catch (const base::Plattformfehler& fehler) {
+        // Ein Verzeichnis an ihrer Stelle ist ein Lesefehler, kein fehlendes setup.cfg.
+        std::error_code status;
+        if (std::filesystem::is_directory(setupPfad(), status))
+            throw;
+        throw SetupNichtAngelegt(fehler);
+    }
+}
+
 } // namespace
 
 std::filesystem::path setupPfad()
@@ -229,11 +242,11 @@ void lesesetup(TSetup& setup, TLaufzustand& zustand)
 {
     const auto pfad = setupPfad();
     if (!istDatei(pfad))
-        standardsetup(setup, zustand);
+        legeAn(setup, zustand);
     std::string inhalt = base::leseDatei(pfad);
     std::string_view rest = lesbarerTeil(inhalt);
     if (rest.empty()) {
-        standardsetup(setup, zustand);
+        legeAn(setup, zustand);
         inhalt = base::leseDatei(pfad);
         rest = lesbarerTeil(inhalt);
     }

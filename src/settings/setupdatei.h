@@ -2,13 +2,22 @@
 // setup.cfg: 69 Zeilen an festen Stellen, Windows-1252, CR LF.
 #include <filesystem>
 
+#include "base/fehler.h"
 #include "settings/setup.h"
 
 namespace settings {
 
+// lesesetup konnte die fehlende oder leere Datei nicht anlegen (Ordner ohne Schreibrecht);
+// der Text ist der des Grundes.
+class SetupNichtAngelegt : public base::Plattformfehler {
+public:
+    explicit SetupNichtAngelegt(const base::Plattformfehler& grund) : Plattformfehler(grund) {}
+};
+
 std::filesystem::path setupPfad();
 
-// Liest setup.cfg; legt die Standarddatei an, wenn sie fehlt oder leer ist.
+// Liest setup.cfg; legt die Standarddatei an, wenn sie fehlt oder leer ist
+// (misslingt das, kommt SetupNichtAngelegt).
 void lesesetup(TSetup& setup, TLaufzustand& zustand);
 // Schreibt die Standarddatei und fuellt setup mit den Standardwerten.
 void standardsetup(TSetup& setup, TLaufzustand& zustand);

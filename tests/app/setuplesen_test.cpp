@@ -1,10 +1,13 @@
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "app/setuplesen.h"
 #include "base/dateisystem.h"
 #include "gemeinsam/testverzeichnis.h"
 #include "settings/setupdatei.h"
+#include "settings/setuphilfe.h"
 
 namespace {
 
@@ -55,14 +58,45 @@ TEST(LieferungSetupLesen, VorhandeneOderAnlegbareDateiWieLesesetup)
     EXPECT_FALSE(zustand.ErsterStart);
 }
 
-TEST(LieferungSetupLesen, AndereLesefehlerGehenWeiter)
+TEST(LieferungSetupLesen, VerzeichnisStattDateiGehtAlsFehlerWeiter)
 {
     const Testverzeichnis verzeichnis;
     std::filesystem::create_directory(verzeichnis.setupCfg());
     settings::TSetup setup;
     settings::TLaufzustand zustand;
-    EXPECT_THROW(app::leseEinstellungen(setup, zustand), base::Plattformfehler);
+    try {
+        app::leseEinstellungen(setup, zustand);
+        ADD_FAILURE() << "kein Fehler";
+    } catch (const settings::SetupNichtAngelegt&) {
+        ADD_FAILURE() << "als nicht angelegt gemeldet";
+    } catch (const base::Plattformfehler& fehler) {
+        EXPECT_EQ(fehler.text(), "Dateizugriff verweigert");
+    }
     EXPECT_EQ(setup, settings::TSetup{});
+}
+
+TEST(LieferungSetupLesen, UnlesbareDateiGehtAlsFehlerWeiter)
+{
+    const Testverzeichnis verzeichnis;
+    Testverzeichnis::schreibe(verzeichnis.setupCfg(), "Kettenruf\r\n");
+    ASSERT_EQ(::chmod(verzeichnis.setupCfg().c_str(), 0), 0);
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(verzeichnis.pfad().c_str(), setuptest::Niemand, setuptest::Niemand), 0);
+    }
+    const std::string ergebnis = setuptest::alsNiemand([] {
+        settings::TSetup setup;
+        settings::TLaufzustand zustand;
+        try {
+            if (const auto fehler = app::leseEinstellungen(setup, zustand))
+                return "zurueckgegeben: " + fehler->text();
+        } catch (const settings::SetupNichtAngelegt&) {
+            return std::string("als nicht angelegt gemeldet");
+        } catch (const base::Plattformfehler& fehler) {
+            return fehler.text();
+        }
+        return std::string("kein Fehler");
+    });
+    EXPECT_EQ(ergebnis, "Dateizugriff verweigert");
 }
 
 } // namespace

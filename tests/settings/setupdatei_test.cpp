@@ -320,19 +320,6 @@ TEST(SettingsSchreiben, GeloeschteDateiWirdNichtNeuGeschrieben)
     EXPECT_TRUE(fs::is_empty(dir.pfad()));
 }
 
-constexpr uid_t Niemand = 65534;
-
-// Root darf alles; die Rechte pruefen nur ein Benutzer ohne Vorrechte.
-std::string alsNiemand(const std::function<std::string()>& tue)
-{
-    return imKind([&]() -> std::string {
-        if (::geteuid() == 0 &&
-            (::setgroups(0, nullptr) != 0 || ::setgid(Niemand) != 0 || ::setuid(Niemand) != 0))
-            return "unmoeglich";
-        return tue();
-    });
-}
-
 TEST(SettingsSchreiben, OhneSchreibrechtBleibtDieAlteDatei)
 {
     Testverzeichnis dir;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include <grp.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -139,6 +140,19 @@ inline std::string imKind(const std::function<std::string()>& tue)
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
         return "Kind beendet mit Status " + std::to_string(status);
     return ergebnis;
+}
+
+inline constexpr uid_t Niemand = 65534;
+
+// Root darf alles; die Rechte pruefen nur ein Benutzer ohne Vorrechte.
+inline std::string alsNiemand(const std::function<std::string()>& tue)
+{
+    return imKind([&]() -> std::string {
+        if (::geteuid() == 0 &&
+            (::setgroups(0, nullptr) != 0 || ::setgid(Niemand) != 0 || ::setuid(Niemand) != 0))
+            return "unmoeglich";
+        return tue();
+    });
 }
 
 } // namespace setuptest
