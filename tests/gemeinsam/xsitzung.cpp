@@ -25,26 +25,38 @@ namespace {
 
 using Uhr = std::chrono::steady_clock;
 
-pid_t starteProzess(const std::vector<std::string>& argumente,
-                    const std::vector<std::string>& umgebung, const std::string& verzeichnis,
-                    int ausgabe = -1)
+// Die eigene Umgebung, jeder Zusatz "NAME=wert" ersetzt einen gleichnamigen Eintrag.
+std::vector<std::string> umgebungMit(const std::vector<std::string>& zusaetze)
 {
-    std::vector<char*> argv;
-    for (const auto& a : argumente)
-        argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e)
         env.emplace_back(*e);
-    for (const auto& zusatz : umgebung) {
+    for (const auto& zusatz : zusaetze) {
         const auto name = zusatz.substr(0, zusatz.find('=') + 1);
         std::erase_if(env, [&](const std::string& e) { return e.rfind(name, 0) == 0; });
         env.push_back(zusatz);
     }
-    std::vector<char*> envp;
-    for (auto& e : env)
-        envp.push_back(e.data());
-    envp.push_back(nullptr);
+    return env;
+}
+
+// Nullterminierte Zeigerliste fuer exec; die Texte muessen so lange leben.
+std::vector<char*> zeigerAuf(std::vector<std::string>& texte)
+{
+    std::vector<char*> zeiger;
+    for (auto& t : texte)
+        zeiger.push_back(t.data());
+    zeiger.push_back(nullptr);
+    return zeiger;
+}
+
+pid_t starteProzess(const std::vector<std::string>& argumente,
+                    const std::vector<std::string>& umgebung, const std::string& verzeichnis,
+                    int ausgabe = -1)
+{
+    std::vector<std::string> args = argumente;
+    std::vector<char*> argv = zeigerAuf(args);
+    std::vector<std::string> env = umgebungMit(umgebung);
+    std::vector<char*> envp = zeigerAuf(env);
     posix_spawn_file_actions_t aktionen;
     posix_spawn_file_actions_init(&aktionen);
     if (!verzeichnis.empty())
@@ -52,8 +64,7 @@ pid_t starteProzess(const std::vector<std::string>& argumente,
     if (ausgabe >= 0)
         posix_spawn_file_actions_adddup2(&aktionen, ausgabe, 1);
     pid_t pid = -1;
-    const int fehler =
-        posix_spawnp(&pid, argv[0], &aktionen, nullptr, argv.data(), envp.data());
+    const int fehler = posix_spawnp(&pid, argv[0], &aktionen, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&aktionen);
     if (fehler != 0)
         throw std::runtime_error("kann nicht starten: " + argumente[0]);
@@ -66,18 +77,8 @@ pid_t starteUnprivilegiertenProzess(const std::string& programm,
                                     const std::string& verzeichnis)
 {
     constexpr uid_t Niemand = 65534;
-    std::vector<std::string> env;
-    for (char** e = environ; *e; ++e)
-        env.emplace_back(*e);
-    for (const auto& zusatz : umgebung) {
-        const auto name = zusatz.substr(0, zusatz.find('=') + 1);
-        std::erase_if(env, [&](const std::string& e) { return e.rfind(name, 0) == 0; });
-        env.push_back(zusatz);
-    }
-    std::vector<char*> envp;
-    for (auto& e : env)
-        envp.push_back(e.data());
-    envp.push_back(nullptr);
+    std::vector<std::string> env = umgebungMit(umgebung);
+    std::vector<char*> envp = zeigerAuf(env);
     std::string name = programm;
     std::array<char*, 2> argv = {name.data(), nullptr};
     // Nach fork nur noch async-signalsichere Aufrufe.
@@ -363,7 +364,7 @@ std::string XSitzung::kastentext(const std::string& fensterkennung)
 
 void XSitzung::foto(const std::filesystem::path& ziel)
 {
-    const pid_t pid = starteProzess({"import", "-window", "root", ziel.string()},
-                                    {"DISPLAY=" + anzeige_}, {});
+    const pid_t pid =
+        starteProzess({"import", "-window", "root", ziel.string()}, {"DISPLAY=" + anzeige_}, {});
     ::waitpid(pid, nullptr, 0);
 }
