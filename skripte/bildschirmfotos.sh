@@ -10,17 +10,8 @@ bau="$(realpath -m "${1:-build}")"
 setups="$wurzel/doku/setups"
 bilder="$wurzel/doku/bilder"
 
-pakete=(xvfb xdotool imagemagick)
-fehlend=()
-for paket in "${pakete[@]}"; do
-  dpkg-query -W -f='${Status}' "$paket" 2>/dev/null | grep -q "install ok installed" || fehlend+=("$paket")
-done
-if ((${#fehlend[@]})); then
-  als_root=()
-  [ "$(id -u)" -eq 0 ] || als_root=(sudo)
-  "${als_root[@]}" apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive "${als_root[@]}" apt-get install -y -qq --no-install-recommends "${fehlend[@]}"
-fi
+source skripte/pakete.sh
+installiere_fehlende xvfb xdotool imagemagick
 
 # Ein schon eingerichtetes Bauverzeichnis braucht nur das Programm selbst.
 if [ -f "$bau/build.ninja" ]; then
@@ -94,29 +85,31 @@ warte_auf_menue() {
 
 abbild() { import -window "$1" ppm:- | md5sum; }
 
-# Tasten an ein Fenster, das dabei sichtbar anders wird: wartet, bis es das ist.
-aendere() {
-  local kennung="$1" vorher ende=$((SECONDS + 15))
-  shift
-  vorher="$(abbild "$kennung")"
-  taste "$kennung" "$@"
+# Wartet, bis das Fenster anders aussieht als das Abbild vorher, und dann zur Ruhe kommt.
+warte_auf_aenderung() {
+  local kennung="$1" vorher="$2" anlass="$3" ende=$((SECONDS + 15))
   while [ "$(abbild "$kennung")" = "$vorher" ]; do
-    ((SECONDS < ende)) || fehler "Fenster $kennung aendert sich nicht nach $*"
+    ((SECONDS < ende)) || fehler "Fenster $kennung aendert sich nicht nach $anlass"
     sleep 0.1
   done
   ruhig "$kennung"
 }
 
+# Tasten an ein Fenster, das dabei sichtbar anders wird: wartet, bis es das ist.
+aendere() {
+  local kennung="$1" vorher
+  shift
+  vorher="$(abbild "$kennung")"
+  taste "$kennung" "$@"
+  warte_auf_aenderung "$kennung" "$vorher" "$*"
+}
+
 # Mausklick, der das Fenster sichtbar aendert; danach steht die Maus auf freier Flaeche.
 klicke() {
-  local kennung="$1" vorher ende=$((SECONDS + 15))
+  local kennung="$1" vorher
   vorher="$(abbild "$kennung")"
   xdotool mousemove --window "$kennung" "$2" "$3" click 1 mousemove --window "$kennung" "$4" "$5"
-  while [ "$(abbild "$kennung")" = "$vorher" ]; do
-    ((SECONDS < ende)) || fehler "Fenster $kennung aendert sich nicht nach dem Klick"
-    sleep 0.1
-  done
-  ruhig "$kennung"
+  warte_auf_aenderung "$kennung" "$vorher" "dem Klick"
 }
 
 # Wartet, bis zwei Aufnahmen im Abstand von 0,2 s gleich sind: fertig gemalt, kein gedrueckter

@@ -3,19 +3,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-pakete=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libssl-dev libgtest-dev
-        libbenchmark-dev xvfb xdotool xdg-utils fonts-liberation2 fonts-dejavu-core
-        libx11-dev clang libclang-rt-14-dev desktop-file-utils)
-fehlend=()
-for paket in "${pakete[@]}"; do
-  dpkg-query -W -f='${Status}' "$paket" 2>/dev/null | grep -q "install ok installed" || fehlend+=("$paket")
-done
-if ((${#fehlend[@]})); then
-  als_root=()
-  [ "$(id -u)" -eq 0 ] || als_root=(sudo)
-  "${als_root[@]}" apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive "${als_root[@]}" apt-get install -y -qq --no-install-recommends "${fehlend[@]}"
-fi
+source skripte/pakete.sh
+installiere_fehlende cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libssl-dev \
+  libgtest-dev libbenchmark-dev xvfb xdotool xdg-utils fonts-liberation2 fonts-dejavu-core \
+  libx11-dev clang libclang-rt-14-dev desktop-file-utils
 
 bau="${1:-build}"
 shift || true
