@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string_view>
+#include <type_traits>
 
 #include "base/dateisystem.h"
 #include "base/ganzzahl.h"
@@ -38,32 +39,20 @@ constexpr Zeile fest(std::string_view text)
 {
     return {.art = Art::Fest, .standard = text};
 }
-constexpr Zeile text(std::string_view schluessel, std::size_t hoechstens, std::string TSetup::*feld,
-                     std::string_view standard)
-{
-    return {.art = Art::Text,
-            .schluessel = schluessel,
-            .hoechstens = hoechstens,
-            .standard = standard,
-            .feld = feld};
-}
+// Eine Textzeile; das Feld liegt im Record selbst, in einem Zugangs- oder einem Programmplatz.
+template <class Eintrag>
 constexpr Zeile text(std::string_view schluessel, std::size_t hoechstens,
-                     std::string TStartsoftwareEintrag::*feld, std::string_view standard)
+                     std::string Eintrag::*feld, std::string_view standard)
 {
-    return {.art = Art::Text,
-            .schluessel = schluessel,
-            .hoechstens = hoechstens,
-            .standard = standard,
-            .startsoftware = feld};
-}
-constexpr Zeile text(std::string_view schluessel, std::size_t hoechstens,
-                     std::string TProgrammEintrag::*feld, std::string_view standard)
-{
-    return {.art = Art::Text,
-            .schluessel = schluessel,
-            .hoechstens = hoechstens,
-            .standard = standard,
-            .programm = feld};
+    Zeile zeile{
+        .art = Art::Text, .schluessel = schluessel, .hoechstens = hoechstens, .standard = standard};
+    if constexpr (std::is_same_v<Eintrag, TSetup>)
+        zeile.feld = feld;
+    else if constexpr (std::is_same_v<Eintrag, TStartsoftwareEintrag>)
+        zeile.startsoftware = feld;
+    else
+        zeile.programm = feld;
+    return zeile;
 }
 
 using S = TSetup;
