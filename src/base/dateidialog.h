@@ -18,6 +18,9 @@ public:
     virtual std::optional<std::string> oeffne(const Dateiauswahl& auswahl) = 0;
 };
 
+// Ausfuehrbare Dateien zuerst, ab C:\ (Programmliste und DFUE-Programm).
+Dateiauswahl programmauswahl(std::string titel);
+
 void setzeDateidialog(Dateidialog* dialog);
 std::optional<std::string> waehleDatei(const Dateiauswahl& auswahl);
 

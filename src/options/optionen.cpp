@@ -312,11 +312,7 @@ void TOptionen::Button22Click()
 
 void TOptionen::Button23Click()
 {
-    const auto datei = base::waehleDatei(
-        {std::string("Öffnen"_cp),
-         std::string(
-             "Ausführbare Dateien (*.exe)(*.bat)(*.com)|*.exe;*.bat;*.com|Alle Dateien|*.*"_cp),
-         "C:\\"});
+    const auto datei = base::waehleDatei(base::programmauswahl(std::string("Öffnen"_cp)));
     if (datei)
         Edit6->setzeText(*datei);
 }

@@ -153,11 +153,8 @@ void THinzufuegenprogramme::auswahlComboBox1Change()
 
 void THinzufuegenprogramme::AuswaehlenClick()
 {
-    const auto datei = base::waehleDatei(
-        {std::string("Programm auswählen"_cp),
-         std::string(
-             "Ausführbare Dateien (*.exe)(*.bat)(*.com)|*.exe;*.bat;*.com|Alle Dateien|*.*"_cp),
-         "C:\\"});
+    const auto datei =
+        base::waehleDatei(base::programmauswahl(std::string("Programm auswählen"_cp)));
     if (datei)
         Edit1->setzeText(*datei);
 }
