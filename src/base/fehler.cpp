@@ -29,7 +29,8 @@ Plattformfehler Plattformfehler::ausErrno(int fehlernummer)
 
 Plattformfehler Plattformfehler::keineZahl(std::string_view text)
 {
-    return Plattformfehler("'" + std::string(text) + std::string("' ist kein gültiger Integerwert"_cp));
+    return Plattformfehler(
+        std::string("'").append(text).append("' ist kein gültiger Integerwert"_cp));
 }
 
 } // namespace base

@@ -71,21 +71,14 @@ oeffneProgrammliste(TSetup& setup, TLaufzustand& lauf,
                     const std::function<void(const Eintragsanzeige&)>& zeigeEditor)
 {
     const bool voll = setup.Aufrufnummer >= 10;
-    Eintragsanzeige anzeige;
-    anzeige.platztext = base::alsText(setup.Aufrufnummer);
     if (voll) {
         settings::lesesetup(setup, lauf);
         melde("Ihr Speicher ist voll. Löschen sie einen Eintrag."_cp);
         // Nur im Speicher: Cancel liest die Datei beim Zeigen des Hauptfensters neu.
         setup.Aufrufnummer = 9;
-        anzeige.pfad = setup.Programme[9].Pfad;
-        anzeige.anzahl = setup.Programme[9].Anzahlaufrufe;
-        anzeige.platztext = "9";
-        zeigeEditor(anzeige);
+        zeigeEditor({setup.Programme[9].Pfad, setup.Programme[9].Anzahlaufrufe, "9", {}});
     } else {
-        anzeige.pfad = settings::KeinPfad;
-        anzeige.anzahl = "1";
-        zeigeEditor(anzeige);
+        zeigeEditor({std::string(settings::KeinPfad), "1", base::alsText(setup.Aufrufnummer), {}});
         settings::lesesetup(setup, lauf);
     }
     lauf.Eintragsnummer = voll ? 9 : setup.Aufrufnummer - 1;
@@ -190,18 +183,14 @@ Speicherergebnis speichereProgramm(TSetup& setup, Editorzustand& zustand, std::s
                                    std::string_view anzahl,
                                    const std::function<void(const Speicherergebnis&)>& felderZeigen)
 {
-    Speicherergebnis ergebnis{std::string(pfad), std::string(anzahl)};
-    bool anzahlGut = false;
-    if (const auto zahl = base::alsZahl(anzahl); !zahl) {
+    const auto zahl = base::alsZahl(anzahl);
+    const bool anzahlGut = zahl && *zahl <= 100;
+    if (!zahl)
         melde("Nur Zahlen eingeben bei \"Anzahl Aufrufe eingeben\"."_cp);
-        ergebnis.anzahl = "1";
-        ergebnis.fokusAufAnzahl = true;
-    } else if (*zahl > 100) {
+    else if (!anzahlGut)
         melde("Sie wollen dieses Programm doch nicht wirklich mehr als 100 mal starten!"_cp);
-        ergebnis.anzahl = "1";
-    } else {
-        anzahlGut = true;
-    }
+    Speicherergebnis ergebnis{std::string(pfad), anzahlGut ? std::string(anzahl) : "1"};
+    ergebnis.fokusAufAnzahl = !zahl;
 
     if (ergebnis.pfad.empty())
         ergebnis.pfad = settings::KeinPfad;

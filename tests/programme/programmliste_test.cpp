@@ -18,6 +18,13 @@ using Liste = std::vector<std::string>;
 
 namespace {
 
+// Programm k heisst "Pk".
+std::string programmname(int k)
+{
+    std::string name = "P";
+    return name.append(std::to_string(k));
+}
+
 const std::string Platzhalter = "Verzeichnis und Datei auswählen";
 
 std::string cp(const std::string& utf8)
@@ -227,7 +234,7 @@ TEST(ProgrammeAnzeige, PlatzboxText)
         SCOPED_TRACE(std::to_string(fall.programme) + " Programme, Text '" + fall.text + "'");
         TSetup setup = liste({});
         for (int k = 1; k <= fall.programme; ++k)
-            setup.Programme[k] = {"P" + std::to_string(k), "D", k == 2 ? "0" : "5"};
+            setup.Programme[k] = {programmname(k), "D", k == 2 ? "0" : "5"};
         setup.Aufrufnummer = fall.programme + 1;
         TLaufzustand lauf;
         lauf.Eintragsnummer = fall.programme;
@@ -288,7 +295,7 @@ TEST(ProgrammeNummernbox, GetippteTasteLeertDieBox)
     for (int anzahl : {3, 0}) {
         TSetup setup = liste({});
         for (int k = 1; k <= anzahl; ++k)
-            setup.Programme[k] = {"P" + std::to_string(k), "D", "1"};
+            setup.Programme[k] = {programmname(k), "D", "1"};
         setup.Aufrufnummer = anzahl + 1;
         Editor editor(setup);
         tasteInNummernbox(editor.zustand);
@@ -392,7 +399,7 @@ TEST_F(ProgrammeLogik, OeffnenVollerListe)
     TLaufzustand lauf;
     settings::standardsetup(setup, lauf);
     for (int k = 1; k <= 9; ++k)
-        setup.Programme[k] = {"P" + std::to_string(k), "D", std::to_string(k)};
+        setup.Programme[k] = {programmname(k), "D", std::to_string(k)};
     setup.Aufrufnummer = 10;
     settings::schreibsetup(setup);
 

@@ -84,13 +84,14 @@ TEST(SettingsPasswort, NurGanzLesbareWerteSindHashes)
     const auto mit = [](std::string runden, std::string s, std::string k) {
         return "$pbkdf2-sha256$" + runden + "$" + s + "$" + k;
     };
+    const std::string gut = mit("1000", salz, schluessel);
     const std::string keine[] = {
         "$pbkdf2-sha256$",
         "$pbkdf2-sha256$1000$",
-        mit("1000", salz, schluessel) + "x",
-        mit("1000", salz, schluessel) + "$",
-        mit("1000", salz, schluessel) + "\n",
-        " " + mit("1000", salz, schluessel),
+        gut + "x",
+        gut + "$",
+        gut + "\n",
+        " " + gut,
         "$PBKDF2-SHA256$1000$" + salz + "$" + schluessel,
         "$pbkdf2-sha512$1000$" + salz + "$" + schluessel,
         mit("01000", salz, schluessel),
