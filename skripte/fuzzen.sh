@@ -21,7 +21,7 @@ fi
 
 bau=build-fuzz
 CC=clang CXX=clang++ cmake -S . -B "$bau" -G Ninja -DKETTENRUF_FUZZ=ON -DKETTENRUF_TESTS=OFF \
-  -DKETTENRUF_BENCH=OFF -DKETTENRUF_SANITIZE=OFF >/dev/null
+  -DKETTENRUF_BENCH=OFF -DKETTENRUF_SANITIZE=OFF -DKETTENRUF_WERROR=ON >/dev/null
 cmake --build "$bau" -j2
 
 arbeit="$(mktemp -d "${TMPDIR:-/tmp}/kettenruf-fuzz-XXXXXX")"

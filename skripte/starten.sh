@@ -1,6 +1,13 @@
 #!/usr/bin/env bash
-# Richtet ein, baut und startet Kettenruf; setup.cfg liegt neben dem Programm in build/.
+# Installiert nur, was Bauen und Starten brauchen, baut nur das Programm und startet es.
+# setup.cfg liegt dann neben dem Programm in build/. Argumente gehen an kettenruf.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-skripte/einrichten.sh build
-exec build/kettenruf
+
+source skripte/pakete.sh
+installiere_listen bauen
+
+cmake -S . -B build -G Ninja -DKETTENRUF_TESTS=OFF -DKETTENRUF_BENCH=OFF -DKETTENRUF_FUZZ=OFF \
+  >/dev/null
+cmake --build build --target kettenruf
+exec build/kettenruf "$@"

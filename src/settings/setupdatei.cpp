@@ -222,11 +222,6 @@ void legeAn(TSetup& setup, TLaufzustand& zustand)
 
 } // namespace
 
-std::filesystem::path setupPfad()
-{
-    return base::programmVerzeichnis() / "setup.cfg";
-}
-
 void lesesetup(TSetup& setup, TLaufzustand& zustand)
 {
     const auto pfad = setupPfad();

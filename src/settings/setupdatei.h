@@ -4,6 +4,7 @@
 
 #include "base/fehler.h"
 #include "settings/setup.h"
+#include "settings/setuport.h"
 
 namespace settings {
 
@@ -13,8 +14,6 @@ class SetupNichtAngelegt : public base::Plattformfehler {
 public:
     explicit SetupNichtAngelegt(const base::Plattformfehler& grund) : Plattformfehler(grund) {}
 };
-
-std::filesystem::path setupPfad();
 
 // Liest setup.cfg; legt die Standarddatei an, wenn sie fehlt oder leer ist
 // (misslingt das, kommt SetupNichtAngelegt).

@@ -19,6 +19,7 @@ TEST_F(LieferungNurLesbar, OhneAnlegbareSetupdateiStandardbelegungUndNichtsGesch
 {
     const auto ordner = verzeichnis.pfad() / "fehlt";
     base::setzeProgrammVerzeichnis(ordner);
+    verzeichnis.sperreKonfigurationsordner();
     settings::Setup = {};
     settings::Setup.Normalcaption = "vom letzten Lesen";
     starte();

@@ -27,6 +27,7 @@ TEST(LieferungSetupLesen, NichtAnlegbarGibtDenFehlerUndDieWerteDerStandarddatei)
     const Testverzeichnis verzeichnis;
     const auto ordner = verzeichnis.pfad() / "fehlt";
     base::setzeProgrammVerzeichnis(ordner);
+    verzeichnis.sperreKonfigurationsordner();
     settings::TSetup setup;
     setup.Groesse = 5;
     setup.Startsoftware[2].Beschriftung = "vom letzten Lesen";

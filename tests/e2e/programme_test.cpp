@@ -1,9 +1,10 @@
 #include <chrono>
-#include <cstdlib>
+#include <cstdint>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "base/dateisystem.h"
 #include "gemeinsam/testverzeichnis.h"
@@ -35,24 +36,12 @@ void warte(int millisekunden)
     std::this_thread::sleep_for(std::chrono::milliseconds(millisekunden));
 }
 
-// Der obere Streifen des Hauptfensters (Menue und Zaehler) als PNG.
-std::filesystem::path zaehlerstreifen(XSitzung& sitzung, const std::string& fenster,
-                                      const std::string& name)
+// Der obere Streifen des Hauptfensters (Menue und Zaehler).
+std::vector<std::uint32_t> zaehlerstreifen(XSitzung& sitzung, const std::string& fenster)
 {
-    const auto ganz = sitzung.verzeichnis() / (name + "-ganz.png");
-    const auto streifen = sitzung.verzeichnis() / (name + ".png");
-    const std::string befehl = "DISPLAY=" + sitzung.anzeige() + " import -window " + fenster + " " +
-                               ganz.string() + " && convert " + ganz.string() +
-                               " -crop 200x52+0+0 +repage " + streifen.string();
-    EXPECT_EQ(std::system(befehl.c_str()), 0);
-    return streifen;
-}
-
-bool gleicheBilder(const std::filesystem::path& a, const std::filesystem::path& b)
-{
-    const std::string befehl =
-        "compare -metric AE " + a.string() + " " + b.string() + " null: 2>/dev/null";
-    return std::system(befehl.c_str()) == 0;
+    auto punkte = sitzung.bildpunkte(fenster, 0, 52);
+    EXPECT_FALSE(punkte.empty());
+    return punkte;
 }
 
 TEST(EndeProgramme, ProgrammUeberDasMenueHinzufuegen)
@@ -73,7 +62,7 @@ TEST(EndeProgramme, ProgrammUeberDasMenueHinzufuegen)
     const std::string haupt = sitzung.warteAufFenster("Kettenruf");
     ASSERT_FALSE(haupt.empty());
     warte(300);
-    const auto vorher = zaehlerstreifen(sitzung, haupt, "vorher");
+    const auto vorher = zaehlerstreifen(sitzung, haupt);
 
     // "&Bearbeiten", das Untermenue "Hinzufügen", dann "   &Programme".
     sitzung.taste(haupt, "alt+b");
@@ -104,8 +93,8 @@ TEST(EndeProgramme, ProgrammUeberDasMenueHinzufuegen)
 
     // Der Zaehler zeigt jetzt, was ein frischer Start mit dieser Datei zeigt: ein Programm.
     warte(300);
-    const auto nachher = zaehlerstreifen(sitzung, haupt, "nachher");
-    EXPECT_FALSE(gleicheBilder(vorher, nachher));
+    const auto nachher = zaehlerstreifen(sitzung, haupt);
+    EXPECT_NE(vorher, nachher);
     sitzung.taste(haupt, "F1");
     ASSERT_TRUE(sitzung.warteAufEnde());
 
@@ -120,7 +109,7 @@ TEST(EndeProgramme, ProgrammUeberDasMenueHinzufuegen)
     }
     ASSERT_FALSE(neu.empty());
     warte(300);
-    EXPECT_TRUE(gleicheBilder(nachher, zaehlerstreifen(sitzung, neu, "frisch")));
+    EXPECT_EQ(nachher, zaehlerstreifen(sitzung, neu));
     sitzung.taste(neu, "F1");
     EXPECT_TRUE(sitzung.warteAufEnde());
 }

@@ -1,5 +1,6 @@
 #pragma once
-// Grundlage der Fenstertests: frisches Verzeichnis, Rekorder an allen Naehten, das echte Fensterset.
+// Grundlage der Fenstertests: frisches Verzeichnis, Rekorder an allen Naehten, das echte
+// Fensterset.
 #include <QAbstractButton>
 #include <QString>
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
 #pragma once
-// Nimmt Meldungen und Fehlerboxen auf, statt sie zu zeigen. Was der Test nicht abholt, laesst ihn scheitern.
+// Nimmt Meldungen und Fehlerboxen auf, statt sie zu zeigen. Was der Test nicht abholt, laesst ihn
+// scheitern.
 #include <functional>
 #include <string>
 #include <vector>

@@ -15,15 +15,28 @@ Testverzeichnis::Testverzeichnis() : vorher_(base::programmVerzeichnis())
         throw std::runtime_error("mkdtemp");
     pfad_ = muster;
     base::setzeProgrammVerzeichnis(pfad_);
+    if (const char* konfig = std::getenv("XDG_CONFIG_HOME"))
+        konfigVorher_ = konfig;
+    ::setenv("XDG_CONFIG_HOME", (pfad_ / "konfig").c_str(), 1);
 }
 
 Testverzeichnis::~Testverzeichnis()
 {
     base::setzeProgrammVerzeichnis(vorher_);
+    if (konfigVorher_)
+        ::setenv("XDG_CONFIG_HOME", konfigVorher_->c_str(), 1);
+    else
+        ::unsetenv("XDG_CONFIG_HOME");
     std::error_code fehler;
     std::filesystem::permissions(pfad_, std::filesystem::perms::owner_all,
                                  std::filesystem::perm_options::add, fehler);
     std::filesystem::remove_all(pfad_, fehler);
+}
+
+void Testverzeichnis::sperreKonfigurationsordner() const
+{
+    // Unter einer Geraetedatei laesst sich kein Ordner anlegen, auch nicht als root.
+    ::setenv("XDG_CONFIG_HOME", "/dev/null/konfig", 1);
 }
 
 std::string Testverzeichnis::lies(const std::filesystem::path& datei)

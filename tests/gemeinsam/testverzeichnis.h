@@ -1,6 +1,9 @@
 #pragma once
-// Ein frisches Verzeichnis je Test; das Programmverzeichnis (und damit setup.cfg) zeigt hinein.
+// Ein frisches Verzeichnis je Test; das Programmverzeichnis (und damit setup.cfg) zeigt hinein,
+// der Konfigurationsordner des Benutzers ($XDG_CONFIG_HOME) nach pfad()/konfig: kein Test
+// beruehrt die echten Einstellungen.
 #include <filesystem>
+#include <optional>
 #include <string>
 
 class Testverzeichnis {
@@ -12,6 +15,8 @@ public:
 
     const std::filesystem::path& pfad() const { return pfad_; }
     std::filesystem::path setupCfg() const { return pfad_ / "setup.cfg"; }
+    // Der Konfigurationsordner laesst sich dann nicht anlegen.
+    void sperreKonfigurationsordner() const;
 
     // Roh-Bytes lesen und schreiben.
     static std::string lies(const std::filesystem::path& datei);
@@ -20,4 +25,5 @@ public:
 private:
     std::filesystem::path pfad_;
     std::filesystem::path vorher_;
+    std::optional<std::string> konfigVorher_;
 };

@@ -15,9 +15,13 @@
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+
+#include <QImage>
+#include <QString>
 // Xlib zuletzt: es definiert Makros wie None und Success.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 extern char** environ;
 
@@ -362,9 +366,45 @@ std::string XSitzung::kastentext(const std::string& fensterkennung)
     return {};
 }
 
+namespace {
+
+// Liest den Ausschnitt ab (0, 0) des Fensters; breite/hoehe 0 heisst: ganz.
+std::vector<std::uint32_t> liesBild(XVerbindung& x, Window fenster, int& breite, int& hoehe)
+{
+    XWindowAttributes attribute;
+    if (!XGetWindowAttributes(x.anzeige(), fenster, &attribute))
+        return {};
+    breite = breite > 0 ? std::min(breite, attribute.width) : attribute.width;
+    hoehe = hoehe > 0 ? std::min(hoehe, attribute.height) : attribute.height;
+    XImage* bild = XGetImage(x.anzeige(), fenster, 0, 0, static_cast<unsigned>(breite),
+                             static_cast<unsigned>(hoehe), AllPlanes, ZPixmap);
+    if (!bild)
+        return {};
+    std::vector<std::uint32_t> punkte;
+    punkte.reserve(static_cast<std::size_t>(breite) * static_cast<std::size_t>(hoehe));
+    for (int y = 0; y < hoehe; ++y)
+        for (int px = 0; px < breite; ++px)
+            punkte.push_back(static_cast<std::uint32_t>(XGetPixel(bild, px, y) & 0xFFFFFF));
+    XDestroyImage(bild);
+    return punkte;
+}
+
+} // namespace
+
+std::vector<std::uint32_t> XSitzung::bildpunkte(const std::string& fensterkennung, int breite,
+                                                int hoehe)
+{
+    XVerbindung x(anzeige_);
+    return liesBild(x, std::stoul(fensterkennung), breite, hoehe);
+}
+
 void XSitzung::foto(const std::filesystem::path& ziel)
 {
-    const pid_t pid =
-        starteProzess({"import", "-window", "root", ziel.string()}, {"DISPLAY=" + anzeige_}, {});
-    ::waitpid(pid, nullptr, 0);
+    XVerbindung x(anzeige_);
+    int breite = 0;
+    int hoehe = 0;
+    auto punkte = liesBild(x, DefaultRootWindow(x.anzeige()), breite, hoehe);
+    QImage bild(reinterpret_cast<const uchar*>(punkte.data()), breite, hoehe,
+                breite * static_cast<int>(sizeof(std::uint32_t)), QImage::Format_RGB32);
+    bild.save(QString::fromStdString(ziel.string()), "PNG");
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Ende-zu-Ende: ein eigener Xvfb, das echte Programm in einem frischen Verzeichnis, xdotool.
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <sys/types.h>
@@ -49,6 +50,10 @@ public:
     bool istDialog(const std::string& fensterkennung);
     void leereZwischenablage();
 
+    // Bildpunkte (0xRRGGBB, zeilenweise) eines Ausschnitts des Fensters, direkt vom X-Server;
+    // breite oder hoehe 0: bis zum Fensterrand. Leer, wenn das Fenster nicht mehr da ist.
+    std::vector<std::uint32_t> bildpunkte(const std::string& fensterkennung, int breite = 0,
+                                          int hoehe = 0);
     // Bildschirmfoto als PNG (fuer das Auge des Entwicklers).
     void foto(const std::filesystem::path& ziel);
 

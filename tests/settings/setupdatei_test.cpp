@@ -30,7 +30,7 @@ const std::string Meldung =
 
 std::string standardDatei()
 {
-    return Testverzeichnis::lies(fs::path(__FILE__).parent_path() / "standard_setup.cfg");
+    return Testverzeichnis::lies(fs::path(KETTENRUF_TESTQUELLEN) / "settings/standard_setup.cfg");
 }
 
 std::vector<std::string> zeilenVon(const std::string& inhalt)
