@@ -14,10 +14,15 @@
 #include <sstream>
 #include <thread>
 
+#include <climits>
+#include <optional>
+
 #include <fcntl.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/prctl.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -263,6 +268,64 @@ TEST(SettingsAbbruch, NurZwischendateienToterSchreiberVerschwinden)
 
 // ---------------------------------------------------------------- volle Platte
 
+// Ohne Recht zu mounten (ein chroot, dessen / kein Einhaengepunkt ist; ein Container ohne
+// Namensraeume) wird die kleine Platte am Schreibaufruf nachgebildet: ein Ordner mit fester Zahl
+// von Seiten, belegt von den Dateien darin, wie ein tmpfs sie zaehlt. Gilt nur im Kind, das sie
+// einrichtet; sonst schreibt write unveraendert.
+struct NachgebildetePlatte {
+    std::string ordner;
+    long seiten;
+};
+std::optional<NachgebildetePlatte> nachgebildet;
+
+long belegteSeiten(const std::string& ordner, long seite)
+{
+    long seiten = 0;
+    std::error_code fehler;
+    for (const auto& eintrag : fs::directory_iterator(ordner, fehler)) {
+        struct stat info {};
+        if (::lstat(eintrag.path().c_str(), &info) == 0 && S_ISREG(info.st_mode))
+            seiten += (info.st_size + seite - 1) / seite;
+    }
+    return seiten;
+}
+
+// Wie viele der anzahl Bytes an der Stelle von fd noch auf die Platte passen.
+std::size_t passtNoch(int fd, std::size_t anzahl)
+{
+    char ziel[PATH_MAX];
+    const std::string verweis = "/proc/self/fd/" + std::to_string(fd);
+    const ssize_t laenge = ::readlink(verweis.c_str(), ziel, sizeof ziel);
+    const std::string praefix = nachgebildet->ordner + "/";
+    if (laenge <= 0 ||
+        std::string_view(ziel, static_cast<std::size_t>(laenge)).rfind(praefix, 0) != 0)
+        return anzahl;
+    struct stat info {};
+    const off_t stelle = ::lseek(fd, 0, SEEK_CUR);
+    if (::fstat(fd, &info) != 0 || stelle < 0)
+        return anzahl;
+    const long seite = ::sysconf(_SC_PAGESIZE);
+    const long frei = nachgebildet->seiten - belegteSeiten(nachgebildet->ordner, seite);
+    const off_t grenze = ((info.st_size + seite - 1) / seite + std::max(frei, 0L)) * seite;
+    return stelle >= grenze ? 0 : std::min(anzahl, static_cast<std::size_t>(grenze - stelle));
+}
+
+} // namespace
+
+extern "C" ssize_t write(int fd, const void* daten, std::size_t anzahl)
+{
+    if (nachgebildet && anzahl > 0) {
+        anzahl = passtNoch(fd, anzahl);
+        if (anzahl == 0) {
+            errno = ENOSPC;
+            return -1;
+        }
+    }
+    return ::syscall(SYS_write, fd, daten, anzahl);
+}
+
+namespace {
+
 bool schreibeSystemdatei(const char* datei, const std::string& text)
 {
     const int fd = ::open(datei, O_WRONLY | O_CLOEXEC);
@@ -272,9 +335,9 @@ bool schreibeSystemdatei(const char* datei, const std::string& text)
     return ::close(fd) == 0 && gut;
 }
 
-// Haengt ein tmpfs der Groesse groesse ueber ordner, nur fuer diesen Prozess: eigener
+// Haengt ein tmpfs von seiten Seiten ueber ordner, nur fuer diesen Prozess: eigener
 // Mount-Namensraum, ohne Vorrechte in einem eigenen Benutzer-Namensraum. Leer: gelungen.
-std::string kleinesDateisystem(const fs::path& ordner, const std::string& groesse)
+std::string kleinesDateisystem(const fs::path& ordner, long seiten)
 {
     const uid_t uid = ::geteuid();
     const gid_t gid = ::getegid();
@@ -289,7 +352,8 @@ std::string kleinesDateisystem(const fs::path& ordner, const std::string& groess
     // Nichts davon darf nach aussen dringen.
     if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
         return std::string("mount --make-rprivate: ") + std::strerror(errno);
-    if (::mount("none", ordner.c_str(), "tmpfs", 0, ("size=" + groesse).c_str()) != 0)
+    const std::string groesse = "size=" + std::to_string(seiten * ::sysconf(_SC_PAGESIZE));
+    if (::mount("none", ordner.c_str(), "tmpfs", 0, groesse.c_str()) != 0)
         return std::string("mount tmpfs: ") + std::strerror(errno);
     return "";
 }
@@ -321,44 +385,55 @@ TEST(SettingsAbbruch, VollePlatteLaesstDieAlteDateiGanz)
         bool fuellungIstRest; // die Platte ist voll mit der Zwischendatei eines toten Schreibers
         std::string erwartet;
     };
-    for (const Fall& f : {Fall{"halb", 1, false, vollerFehler + " | alte Datei ganz | fuellung"},
-                          Fall{"voll", 0, false, vollerFehler + " | alte Datei ganz | fuellung"},
-                          Fall{"voll mit Resten", 0, true, "kein Fehler | neue Datei | "}}) {
-        Testverzeichnis dir;
-        const std::string ergebnis = imKind([&]() -> std::string {
-            if (const auto fehler = kleinesDateisystem(dir.pfad(), "16k"); !fehler.empty())
-                return "kein kleines Dateisystem (" + fehler + ")";
-            TSetup a = buntesRecord();
-            TSetup b = neuesRecord();
-            Testverzeichnis::schreibe(dir.setupCfg(), "x");
-            settings::schreibsetup(b);
-            const std::string neu = Testverzeichnis::lies(dir.setupCfg());
-            settings::schreibsetup(a);
-            const std::string alt = Testverzeichnis::lies(dir.setupCfg());
+    constexpr long Seiten = 4; // 16 KB
+    const Fall faelle[] = {{"halb", 1, false, vollerFehler + " | alte Datei ganz | fuellung"},
+                           {"voll", 0, false, vollerFehler + " | alte Datei ganz | fuellung"},
+                           {"voll mit Resten", 0, true, "kein Fehler | neue Datei | "}};
+    // Ein echtes kleines tmpfs, wo der Test mounten darf; die nachgebildete Platte immer.
+    for (const bool echt : {true, false})
+        for (const Fall& f : faelle) {
+            Testverzeichnis dir;
+            const std::string ergebnis = imKind([&]() -> std::string {
+                if (!echt)
+                    nachgebildet = NachgebildetePlatte{fs::canonical(dir.pfad()).string(), Seiten};
+                else if (const auto fehler = kleinesDateisystem(dir.pfad(), Seiten);
+                         !fehler.empty())
+                    return "ohne Mount-Recht (" + fehler + ")";
+                TSetup a = buntesRecord();
+                TSetup b = neuesRecord();
+                Testverzeichnis::schreibe(dir.setupCfg(), "x");
+                settings::schreibsetup(b);
+                const std::string neu = Testverzeichnis::lies(dir.setupCfg());
+                settings::schreibsetup(a);
+                const std::string alt = Testverzeichnis::lies(dir.setupCfg());
 
-            std::string fuellung = "fuellung";
-            if (f.fuellungIstRest) {
-                const pid_t tot = ::fork();
-                if (tot == 0)
-                    ::_exit(0);
-                ::waitpid(tot, nullptr, 0);
-                fuellung = "setup.cfg.neu-" + std::to_string(tot) + "-0";
+                std::string fuellung = "fuellung";
+                if (f.fuellungIstRest) {
+                    const pid_t tot = ::fork();
+                    if (tot == 0)
+                        ::_exit(0);
+                    ::waitpid(tot, nullptr, 0);
+                    fuellung = "setup.cfg.neu-" + std::to_string(tot) + "-0";
+                }
+                if (const auto fehler = fuelle(dir.pfad() / fuellung, f.freieSeiten);
+                    !fehler.empty())
+                    return fehler;
+
+                const std::string text = fehlertext([&] { settings::schreibsetup(b); });
+                const std::string jetzt = Testverzeichnis::lies(dir.setupCfg());
+                return text + " | " +
+                       (jetzt == alt ? "alte Datei ganz"
+                        : jetzt == neu
+                            ? "neue Datei"
+                            : "beschaedigt, " + std::to_string(jetzt.size()) + " Bytes") +
+                       " | " + verbunden(reste(dir.pfad()));
+            });
+            if (echt && ergebnis.rfind("ohne Mount-Recht", 0) == 0) {
+                RecordProperty("echtePlatte", ergebnis);
+                continue;
             }
-            if (const auto fehler = fuelle(dir.pfad() / fuellung, f.freieSeiten); !fehler.empty())
-                return fehler;
-
-            const std::string text = fehlertext([&] { settings::schreibsetup(b); });
-            const std::string jetzt = Testverzeichnis::lies(dir.setupCfg());
-            return text + " | " +
-                   (jetzt == alt   ? "alte Datei ganz"
-                    : jetzt == neu ? "neue Datei"
-                                   : "beschaedigt, " + std::to_string(jetzt.size()) + " Bytes") +
-                   " | " + verbunden(reste(dir.pfad()));
-        });
-        // Die Probe braucht ein eigenes kleines Dateisystem (als root oder im
-        // Benutzer-Namensraum); fehlt es, scheitert sie laut statt still zu fehlen.
-        EXPECT_EQ(ergebnis, f.erwartet) << f.name;
-    }
+            EXPECT_EQ(ergebnis, f.erwartet) << f.name << (echt ? ", tmpfs" : ", nachgebildet");
+        }
 }
 
 } // namespace
