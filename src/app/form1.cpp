@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QColor>
+#include <QTimer>
 #include <array>
 #include <functional>
+#include <utility>
 
 #include "app/anfang.h"
 #include "app/fensterset.h"
@@ -22,6 +24,7 @@
 #include "ui/etikett.h"
 #include "ui/knopf.h"
 #include "ui/menue.h"
+#include "ui/waechter.h"
 #include "ui/zeitgeber.h"
 
 using settings::Laufzustand;
@@ -88,6 +91,7 @@ void TForm1::FormShow()
     passeBreiteAn();
     zentriereZaehler();
     richteZaehlerEin();
+    pruefeStartauftrag();
 }
 
 void TForm1::legeKnoepfeAus()
@@ -185,6 +189,24 @@ void TForm1::Timer2Timer()
         verberge();
     }
     Timer2->setzeAktiv(false);
+    pruefeStartauftrag();
+}
+
+void TForm1::pruefeStartauftrag()
+{
+    // Erst nach dem Zeigen: Hinweis oder Passwortabfrage koennen das Hauptfenster noch ersetzen.
+    if (Startauftrag)
+        QTimer::singleShot(0, this, [this] {
+            if (!Startauftrag || Timer2->aktiv() || !sichtbar())
+                return;
+            const int knopf = *std::exchange(Startauftrag, std::nullopt);
+            ui::bewacht([this, knopf] {
+                if (knopf == 0)
+                    Button1Click();
+                else
+                    zugangsStart(knopf);
+            });
+        });
 }
 
 void TForm1::beenden()

@@ -1,6 +1,7 @@
 #pragma once
 // Das Hauptfenster "Kettenruf".
 #include <cstdint>
+#include <optional>
 
 #include "ui/fenster.h"
 
@@ -20,6 +21,9 @@ public:
     void Timer2Timer();
     // Schliesst das Hauptfenster: das Programm endet, auch wenn es gerade verborgen ist.
     void beenden();
+    // Start von der Befehlszeile (0: "Normal starten", 1..3: Zugangsknopf): einmal, sobald das
+    // Hauptfenster nach der Startpruefung sichtbar und bedienbar ist.
+    void setzeStartauftrag(std::optional<int> knopf) { Startauftrag = knopf; }
 
     void Label1Click();
     void Button1Click();
@@ -65,6 +69,8 @@ private:
     void richteZaehlerEin();
     void zugangsStart(int platz);
     void nachStart(bool countdownAn, bool schliessen);
+    void pruefeStartauftrag();
 
     std::int32_t Klickzaehler = 0;
+    std::optional<int> Startauftrag;
 };

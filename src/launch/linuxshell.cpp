@@ -1,14 +1,17 @@
 #include "launch/linuxshell.h"
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "base/texte.h"
 #include "launch/shellworte.h"
+#include "launch/startprotokoll.h"
 
 extern char** environ;
 
@@ -25,6 +28,9 @@ public:
         posix_spawnattr_init(&attribute_);
         if (!verzeichnis.empty())
             posix_spawn_file_actions_addchdir_np(&aktionen_, verzeichnis.c_str());
+        // Die Ausgaben der Kinder gehoeren nicht ins Startprotokoll auf stderr.
+        posix_spawn_file_actions_addopen(&aktionen_, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_adddup2(&aktionen_, STDOUT_FILENO, STDERR_FILENO);
         posix_spawn_file_actions_addclosefrom_np(&aktionen_, 3);
         sigset_t signale;
         sigemptyset(&signale);
@@ -43,8 +49,8 @@ public:
     Startvorgabe(const Startvorgabe&) = delete;
     Startvorgabe& operator=(const Startvorgabe&) = delete;
 
-    // Fehler (fehlende Datei, fehlendes Verzeichnis) bleiben stumm.
-    void starte(const std::string& programm, std::vector<std::string>& argumente, bool imPfad)
+    // Gibt den Fehler von posix_spawn zurueck, 0 bei Erfolg.
+    int starte(const std::string& programm, std::vector<std::string>& argumente, bool imPfad)
     {
         std::vector<char*> argv;
         argv.reserve(argumente.size() + 1);
@@ -52,16 +58,81 @@ public:
             argv.push_back(a.data());
         argv.push_back(nullptr);
         pid_t kind = 0;
-        if (imPfad)
-            posix_spawnp(&kind, programm.c_str(), &aktionen_, &attribute_, argv.data(), environ);
-        else
-            posix_spawn(&kind, programm.c_str(), &aktionen_, &attribute_, argv.data(), environ);
+        return imPfad ? posix_spawnp(&kind, programm.c_str(), &aktionen_, &attribute_, argv.data(),
+                                     environ)
+                      : posix_spawn(&kind, programm.c_str(), &aktionen_, &attribute_, argv.data(),
+                                    environ);
     }
 
 private:
     posix_spawn_file_actions_t aktionen_{};
     posix_spawnattr_t attribute_{};
 };
+
+// Uebergibt versuch.datei an xdg-open (ohne Parameter) und traegt den Ausgang ein.
+void oeffne(Startvorgabe& vorgabe, Startversuch& versuch)
+{
+    versuch.weg = Startweg::Oeffner;
+    versuch.parameter.clear();
+    std::vector<std::string> argumente{"xdg-open", versuch.datei};
+    const int fehler = vorgabe.starte("xdg-open", argumente, true);
+    if (fehler == ENOENT) {
+        versuch.fehler = Startfehler::OeffnerFehlt;
+    } else if (fehler != 0) {
+        versuch.fehler = Startfehler::System;
+        versuch.fehlernummer = fehler;
+    }
+}
+
+// Startet datei und sagt, wie es ausging; nichts davon erreicht ein Fenster.
+Startversuch versucheStart(const std::string& datei, const std::string& parameter,
+                           const std::string& verzeichnis)
+{
+    const std::string ort = base::utf8AusCp1252(verzeichnis);
+    const std::string ziel = base::utf8AusCp1252(datei);
+    std::error_code ohne;
+    Startversuch versuch{ziel, base::utf8AusCp1252(parameter),
+                         ort.empty() ? std::filesystem::current_path(ohne).string() : ort};
+    if (ziel.empty()) {
+        versuch.fehler = Startfehler::KeinPfad;
+        return versuch;
+    }
+    if (!ort.empty() && !std::filesystem::is_directory(ort, ohne)) {
+        versuch.fehler = Startfehler::VerzeichnisFehlt;
+        return versuch;
+    }
+    Startvorgabe vorgabe(ort);
+    if (istAdresse(ziel)) {
+        versuch.datei = kodiereAdresse(ziel);
+        oeffne(vorgabe, versuch);
+        return versuch;
+    }
+    // Ein relativer Name gilt wie beim Windows-Vorbild im Arbeitsverzeichnis.
+    std::filesystem::path pfad(ziel);
+    if (pfad.is_relative() && !ort.empty())
+        pfad = std::filesystem::path(ort) / pfad;
+    versuch.datei = pfad.string();
+    struct stat info {};
+    if (::stat(pfad.c_str(), &info) != 0) {
+        const int fehler = errno;
+        versuch.fehler =
+            fehler == ENOENT || fehler == ENOTDIR ? Startfehler::DateiFehlt : Startfehler::System;
+        versuch.fehlernummer = fehler;
+        return versuch;
+    }
+    if (S_ISREG(info.st_mode) && (info.st_mode & (S_IXUSR | S_IXGRP | S_IXOTH)) != 0) {
+        std::vector<std::string> argumente = teileParameter(versuch.parameter);
+        argumente.insert(argumente.begin(), pfad.string());
+        if (const int fehler = vorgabe.starte(pfad.string(), argumente, false)) {
+            versuch.fehler = Startfehler::System;
+            versuch.fehlernummer = fehler;
+        }
+        return versuch;
+    }
+    // Dokument (oder Ordner): der Oeffner des Desktops entscheidet.
+    oeffne(vorgabe, versuch);
+    return versuch;
+}
 
 } // namespace
 
@@ -82,30 +153,7 @@ LinuxShell::~LinuxShell()
 void LinuxShell::fuehreAus(const std::string& datei, const std::string& parameter,
                            const std::string& verzeichnis, int /*anzeige*/)
 {
-    const std::string ort = base::utf8AusCp1252(verzeichnis);
-    Startvorgabe vorgabe(ort);
-    const std::string ziel = base::utf8AusCp1252(datei);
-    if (istAdresse(ziel)) {
-        std::vector<std::string> argumente{"xdg-open", kodiereAdresse(ziel)};
-        vorgabe.starte("xdg-open", argumente, true);
-        return;
-    }
-    // Ein relativer Name gilt wie beim Windows-Vorbild im Arbeitsverzeichnis.
-    std::filesystem::path pfad(ziel);
-    if (pfad.is_relative() && !ort.empty())
-        pfad = std::filesystem::path(ort) / pfad;
-    struct stat info {};
-    if (ziel.empty() || ::stat(pfad.c_str(), &info) != 0)
-        return;
-    if (S_ISREG(info.st_mode) && (info.st_mode & (S_IXUSR | S_IXGRP | S_IXOTH)) != 0) {
-        std::vector<std::string> argumente = teileParameter(base::utf8AusCp1252(parameter));
-        argumente.insert(argumente.begin(), pfad.string());
-        vorgabe.starte(pfad.string(), argumente, false);
-        return;
-    }
-    // Dokument (oder Ordner): der Oeffner des Desktops entscheidet.
-    std::vector<std::string> argumente{"xdg-open", pfad.string()};
-    vorgabe.starte("xdg-open", argumente, true);
+    protokolliere(protokollzeile(versucheStart(datei, parameter, verzeichnis)));
 }
 
 } // namespace launch

@@ -7,8 +7,9 @@
 
 namespace launch {
 
-// Jeder Start laeuft in eigener Sitzung, im angegebenen Verzeichnis, ohne Deskriptoren ausser 0-2,
-// und ueberlebt Kettenruf. Scheitert ein Start, passiert nichts.
+// Jeder Start laeuft in eigener Sitzung, im angegebenen Verzeichnis, ohne Deskriptoren ausser 0-2
+// (1 und 2 auf /dev/null), und ueberlebt Kettenruf. Jeder Versuch schreibt eine Zeile ins
+// Startprotokoll auf stderr; ein Fenster erfaehrt nichts davon.
 // Solange ein Objekt lebt, raeumt der Kern beendete Kinder selbst ab (SA_NOCLDWAIT): waitpid auf
 // eigene Kinder geht dann nicht; der Destruktor stellt den alten Zustand wieder her.
 class LinuxShell : public base::Shell {

@@ -14,18 +14,33 @@
 namespace ui {
 
 namespace {
+// Qt bricht nach jedem Bindestrich um; ein Wortverbinder dahinter haelt "-->" und
+// "DFÜ-Netzwerk" zusammen, ohne dass sich am sichtbaren Text etwas aendert.
+QString ohneUmbruchNachBindestrich(const QString& text)
+{
+    constexpr QChar Wortverbinder(0x2060);
+    QString ergebnis;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        ergebnis += text[i];
+        if (text[i] == u'-' && i + 1 < text.size() && !text[i + 1].isSpace())
+            ergebnis += Wortverbinder;
+    }
+    return ergebnis;
+}
+
 void zeigeBox(QMessageBox::Icon symbol, const std::string& text)
 {
     const QPointer<QWidget> fenster = QApplication::activeWindow();
-    QMessageBox box(symbol, QString::fromLatin1(Anwendungstitel), zuQt(text), QMessageBox::Ok,
-                    fenster);
+    const QString meldung = zuQt(text);
+    QMessageBox box(symbol, QString::fromLatin1(Anwendungstitel),
+                    ohneUmbruchNachBindestrich(meldung), QMessageBox::Ok, fenster);
     box.setTextFormat(Qt::PlainText);
     // Strg+C kopiert Titel, Text und Knopf wie der Meldungskasten unter Windows.
     const QShortcut kopieren(QKeySequence::Copy, &box);
-    QObject::connect(&kopieren, &QShortcut::activated, &box, [&box] {
+    QObject::connect(&kopieren, &QShortcut::activated, &box, [&box, &meldung] {
         const QString strich = QStringLiteral("---------------------------\n");
         QApplication::clipboard()->setText(strich + box.windowTitle() + QLatin1Char('\n') + strich +
-                                           box.text() + QLatin1Char('\n') + strich +
+                                           meldung + QLatin1Char('\n') + strich +
                                            QStringLiteral("OK   \n") + strich);
     });
     box.exec();

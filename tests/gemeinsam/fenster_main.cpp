@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ui/schrift.h"
+#include "ui/sprache.h"
 
 int main(int argc, char** argv)
 {
@@ -12,6 +13,8 @@ int main(int argc, char** argv)
     QApplication anwendung(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     ui::setzeGrundschrift(anwendung);
+    // Wie das Programm; fehlt die Datei, scheitern die Tests der deutschen Qt-Texte.
+    ui::ladeQtTexte(anwendung);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -31,8 +31,10 @@ fs::path schreibeSkript(const fs::path& ort, const std::string& name, const fs::
 {
     const fs::path skript = ort / name;
     std::ofstream(skript) << "#!/bin/sh\n"
-                          << "aus='" << aufrufe.string() << "/'\"${0##*/}.$$\"\n"
-                          << "ls -l /proc/$$/fd > \"$aus.fds\"\n"
+                          << "aus='" << aufrufe.string()
+                          << "/'\"${0##*/}.$$\"\n"
+                          // Ueber eine Pipe, damit die Umlenkung nicht 1 der Shell selbst aendert.
+                          << "ls -l /proc/$$/fd | cat > \"$aus.fds\"\n"
                           << "pwd > \"$aus.pwd\"\n"
                           << "printf '%s\\0' \"$@\" > \"$aus.args\"\n"
                           << vorDemEnde << "\n"
@@ -147,12 +149,13 @@ int eigeneZombies()
     return anzahl;
 }
 
-// Setzt PATH fuer die Dauer eines Tests.
+// Setzt PATH fuer die Dauer eines Tests: vorne davor, oder allein.
 class Suchpfad {
 public:
-    explicit Suchpfad(const fs::path& vorne) : alt_(std::getenv("PATH") ? std::getenv("PATH") : "")
+    explicit Suchpfad(const fs::path& vorne, bool allein = false)
+        : alt_(std::getenv("PATH") ? std::getenv("PATH") : "")
     {
-        ::setenv("PATH", (vorne.string() + ":" + alt_).c_str(), 1);
+        ::setenv("PATH", (allein ? vorne.string() : vorne.string() + ":" + alt_).c_str(), 1);
     }
     ~Suchpfad() { ::setenv("PATH", alt_.c_str(), 1); }
 
@@ -201,12 +204,16 @@ TEST_F(LaunchLinuxShell, ParameterKommenWoertlichAnUndNichtsLeckt)
         EXPECT_EQ(arbeitsverzeichnis(aufruf), arbeitsort.string());
         // Kein Ziel eines eigenen Deskriptors ab 3 taucht im Kind auf (die Shell haelt ausser
         // 0-2 nur ihr Skript und Sicherungskopien von 0-2).
-        for (const auto& [fd, ziel] : deskriptoren(aufruf)) {
+        const auto fds = deskriptoren(aufruf);
+        for (const auto& [fd, ziel] : fds) {
             SCOPED_TRACE(std::to_string(fd) + " -> " + ziel);
             if (fd > 2) {
                 EXPECT_EQ(eigene.count(ziel), 0u);
             }
         }
+        // Die Ausgaben des Kindes mischen sich nicht ins Startprotokoll auf stderr.
+        EXPECT_EQ(fds.at(1), "/dev/null");
+        EXPECT_EQ(fds.at(2), "/dev/null");
         // Eigene Sitzung: Sitzungsnummer ist die eigene Prozessnummer.
         const auto status = statusAus(lies(aufruf.string() + ".stat"));
         EXPECT_EQ(std::to_string(status.sitzung), aufruf.extension().string().substr(1));
@@ -240,7 +247,7 @@ TEST_F(LaunchLinuxShell, GestartetesProgrammUeberlebtSeinenStarter)
     EXPECT_NE(spaeter.eltern, ::getpid());
 }
 
-TEST_F(LaunchLinuxShell, FehlstartIstStummUndDieFolgeGehtWeiter)
+TEST_F(LaunchLinuxShell, FehlstartIstImFensterStummUndDieFolgeGehtWeiter)
 {
     const fs::path a = schreibeSkript(verzeichnis.pfad(), "a.sh", aufrufe);
     const fs::path b = schreibeSkript(verzeichnis.pfad(), "b.sh", aufrufe);
@@ -257,8 +264,25 @@ TEST_F(LaunchLinuxShell, FehlstartIstStummUndDieFolgeGehtWeiter)
     Meldungsrekorder meldungen; // keine Meldung erwartet
     launch::LinuxShell shell;
     base::setzeShell(&shell);
+    testing::internal::CaptureStderr();
     EXPECT_TRUE(launch::starteProgrammfolge(setup));
+    const std::string protokoll = testing::internal::GetCapturedStderr();
     base::setzeShell(nullptr);
+    // Jeder Versuch eine Zeile; die gescheiterten sagen, woran.
+    const std::string arbeitsortUtf8 = arbeitsort.string();
+    EXPECT_EQ(protokoll, "kettenruf: nicht gestartet: „" + ort + "/fehlt.sh“ in „" + ort +
+                             "“: Datei nicht gefunden\n"
+                             "kettenruf: nicht gestartet: „" +
+                             a.string() + "“ in „" + ort +
+                             "/gibtsnicht“: Arbeitsverzeichnis nicht gefunden\n"
+                             "kettenruf: gestartet: „" +
+                             b.string() + "“ in „" + arbeitsortUtf8 +
+                             "“\n"
+                             "kettenruf: gestartet: „" +
+                             b.string() + "“ in „" + arbeitsortUtf8 +
+                             "“\n"
+                             "kettenruf: gestartet: „" +
+                             ort + "/c.sh“ in „" + ort + "“\n");
 
     const auto fertig = warteAufAufrufe(aufrufe, 3);
     ASSERT_EQ(fertig.size(), 3u);
@@ -314,4 +338,45 @@ TEST_F(LaunchLinuxShell, DokumenteUndAdressenGehenAnXdgOpen)
         EXPECT_EQ(argumente(fertig[0]), std::vector<std::string>{fall.argument});
         EXPECT_EQ(arbeitsverzeichnis(fertig[0]), fall.pwd);
     }
+}
+
+TEST_F(LaunchLinuxShell, GescheiterterStartNenntImProtokollDenGrund)
+{
+    const fs::path ohneInterpreter = verzeichnis.pfad() / "ohne.sh";
+    std::ofstream(ohneInterpreter) << "#!/gibt/es/nicht\n";
+    const fs::path unbekannt = verzeichnis.pfad() / "unbekannt";
+    std::ofstream(unbekannt) << "kein Programm\n";
+    for (const fs::path& datei : {ohneInterpreter, unbekannt})
+        fs::permissions(datei, fs::perms::owner_all);
+    const fs::path dokument = arbeitsort / "notiz.txt";
+    Testverzeichnis::schreibe(dokument, "Hallo");
+    const fs::path leer = verzeichnis.pfad() / "leer";
+    fs::create_directories(leer);
+    const Suchpfad ohneOeffner(leer, true);
+
+    const std::string ort = verzeichnis.pfad().string();
+    struct Fall {
+        std::string datei; // UTF-8
+        std::string zeile;
+    };
+    const std::vector<Fall> faelle = {
+        {"", "„“ in „" + ort + "“: kein Pfad angegeben"},
+        {ohneInterpreter.string(), "„" + ohneInterpreter.string() + "“ in „" + ort +
+                                       "“: Datei oder ihr Interpreter nicht gefunden"},
+        {unbekannt.string(),
+         "„" + unbekannt.string() + "“ in „" + ort + "“: nicht ausführbar (unbekanntes Format)"},
+        {dokument.string(),
+         "„" + dokument.string() + "“ in „" + ort + "“: xdg-open nicht gefunden (Paket xdg-utils)"},
+        {"https://example.org/a b",
+         "„https://example.org/a%20b“ in „" + ort + "“: xdg-open nicht gefunden (Paket xdg-utils)"},
+    };
+    launch::LinuxShell shell;
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.datei);
+        testing::internal::CaptureStderr();
+        shell.fuehreAus(base::cp1252AusUtf8(fall.datei), "", ort, base::SW_SHOWNORMAL);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  "kettenruf: nicht gestartet: " + fall.zeile + "\n");
+    }
+    EXPECT_TRUE(warteAufAufrufe(aufrufe, 0).empty());
 }

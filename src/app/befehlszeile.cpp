@@ -1,0 +1,110 @@
+#include "app/befehlszeile.h"
+
+namespace app {
+
+namespace {
+
+constexpr int FalscheBedienung = 2;
+
+std::string hilfetext(const std::string& setupOrt)
+{
+    return "Aufruf: kettenruf [OPTION]\n"
+           "Startet eine Kette von Programmen mit einem Klick.\n"
+           "\n"
+           "Optionen:\n"
+           "  --normal       startet wie ein Klick auf den ersten Knopf („Normal starten“)\n"
+           "  --zugang N     startet wie ein Klick auf den Knopf des Zugangsprogramms N\n"
+           "                 (1, 2 oder 3); ist der Platz leer, geschieht nichts\n"
+           "  -h, --help     zeigt diese Hilfe und endet\n"
+           "  -v, --version  zeigt die Version und endet\n"
+           "\n"
+           "Ohne Option öffnet sich nur das Hauptfenster. Mit --normal oder --zugang kommen\n"
+           "vorher wie immer der Hinweis beim ersten Start und die Passwortabfrage; der Start\n"
+           "folgt, sobald das Hauptfenster bereit ist.\n"
+           "\n"
+           "Einstellungen: setup.cfg liegt neben dem Programm, wenn dieser Ordner beschreibbar\n"
+           "ist, sonst im Konfigurationsordner des Benutzers. Diese Datei wird gelesen:\n"
+           "  " +
+           setupOrt +
+           "\n"
+           "\n"
+           "Jeder Programmstart steht als eine Zeile auf der Standardfehlerausgabe.\n"
+           "Exit-Status: 0 bei Erfolg, 2 bei falscher Bedienung.\n";
+}
+
+Aufruf falsch(const std::string& grund)
+{
+    Aufruf aufruf;
+    aufruf.fensterStarten = false;
+    aufruf.exitStatus = FalscheBedienung;
+    aufruf.fehler = "kettenruf: " + grund + "\nMehr mit „kettenruf --help“.\n";
+    return aufruf;
+}
+
+Aufruf nurText(std::string text)
+{
+    Aufruf aufruf;
+    aufruf.fensterStarten = false;
+    aufruf.ausgabe = std::move(text);
+    return aufruf;
+}
+
+std::string name(Startknopf knopf)
+{
+    return knopf == 0 ? "--normal" : "--zugang " + std::to_string(knopf);
+}
+
+std::optional<Startknopf> zugangsnummer(const std::string& text)
+{
+    if (text == "1" || text == "2" || text == "3")
+        return text[0] - '0';
+    return std::nullopt;
+}
+
+} // namespace
+
+Aufruf leseAufruf(const std::vector<std::string>& argumente, const std::string& setupOrt)
+{
+    // Der Reihe nach wie getopt: was zuerst kommt, Hilfe, Version oder Fehler, entscheidet.
+    Aufruf aufruf;
+    bool optionenZuEnde = false;
+    for (std::size_t i = 0; i < argumente.size(); ++i) {
+        const std::string& argument = argumente[i];
+        std::optional<Startknopf> knopf;
+        if (optionenZuEnde || argument.empty() || argument[0] != '-' || argument == "-") {
+            return falsch("unerwartetes Argument „" + argument + "“");
+        } else if (argument == "--") {
+            optionenZuEnde = true;
+            continue;
+        } else if (argument == "-h" || argument == "--help") {
+            return nurText(hilfetext(setupOrt));
+        } else if (argument == "-v" || argument == "--version") {
+            return nurText("Kettenruf 2.0\n");
+        } else if (argument == "--normal") {
+            knopf = 0;
+        } else if (argument.starts_with("--normal=")) {
+            return falsch("--normal nimmt keinen Wert");
+        } else if (argument == "--zugang" || argument.starts_with("--zugang=")) {
+            std::string wert;
+            if (argument == "--zugang") {
+                if (i + 1 == argumente.size())
+                    return falsch("--zugang braucht eine Nummer (1, 2 oder 3)");
+                wert = argumente[++i];
+            } else {
+                wert = argument.substr(argument.find('=') + 1);
+            }
+            knopf = zugangsnummer(wert);
+            if (!knopf)
+                return falsch("ungültige Nummer „" + wert + "“ für --zugang (1, 2 oder 3)");
+        } else {
+            return falsch("unbekannte Option „" + argument + "“");
+        }
+        if (aufruf.startknopf)
+            return falsch("nur ein Start auf einmal, nicht " + name(*aufruf.startknopf) + " und " +
+                          name(*knopf));
+        aufruf.startknopf = knopf;
+    }
+    return aufruf;
+}
+
+} // namespace app

@@ -1,0 +1,24 @@
+#pragma once
+// Die Befehlszeile, gelesen bevor ein Fenster oder eine Anzeige gebraucht wird.
+// Die Texte gehen ans Terminal und sind darum UTF-8, nicht Windows-1252.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+// 0 ist "Normal starten", 1..3 der Knopf des Zugangsprogramms mit dieser Nummer.
+using Startknopf = int;
+
+struct Aufruf {
+    bool fensterStarten = true; // false: Texte ausgeben und mit exitStatus enden
+    int exitStatus = 0;
+    std::string ausgabe; // stdout
+    std::string fehler;  // stderr
+    std::optional<Startknopf> startknopf;
+};
+
+// argumente ohne den Programmnamen; setupOrt ist der Pfad, den --help nennt.
+Aufruf leseAufruf(const std::vector<std::string>& argumente, const std::string& setupOrt);
+
+} // namespace app

@@ -1,0 +1,85 @@
+#include "launch/startprotokoll.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace launch {
+
+namespace {
+
+std::string zitiert(const std::string& text)
+{
+    return "„" + text + "“";
+}
+
+std::string systemgrund(int fehlernummer)
+{
+    switch (fehlernummer) {
+    case ENOENT:
+        // Die Datei gab es beim Pruefen noch: meist fehlt ihr Interpreter (#!-Zeile).
+        return "Datei oder ihr Interpreter nicht gefunden";
+    case EACCES:
+    case EPERM:
+        return "nicht ausführbar (keine Berechtigung)";
+    case ENOEXEC:
+        return "nicht ausführbar (unbekanntes Format)";
+    case ENOTDIR:
+        return "ein Teil des Pfades ist kein Verzeichnis";
+    case ETXTBSY:
+        return "Datei wird gerade geschrieben";
+    case E2BIG:
+        return "Parameter zu lang";
+    case ENOMEM:
+    case EAGAIN:
+        return "zu wenig Speicher oder zu viele Prozesse";
+    default:
+        return "Systemfehler " + std::to_string(fehlernummer);
+    }
+}
+
+std::string grund(const Startversuch& versuch)
+{
+    switch (*versuch.fehler) {
+    case Startfehler::KeinPfad:
+        return "kein Pfad angegeben";
+    case Startfehler::DateiFehlt:
+        return "Datei nicht gefunden";
+    case Startfehler::VerzeichnisFehlt:
+        return "Arbeitsverzeichnis nicht gefunden";
+    case Startfehler::OeffnerFehlt:
+        return "xdg-open nicht gefunden (Paket xdg-utils)";
+    case Startfehler::System:
+        break;
+    }
+    return systemgrund(versuch.fehlernummer);
+}
+
+} // namespace
+
+std::string protokollzeile(const Startversuch& versuch)
+{
+    std::string zeile = "kettenruf: ";
+    if (versuch.fehler)
+        zeile += "nicht gestartet: ";
+    else if (versuch.weg == Startweg::Oeffner)
+        zeile += "an xdg-open übergeben: ";
+    else
+        zeile += "gestartet: ";
+    zeile += zitiert(versuch.datei);
+    if (!versuch.parameter.empty())
+        zeile += " mit " + zitiert(versuch.parameter);
+    zeile += " in " + zitiert(versuch.verzeichnis);
+    if (versuch.fehler)
+        zeile += ": " + grund(versuch);
+    return zeile;
+}
+
+void protokolliere(const std::string& zeile)
+{
+    const std::string ganz = zeile + '\n';
+    // Ein kaputtes stderr (geschlossen, volle Platte) haelt keinen Start auf.
+    [[maybe_unused]] const ssize_t geschrieben = ::write(STDERR_FILENO, ganz.data(), ganz.size());
+}
+
+} // namespace launch

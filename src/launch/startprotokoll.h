@@ -1,0 +1,31 @@
+#pragma once
+// Das Startprotokoll: eine deutsche Zeile je Startversuch auf stderr, damit ein Programm, das
+// nie erschien, eine Spur hinterlaesst. Die Fenster bleiben still.
+// Die Texte sind Pfade des Systems und gehen ans Terminal: UTF-8.
+#include <optional>
+#include <string>
+
+namespace launch {
+
+// Die Datei selbst ausfuehren, oder sie dem Oeffner des Desktops (xdg-open) geben.
+enum class Startweg { Direkt, Oeffner };
+
+enum class Startfehler { KeinPfad, DateiFehlt, VerzeichnisFehlt, OeffnerFehlt, System };
+
+struct Startversuch {
+    std::string datei; // wie gestartet: aufgeloester Pfad oder Adresse
+    std::string parameter;
+    std::string verzeichnis; // das tatsaechliche Arbeitsverzeichnis
+    Startweg weg = Startweg::Direkt;
+    std::optional<Startfehler> fehler{};
+    int fehlernummer = 0; // errno bei Startfehler::System
+};
+
+// Ohne Zeilenende.
+std::string protokollzeile(const Startversuch& versuch);
+
+// Die eine Stelle, die ins Protokoll schreibt: die Zeile mit Zeilenende in einem Stueck auf
+// stderr, damit sich Zeilen nebenlaeufiger Schreiber nicht mischen.
+void protokolliere(const std::string& zeile);
+
+} // namespace launch

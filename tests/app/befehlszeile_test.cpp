@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include "app/befehlszeile.h"
+
+namespace {
+
+const std::string SetupOrt = "/home/anna/.config/kettenruf/setup.cfg";
+
+app::Aufruf lies(const std::vector<std::string>& argumente)
+{
+    return app::leseAufruf(argumente, SetupOrt);
+}
+
+TEST(AppBefehlszeile, StartaktionenOeffnenDasFensterMitIhremKnopf)
+{
+    struct Fall {
+        std::vector<std::string> argumente;
+        std::optional<app::Startknopf> knopf;
+    };
+    const std::vector<Fall> faelle = {
+        {{}, std::nullopt},      {{"--"}, std::nullopt}, {{"--normal"}, 0},
+        {{"--zugang", "1"}, 1},  {{"--zugang", "3"}, 3}, {{"--zugang=2"}, 2},
+        {{"--normal", "--"}, 0},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(testing::PrintToString(fall.argumente));
+        const app::Aufruf aufruf = lies(fall.argumente);
+        EXPECT_TRUE(aufruf.fensterStarten);
+        EXPECT_EQ(aufruf.startknopf, fall.knopf);
+        EXPECT_EQ(aufruf.ausgabe, "");
+        EXPECT_EQ(aufruf.fehler, "");
+    }
+}
+
+TEST(AppBefehlszeile, HilfeNenntJedeOptionUndDenOrtVonSetupCfg)
+{
+    for (const char* option : {"--help", "-h"}) {
+        SCOPED_TRACE(option);
+        const app::Aufruf aufruf = lies({option});
+        EXPECT_FALSE(aufruf.fensterStarten);
+        EXPECT_EQ(aufruf.exitStatus, 0);
+        EXPECT_EQ(aufruf.fehler, "");
+        for (const char* text : {"Aufruf: kettenruf", "--normal", "--zugang N", "-h, --help",
+                                 "-v, --version", "neben dem Programm, wenn dieser Ordner",
+                                 "sonst im Konfigurationsordner des Benutzers"})
+            EXPECT_NE(aufruf.ausgabe.find(text), std::string::npos) << text;
+        EXPECT_NE(aufruf.ausgabe.find("\n  " + SetupOrt + "\n"), std::string::npos);
+    }
+}
+
+TEST(AppBefehlszeile, VersionAufStdout)
+{
+    for (const char* option : {"--version", "-v"}) {
+        const app::Aufruf aufruf = lies({option});
+        EXPECT_FALSE(aufruf.fensterStarten);
+        EXPECT_EQ(aufruf.exitStatus, 0);
+        EXPECT_EQ(aufruf.ausgabe, "Kettenruf 2.0\n");
+        EXPECT_EQ(aufruf.fehler, "");
+    }
+}
+
+TEST(AppBefehlszeile, FehlbedienungMeldetAufStderrMitStatus2)
+{
+    struct Fall {
+        std::vector<std::string> argumente;
+        std::string grund;
+    };
+    const std::vector<Fall> faelle = {
+        {{"--start"}, "unbekannte Option „--start“"},
+        {{"-n"}, "unbekannte Option „-n“"},
+        {{"--Normal"}, "unbekannte Option „--Normal“"},
+        {{"--normal=1"}, "--normal nimmt keinen Wert"},
+        {{"--zugang"}, "--zugang braucht eine Nummer (1, 2 oder 3)"},
+        {{"--zugang", "0"}, "ungültige Nummer „0“ für --zugang (1, 2 oder 3)"},
+        {{"--zugang", "4"}, "ungültige Nummer „4“ für --zugang (1, 2 oder 3)"},
+        {{"--zugang", " 1"}, "ungültige Nummer „ 1“ für --zugang (1, 2 oder 3)"},
+        {{"--zugang=x"}, "ungültige Nummer „x“ für --zugang (1, 2 oder 3)"},
+        {{"--zugang", "--normal"}, "ungültige Nummer „--normal“ für --zugang (1, 2 oder 3)"},
+        {{"--normal", "--zugang", "2"}, "nur ein Start auf einmal, nicht --normal und --zugang 2"},
+        {{"--normal", "--normal"}, "nur ein Start auf einmal, nicht --normal und --normal"},
+        {{"setup.cfg"}, "unerwartetes Argument „setup.cfg“"},
+        {{"--", "--help"}, "unerwartetes Argument „--help“"},
+        {{"-"}, "unerwartetes Argument „-“"},
+        // Der Reihe nach: ein Fehler vor --help zaehlt.
+        {{"--bla", "--help"}, "unbekannte Option „--bla“"},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(testing::PrintToString(fall.argumente));
+        const app::Aufruf aufruf = lies(fall.argumente);
+        EXPECT_FALSE(aufruf.fensterStarten);
+        EXPECT_EQ(aufruf.exitStatus, 2);
+        EXPECT_EQ(aufruf.ausgabe, "");
+        EXPECT_EQ(aufruf.fehler, "kettenruf: " + fall.grund + "\nMehr mit „kettenruf --help“.\n");
+    }
+}
+
+TEST(AppBefehlszeile, HilfeUndVersionGehenEinemSpaeterenFehlerVor)
+{
+    EXPECT_EQ(lies({"--normal", "--help", "--bla"}).exitStatus, 0);
+    EXPECT_EQ(lies({"--version", "--zugang", "9"}).ausgabe, "Kettenruf 2.0\n");
+}
+
+} // namespace
