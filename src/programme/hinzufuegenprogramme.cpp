@@ -35,7 +35,7 @@ THinzufuegenprogramme::THinzufuegenprogramme()
     : ui::Fenster("Programme hinzufügen"_cp, 377, 273),
       GroupBox2(new ui::Gruppe(flaeche(), "Programm auswählen"_cp, 5, 0, 365, 177)),
       Label1(new ui::Etikett(GroupBox2, "Programm:", 10, 24)),
-      Edit1(new ui::Eingabe(GroupBox2, settings::KeinPfad, 112, 20, 140)),
+      Edit1(new ui::Eingabe(GroupBox2, settings::KeinPfad, 70, 20, 182)),
       Button4(frageknopf(GroupBox2, 256, 20,
                          "Geben Sie hier den Pfad und den Dateinamen des Programmes ein."_cp)),
       Auswaehlen(new ui::Knopf(GroupBox2, "&Durchsuchen", 281, 18, 77, 25)),
@@ -65,6 +65,7 @@ THinzufuegenprogramme::THinzufuegenprogramme()
       Timer1(new ui::Zeitgeber(this, 100, false))
 {
     auswahlComboBox1->setzeListe({"Internetexplorer", "Outlook", "Netscape", "leer"});
+    Edit1->setzeTextAlsTooltip();
     Button6->setzeAbbrechen(true);
     GroupBox1->hide();
     setzeAussenhoehe(programme::HoeheZu);

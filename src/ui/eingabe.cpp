@@ -31,8 +31,7 @@ QValidator* einzeilig(QObject* eltern)
     return new Einzeilig(eltern);
 }
 
-Eingabe::Eingabe(QWidget* eltern, std::string_view text, int links, int oben, int breite,
-                 int hoehe)
+Eingabe::Eingabe(QWidget* eltern, std::string_view text, int links, int oben, int breite, int hoehe)
     : QLineEdit(eltern)
 {
     setGeometry(links, oben, breite, hoehe);
@@ -56,6 +55,12 @@ void Eingabe::setzeMaskiert(bool maskiert)
 {
     setEchoMode(maskiert ? QLineEdit::Password : QLineEdit::Normal);
     setStyleSheet(maskiert ? QStringLiteral("lineedit-password-character: 42") : QString());
+}
+
+void Eingabe::setzeTextAlsTooltip()
+{
+    setToolTip(QLineEdit::text());
+    connect(this, &QLineEdit::textChanged, this, &QWidget::setToolTip);
 }
 
 void Eingabe::keyPressEvent(QKeyEvent* ereignis)

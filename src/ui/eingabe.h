@@ -15,11 +15,14 @@ QValidator* einzeilig(QObject* eltern);
 
 class Eingabe : public QLineEdit {
 public:
-    Eingabe(QWidget* eltern, std::string_view text, int links, int oben, int breite, int hoehe = 21);
+    Eingabe(QWidget* eltern, std::string_view text, int links, int oben, int breite,
+            int hoehe = 21);
 
     void setzeText(std::string_view text);
     std::string text() const;
     void setzeMaskiert(bool maskiert);
+    // Der ganze Text als Tooltip, auch wenn das Feld nur seinen Anfang zeigt (lange Pfade).
+    void setzeTextAlsTooltip();
 
     // Vor dem Einfuegen des Zeichens; Enter kommt als '\r'.
     std::function<void(char)> beiTaste;

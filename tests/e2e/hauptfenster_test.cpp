@@ -1,10 +1,8 @@
-#include <algorithm>
 #include <chrono>
-#include <fstream>
 #include <gtest/gtest.h>
-#include <sstream>
 #include <thread>
 
+#include "gemeinsam/endehilfe.h"
 #include "gemeinsam/testverzeichnis.h"
 #include "gemeinsam/xsitzung.h"
 #include "settings/passwort.h"
@@ -13,56 +11,9 @@
 namespace {
 
 using namespace std::chrono_literals;
-
-// Einstellungen wie nach dem ersten Start, veraendert und als setup.cfg neben das Programm gelegt.
-void legeSetupAn(const XSitzung& sitzung, const std::function<void(settings::TSetup&)>& aendere)
-{
-    const Testverzeichnis werkstatt;
-    settings::TSetup setup;
-    settings::TLaufzustand zustand;
-    settings::lesesetup(setup, zustand);
-    aendere(setup);
-    settings::schreibsetup(setup);
-    Testverzeichnis::schreibe(sitzung.setupCfg(), Testverzeichnis::lies(werkstatt.setupCfg()));
-}
-
-// Ein Skript in eigenem Verzeichnis, das PID, Namen und Arbeitsverzeichnis ins Protokoll schreibt.
-std::filesystem::path legeSkriptAn(const std::filesystem::path& verzeichnis,
-                                   const std::string& name, const std::filesystem::path& protokoll)
-{
-    std::filesystem::create_directory(verzeichnis);
-    const auto skript = verzeichnis / "aufnahme";
-    std::ofstream(skript) << "#!/bin/sh\necho \"$$ " << name << " $(pwd)\" >> '"
-                          << protokoll.string() << "'\n";
-    std::filesystem::permissions(skript, std::filesystem::perms::owner_all |
-                                             std::filesystem::perms::group_read |
-                                             std::filesystem::perms::others_read);
-    return skript;
-}
-
-std::vector<std::string> zeilen(const std::filesystem::path& datei)
-{
-    std::vector<std::string> ergebnis;
-    std::istringstream ein(Testverzeichnis::lies(datei));
-    for (std::string zeile; std::getline(ein, zeile);)
-        ergebnis.push_back(zeile);
-    return ergebnis;
-}
-
-// Der naechste sichtbare "Kettenruf"-Meldungskasten, der nicht alt ist.
-std::string naechsteMeldung(XSitzung& sitzung, const std::string& alt)
-{
-    const auto ende = std::chrono::steady_clock::now() + 10s;
-    while (std::chrono::steady_clock::now() < ende) {
-        std::istringstream gefunden(
-            sitzung.xdotool({"search", "--onlyvisible", "--name", "^Kettenruf$"}));
-        for (std::string kennung; std::getline(gefunden, kennung);)
-            if (kennung != alt)
-                return kennung;
-        std::this_thread::sleep_for(100ms);
-    }
-    return {};
-}
+using ende::legeSetupAn;
+using ende::legeSkriptAn;
+using ende::naechsteMeldung;
 
 TEST(EndeHauptfenster, EinTastendruckStartetDieListeUndBeendet)
 {
@@ -86,17 +37,7 @@ TEST(EndeHauptfenster, EinTastendruckStartetDieListeUndBeendet)
         sitzung.taste(haupt, taste);
         EXPECT_TRUE(sitzung.warteAufEnde());
 
-        std::vector<std::string> aufrufe;
-        for (int versuch = 0; versuch < 100 && aufrufe.size() < 3; ++versuch) {
-            std::this_thread::sleep_for(50ms);
-            aufrufe = zeilen(protokoll);
-        }
-        // Nach PID geordnet: die Reihenfolge der Starts.
-        std::sort(aufrufe.begin(), aufrufe.end(), [](const std::string& a, const std::string& b) {
-            return std::stol(a) < std::stol(b);
-        });
-        for (auto& zeile : aufrufe)
-            zeile = zeile.substr(zeile.find(' ') + 1);
+        const std::vector<std::string> aufrufe = ende::aufrufe(protokoll, 3);
         const std::string basis = sitzung.verzeichnis().string();
         EXPECT_EQ(aufrufe,
                   (std::vector<std::string>{"eins " + basis + "/eins", "zwei " + basis + "/zwei",

@@ -7,8 +7,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <fstream>
 #include <grp.h>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <poll.h>
 #include <spawn.h>
 #include <stdexcept>
@@ -55,7 +57,7 @@ std::vector<char*> zeigerAuf(std::vector<std::string>& texte)
 
 pid_t starteProzess(const std::vector<std::string>& argumente,
                     const std::vector<std::string>& umgebung, const std::string& verzeichnis,
-                    int ausgabe = -1)
+                    int ausgabe = -1, int fehler = -1)
 {
     std::vector<std::string> args = argumente;
     std::vector<char*> argv = zeigerAuf(args);
@@ -67,10 +69,12 @@ pid_t starteProzess(const std::vector<std::string>& argumente,
         posix_spawn_file_actions_addchdir_np(&aktionen, verzeichnis.c_str());
     if (ausgabe >= 0)
         posix_spawn_file_actions_adddup2(&aktionen, ausgabe, 1);
+    if (fehler >= 0)
+        posix_spawn_file_actions_adddup2(&aktionen, fehler, 2);
     pid_t pid = -1;
-    const int fehler = posix_spawnp(&pid, argv[0], &aktionen, nullptr, argv.data(), envp.data());
+    const int ergebnis = posix_spawnp(&pid, argv[0], &aktionen, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&aktionen);
-    if (fehler != 0)
+    if (ergebnis != 0)
         throw std::runtime_error("kann nicht starten: " + argumente[0]);
     return pid;
 }
@@ -185,9 +189,34 @@ XSitzung::~XSitzung()
 
 void XSitzung::starte(const std::vector<std::string>& umgebung)
 {
+    starteProgramm({}, umgebung, -1);
+}
+
+void XSitzung::starteMit(const std::vector<std::string>& argumente,
+                         const std::vector<std::string>& umgebung)
+{
+    const int fehler =
+        ::open((verzeichnis_ / "stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fehler < 0)
+        throw std::runtime_error("stderr.txt");
+    starteProgramm(argumente, umgebung, fehler);
+    ::close(fehler);
+}
+
+void XSitzung::starteProgramm(const std::vector<std::string>& argumente,
+                              const std::vector<std::string>& umgebung, int fehler)
+{
     std::vector<std::string> env = {"DISPLAY=" + anzeige_, "QT_QPA_PLATFORM=xcb"};
     env.insert(env.end(), umgebung.begin(), umgebung.end());
-    programm_ = starteProzess({(verzeichnis_ / "kettenruf").string()}, env, verzeichnis_.string());
+    std::vector<std::string> befehl = {(verzeichnis_ / "kettenruf").string()};
+    befehl.insert(befehl.end(), argumente.begin(), argumente.end());
+    programm_ = starteProzess(befehl, env, verzeichnis_.string(), -1, fehler);
+}
+
+std::string XSitzung::fehlerausgabe() const
+{
+    std::ifstream ein(verzeichnis_ / "stderr.txt", std::ios::binary);
+    return {std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>()};
 }
 
 void XSitzung::starteUnprivilegiert(const std::vector<std::string>& umgebung)

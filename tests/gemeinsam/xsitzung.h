@@ -20,6 +20,10 @@ public:
 
     // Startet das Programm; zusaetzliche Umgebung als "NAME=wert".
     void starte(const std::vector<std::string>& umgebung = {});
+    // Startet das Programm mit Befehlszeile; seine Standardfehlerausgabe landet in fehlerausgabe().
+    void starteMit(const std::vector<std::string>& argumente,
+                   const std::vector<std::string>& umgebung = {});
+    std::string fehlerausgabe() const;
     // Wie starte, aber als uid/gid 65534: Dateirechte gelten dann auch unter root.
     // Das Verzeichnis gehoert dazu diesem Benutzer; es ist auch sein HOME.
     void starteUnprivilegiert(const std::vector<std::string>& umgebung = {});
@@ -61,6 +65,10 @@ public:
     const std::string& anzeige() const { return anzeige_; }
 
 private:
+    // fehler: Deskriptor fuer stderr des Programms, -1 erbt den eigenen.
+    void starteProgramm(const std::vector<std::string>& argumente,
+                        const std::vector<std::string>& umgebung, int fehler);
+
     pid_t xvfb_ = -1;
     pid_t programm_ = -1;
     std::string anzeige_;

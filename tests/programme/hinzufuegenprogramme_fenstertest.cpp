@@ -15,6 +15,7 @@
 #include "ui/auswahlbox.h"
 #include "ui/behaelter.h"
 #include "ui/eingabe.h"
+#include "ui/etikett.h"
 #include "ui/knopf.h"
 #include "ui/qttext.h"
 #include "ui/zeitgeber.h"
@@ -314,4 +315,27 @@ TEST_F(ProgrammeFenster, DurchsuchenUndVorgaben)
     editor().Button6->click();
     editor().oeffne();
     EXPECT_EQ(editor().auswahlComboBox1->text(), "");
+}
+
+TEST_F(ProgrammeFenster, PfadfeldZeigtSeinenAnfangstextGanzUndDenPfadAlsTooltip)
+{
+    starteMit(0);
+    editor().oeffne();
+    ui::Eingabe& feld = *editor().Edit1;
+    const QString anfang = feld.QLineEdit::text();
+    ASSERT_EQ(anfang.toStdString(), Platzhalter);
+    // Rechts neben dem ganzen Text liegt die Schreibmarke hinter dem letzten Zeichen.
+    EXPECT_EQ(feld.cursorPositionAt(QPoint(feld.width() - 4, feld.height() / 2)), anfang.size());
+    // Das breitere Feld bleibt zwischen seiner Beschriftung und dem "?".
+    EXPECT_LT(editor().Label1->geometry().right(), feld.geometry().left());
+    EXPECT_LT(feld.geometry().right(), editor().Button4->geometry().left());
+    EXPECT_EQ(feld.toolTip(), anfang);
+
+    const std::string lang = "/home/anna/Programme/Zugangssoftware des Anbieters/bin/einwahl";
+    dateidialog.antwort = lang;
+    editor().Auswaehlen->click();
+    EXPECT_EQ(feld.toolTip().toStdString(), lang);
+    feld.selectAll();
+    tippe(&feld, QStringLiteral("/usr/bin/a"));
+    EXPECT_EQ(feld.toolTip(), QStringLiteral("/usr/bin/a"));
 }

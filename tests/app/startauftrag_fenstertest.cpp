@@ -1,0 +1,125 @@
+#include <QApplication>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "app/anfang.h"
+#include "app/form1.h"
+#include "app/passwortform.h"
+#include "gemeinsam/fensterhilfe.h"
+#include "settings/passwort.h"
+#include "settings/setup.h"
+#include "settings/setupdatei.h"
+#include "ui/eingabe.h"
+#include "ui/etikett.h"
+#include "ui/knopf.h"
+#include "ui/qttext.h"
+#include "ui/zeitgeber.h"
+
+namespace {
+
+using StartauftragFenster = Fenstertest;
+
+// Zwei Programme und ein Zugangsprogramm auf Platz 2; ohne DFUE, ohne Schliessen.
+void legeSetupAn(const std::string& passwort = {})
+{
+    settings::TSetup setup;
+    settings::TLaufzustand zustand;
+    settings::lesesetup(setup, zustand);
+    setup.DFUE = "false";
+    setup.Schliessen = "false";
+    setup.Programme[1] = {"/opt/eins/eins", "/opt/eins", "1"};
+    setup.Programme[2] = {"/opt/zwei/zwei", "/opt/zwei", "1"};
+    setup.Aufrufnummer = 3;
+    setup.Groesse = 4;
+    setup.Startsoftware[1] = {"/opt/z1/z1", "/opt/z1", "Zugang 1", "leer"};
+    setup.Startsoftware[2] = {"/opt/z2/z2", "/opt/z2", "Zugang 2", "leer"};
+    setup.Passwort = passwort;
+    settings::schreibsetup(setup);
+}
+
+std::vector<std::string> gestartet(const Shellrekorder& shell)
+{
+    std::vector<std::string> dateien;
+    for (const Start& start : shell.starts)
+        dateien.push_back(start.datei);
+    return dateien;
+}
+
+// Laesst die Ereignisschleife laufen, damit ein zurueckgestellter Auftrag Gelegenheit hat.
+void lasseLaufen()
+{
+    QTest::qWait(50);
+}
+
+TEST_F(StartauftragFenster, NormalLaeuftEinmalNachDerStartpruefung)
+{
+    legeSetupAn();
+    Form1->setzeStartauftrag(0);
+    Form1->zeige();
+    EXPECT_TRUE(shell.starts.empty()); // nicht schon beim Zeigen, erst nach der Startpruefung
+    ASSERT_TRUE(warteBis([this] { return shell.starts.size() == 2; }));
+    EXPECT_EQ(gestartet(shell), (std::vector<std::string>{"/opt/eins/eins", "/opt/zwei/zwei"}));
+    EXPECT_FALSE(Form1->Timer2->aktiv());
+    EXPECT_TRUE(Form1->Timer1->aktiv()); // der Countdown laeuft wie nach dem Klick
+    EXPECT_EQ(Form1->Label1->text(), "2");
+
+    // Ein spaeteres Zeigen startet nicht noch einmal.
+    Form1->verberge();
+    Form1->zeige();
+    lasseLaufen();
+    EXPECT_EQ(shell.starts.size(), 2u);
+}
+
+TEST_F(StartauftragFenster, ZugangWartetAufDasRichtigePasswort)
+{
+    legeSetupAn(settings::bildePasswortHash("Geheim"));
+    Form1->setzeStartauftrag(2);
+    starte();
+    ASSERT_TRUE(Passwortform->isVisible());
+    lasseLaufen();
+    EXPECT_TRUE(shell.starts.empty());
+
+    Passwortform->Edit1->setzeText("Falsch");
+    Passwortform->Button1->click();
+    EXPECT_EQ(meldungen.nimm(), std::vector<std::string>{"Das Passwort ist falsch!"});
+    lasseLaufen();
+    EXPECT_TRUE(shell.starts.empty());
+
+    Passwortform->Edit1->setzeText("Geheim");
+    Passwortform->Button1->click();
+    ASSERT_TRUE(warteBis([this] { return shell.starts.size() == 3; }));
+    EXPECT_EQ(gestartet(shell),
+              (std::vector<std::string>{"/opt/z2/z2", "/opt/eins/eins", "/opt/zwei/zwei"}));
+    EXPECT_EQ(shell.starts[0].verzeichnis, "/opt/z2");
+}
+
+TEST_F(StartauftragFenster, UnbesetzterZugangTutNichtsWieDerKlick)
+{
+    legeSetupAn();
+    Form1->setzeStartauftrag(3);
+    starte();
+    lasseLaufen();
+    EXPECT_TRUE(shell.starts.empty());
+    EXPECT_FALSE(Form1->Timer1->aktiv());
+    EXPECT_TRUE(Form1->isVisible());
+}
+
+TEST_F(StartauftragFenster, ErsterStartWartetAufDenHinweisUndEndetWieDerKlick)
+{
+    // Standardwerte: DFUE an ohne vorhandenes Programm, keine Programme, Schliessen an.
+    Form1->setzeStartauftrag(0);
+    starte();
+    ASSERT_TRUE(Anfang->isVisible());
+    lasseLaufen();
+    EXPECT_TRUE(meldungen.nimm().empty());
+
+    EXPECT_TRUE(beendetDasProgramm([] { Anfang->Button2->click(); }));
+    EXPECT_EQ(meldungen.nimm(),
+              (std::vector<std::string>{
+                  "Kann DFÜ-Netzwerk nicht starten. Falsche Angabe des aufzufufenden Programmes.",
+                  "Sie müssen erst Programme, die gestartet werden sollen, definieren. Dies können "
+                  "Sie unter --> Bearbeiten --> Hinzufügen --> Programme."}));
+    EXPECT_TRUE(shell.starts.empty());
+}
+
+} // namespace
