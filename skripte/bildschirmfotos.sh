@@ -192,6 +192,12 @@ haupt="$(fenster Kettenruf)"
 foto "$haupt" hauptfenster
 beende
 
+# Hohe Pixeldichte: dasselbe Hauptfenster doppelt skaliert, als Ganzes vergroessert.
+QT_SCALE_FACTOR=2 starte beispiel.cfg
+haupt="$(fenster Kettenruf)"
+foto "$haupt" hauptfenster-2x
+beende
+
 # Programmliste mit geoeffneten Entfernoptionen (Animation aus: sofort offen); in der Platzbox
 # ("5", darunter 4 bis 1) waehlt Pfeil ab das vierte Programm, Tab nimmt den Schreibzeiger mit.
 starte beispiel.cfg
