@@ -63,7 +63,8 @@ std::optional<Startknopf> zugangsnummer(const std::string& text)
 
 } // namespace
 
-Aufruf leseAufruf(const std::vector<std::string>& argumente, const std::string& setupOrt)
+Aufruf leseAufruf(const std::vector<std::string>& argumente,
+                  const std::function<std::string()>& setupOrt)
 {
     // Der Reihe nach wie getopt: was zuerst kommt, Hilfe, Version oder Fehler, entscheidet.
     Aufruf aufruf;
@@ -77,7 +78,7 @@ Aufruf leseAufruf(const std::vector<std::string>& argumente, const std::string& 
             optionenZuEnde = true;
             continue;
         } else if (argument == "-h" || argument == "--help") {
-            return nurText(hilfetext(setupOrt));
+            return nurText(hilfetext(setupOrt()));
         } else if (argument == "-v" || argument == "--version") {
             return nurText("Kettenruf 2.0\n");
         } else if (argument == "--normal") {

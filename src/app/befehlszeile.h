@@ -1,6 +1,7 @@
 #pragma once
 // Die Befehlszeile, gelesen bevor ein Fenster oder eine Anzeige gebraucht wird.
 // Die Texte gehen ans Terminal und sind darum UTF-8, nicht Windows-1252.
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,7 +19,9 @@ struct Aufruf {
     std::optional<Startknopf> startknopf;
 };
 
-// argumente ohne den Programmnamen; setupOrt ist der Pfad, den --help nennt.
-Aufruf leseAufruf(const std::vector<std::string>& argumente, const std::string& setupOrt);
+// argumente ohne den Programmnamen; setupOrt gibt den Pfad, den --help nennt (nur dann gefragt:
+// die Suche kann den Konfigurationsordner anlegen).
+Aufruf leseAufruf(const std::vector<std::string>& argumente,
+                  const std::function<std::string()>& setupOrt);
 
 } // namespace app

@@ -8,7 +8,7 @@
 #include "base/dateidialog.h"
 #include "base/meldung.h"
 #include "launch/linuxshell.h"
-#include "settings/setupdatei.h"
+#include "settings/setuport.h"
 #include "ui/qtnaehte.h"
 #include "ui/schrift.h"
 #include "ui/sprache.h"
@@ -17,7 +17,7 @@ int main(int argc, char** argv)
 {
     // Erst die Befehlszeile: --help, --version und Fehlbedienung brauchen keine Anzeige.
     const app::Aufruf aufruf = app::leseAufruf(std::vector<std::string>(argv + 1, argv + argc),
-                                               settings::setupPfad().string());
+                                               [] { return settings::setupPfad().string(); });
     std::fputs(aufruf.ausgabe.c_str(), stdout);
     std::fputs(aufruf.fehler.c_str(), stderr);
     if (!aufruf.fensterStarten)

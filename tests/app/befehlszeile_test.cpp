@@ -8,7 +8,7 @@ const std::string SetupOrt = "/home/anna/.config/kettenruf/setup.cfg";
 
 app::Aufruf lies(const std::vector<std::string>& argumente)
 {
-    return app::leseAufruf(argumente, SetupOrt);
+    return app::leseAufruf(argumente, [] { return SetupOrt; });
 }
 
 TEST(AppBefehlszeile, StartaktionenOeffnenDasFensterMitIhremKnopf)
