@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Startzeit (vom Start bis das Fenster abgebildet ist) und Spitzen-RSS (VmHWM 250 ms danach) des
-# ganzen Prozesses, Kettenruf abwechselnd mit dem Nachbau nur des Hauptfensters (Untergrenze) und
+# Startzeit (vom Start bis das Fenster abgebildet ist), die bis dahin verbrauchte Rechenzeit (haengt
+# kaum von fremder Last ab) und Spitzen-RSS (VmHWM 250 ms danach) des ganzen Prozesses, Kettenruf abwechselnd mit dem Nachbau nur des Hauptfensters (Untergrenze) und
 # einem leeren Qt-Fenster, unter einem eigenen Xvfb. Fuer belastbare Zahlen ein Release-Bau.
 # Aufruf: bench/startzeit.sh [Bauverzeichnis] [Wiederholungen] [normal|erststart|passwort]
 #   normal     setup.cfg vorhanden, kein Passwort: gemessen bis zum Hauptfenster
@@ -12,6 +12,7 @@ wurzel="$(cd "$(dirname "$0")/.." && pwd)"
 bau="$(realpath "${1:-build}")"
 laeufe="${2:-21}"
 fall="${3:-normal}"
+# shellcheck source=../skripte/pakete.sh
 source "$wurzel/skripte/pakete.sh"
 installiere_fehlende xvfb xdotool imagemagick
 
