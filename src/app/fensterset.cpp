@@ -9,44 +9,51 @@
 #include "programme/hinzufuegenprogramme.h"
 #include "startsoftware/hinzutel.h"
 
-TForm1* Form1 = nullptr;
-THinzufuegenprogramme* Hinzufuegenprogramme = nullptr;
-Thinzutel* hinzutel = nullptr;
-TOptionen* Optionen = nullptr;
-THilfe* Hilfe = nullptr;
-TAnfang* Anfang = nullptr;
-TPasswortform* Passwortform = nullptr;
-TStandard* Standard = nullptr;
-
 namespace {
-template <class Klasse>
-Klasse* erzeuge(std::unique_ptr<Klasse>& besitzer)
+Fensterset* laufendesSet = nullptr;
+} // namespace
+
+const Fensterinstanz<TForm1> Form1;
+const Fensterinstanz<THinzufuegenprogramme> Hinzufuegenprogramme;
+const Fensterinstanz<Thinzutel> hinzutel;
+const Fensterinstanz<TOptionen> Optionen;
+const Fensterinstanz<THilfe> Hilfe;
+const Fensterinstanz<TAnfang> Anfang;
+const Fensterinstanz<TPasswortform> Passwortform;
+const Fensterinstanz<TStandard> Standard;
+
+template <class Klasse> Klasse* Fensterinstanz<Klasse>::hole() const
 {
-    besitzer = std::make_unique<Klasse>();
+    if (!laufendesSet)
+        return nullptr;
+    std::unique_ptr<Klasse>& besitzer = laufendesSet->platz(static_cast<Klasse*>(nullptr));
+    if (!besitzer)
+        besitzer = std::make_unique<Klasse>();
     return besitzer.get();
 }
-} // namespace
+
+template <class Klasse> bool Fensterinstanz<Klasse>::erzeugt() const
+{
+    return laufendesSet && laufendesSet->platz(static_cast<Klasse*>(nullptr));
+}
+
+template class Fensterinstanz<TForm1>;
+template class Fensterinstanz<THinzufuegenprogramme>;
+template class Fensterinstanz<Thinzutel>;
+template class Fensterinstanz<TOptionen>;
+template class Fensterinstanz<THilfe>;
+template class Fensterinstanz<TAnfang>;
+template class Fensterinstanz<TPasswortform>;
+template class Fensterinstanz<TStandard>;
 
 Fensterset::Fensterset()
 {
-    Form1 = erzeuge(form1_);
-    Hinzufuegenprogramme = erzeuge(hinzufuegenprogramme_);
-    hinzutel = erzeuge(hinzutel_);
-    Optionen = erzeuge(optionen_);
-    Hilfe = erzeuge(hilfe_);
-    Anfang = erzeuge(anfang_);
-    Passwortform = erzeuge(passwortform_);
-    Standard = erzeuge(standard_);
+    laufendesSet = this;
+    // Das erste Fenster ist das Hauptfenster der Anwendung; die anderen folgen bei Bedarf.
+    form1_ = std::make_unique<TForm1>();
 }
 
 Fensterset::~Fensterset()
 {
-    Form1 = nullptr;
-    Hinzufuegenprogramme = nullptr;
-    hinzutel = nullptr;
-    Optionen = nullptr;
-    Hilfe = nullptr;
-    Anfang = nullptr;
-    Passwortform = nullptr;
-    Standard = nullptr;
+    laufendesSet = nullptr;
 }

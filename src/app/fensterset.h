@@ -1,7 +1,9 @@
 #pragma once
 #include <memory>
 
-// Die acht Fenster des Programms, einmal beim Start in fester Reihenfolge erzeugt.
+// Die acht Fenster des Programms. Das Hauptfenster entsteht mit dem Fensterset; jedes andere
+// beim ersten Zugriff, unsichtbar und im selben Zustand, als waere es beim Start erzeugt worden:
+// der Start bezahlt nur das Fenster, das er zeigt.
 class TForm1;
 class THinzufuegenprogramme;
 class Thinzutel;
@@ -11,16 +13,29 @@ class TAnfang;
 class TPasswortform;
 class TStandard;
 
-extern TForm1* Form1;
-extern THinzufuegenprogramme* Hinzufuegenprogramme;
-extern Thinzutel* hinzutel;
-extern TOptionen* Optionen;
-extern THilfe* Hilfe;
-extern TAnfang* Anfang;
-extern TPasswortform* Passwortform;
-extern TStandard* Standard;
+// Die globale Instanz eines Fensters: greift zu wie ein Zeiger und erzeugt das Fenster beim
+// ersten Zugriff im laufenden Fensterset; ohne Fensterset ist sie leer.
+template <class Klasse> class Fensterinstanz {
+public:
+    Klasse* operator->() const { return hole(); }
+    operator Klasse*() const { return hole(); }
+    // Ob das Fenster schon besteht, ohne es zu erzeugen.
+    bool erzeugt() const;
 
-// Erzeugt alle acht unsichtbar und setzt die globalen Instanzen; gibt sie am Ende frei.
+private:
+    Klasse* hole() const;
+};
+
+extern const Fensterinstanz<TForm1> Form1;
+extern const Fensterinstanz<THinzufuegenprogramme> Hinzufuegenprogramme;
+extern const Fensterinstanz<Thinzutel> hinzutel;
+extern const Fensterinstanz<TOptionen> Optionen;
+extern const Fensterinstanz<THilfe> Hilfe;
+extern const Fensterinstanz<TAnfang> Anfang;
+extern const Fensterinstanz<TPasswortform> Passwortform;
+extern const Fensterinstanz<TStandard> Standard;
+
+// Besitzt alle acht Fenster und gibt sie am Ende frei, in umgekehrter Reihenfolge.
 class Fensterset {
 public:
     Fensterset();
@@ -29,6 +44,20 @@ public:
     Fensterset& operator=(const Fensterset&) = delete;
 
 private:
+    template <class Klasse> friend class Fensterinstanz;
+
+    std::unique_ptr<TForm1>& platz(TForm1*) { return form1_; }
+    std::unique_ptr<THinzufuegenprogramme>& platz(THinzufuegenprogramme*)
+    {
+        return hinzufuegenprogramme_;
+    }
+    std::unique_ptr<Thinzutel>& platz(Thinzutel*) { return hinzutel_; }
+    std::unique_ptr<TOptionen>& platz(TOptionen*) { return optionen_; }
+    std::unique_ptr<THilfe>& platz(THilfe*) { return hilfe_; }
+    std::unique_ptr<TAnfang>& platz(TAnfang*) { return anfang_; }
+    std::unique_ptr<TPasswortform>& platz(TPasswortform*) { return passwortform_; }
+    std::unique_ptr<TStandard>& platz(TStandard*) { return standard_; }
+
     std::unique_ptr<TForm1> form1_;
     std::unique_ptr<THinzufuegenprogramme> hinzufuegenprogramme_;
     std::unique_ptr<Thinzutel> hinzutel_;

@@ -1,16 +1,21 @@
 #include "base/meldung.h"
 
-#include <iostream>
+#include <cstdio>
 
 #include "base/texte.h"
 
 namespace base {
 
 namespace {
-// Ohne Fensterteil (Werkzeuge, Tests ohne Rekorder) landet eine Meldung auf stderr.
+// Ohne Fensterteil (Werkzeuge, Tests ohne Rekorder) landet eine Meldung auf stderr; ueber stdio,
+// denn iostream richtet beim Programmstart Stroeme und Locale ein, die sonst niemand braucht.
 class Konsolenanzeige : public Meldungsanzeige {
 public:
-    void meldung(const std::string& text) override { std::cerr << utf8AusCp1252(text) << '\n'; }
+    void meldung(const std::string& text) override
+    {
+        const std::string zeile = utf8AusCp1252(text) + '\n';
+        std::fwrite(zeile.data(), 1, zeile.size(), stderr);
+    }
     void fehler(const std::string& text) override { meldung(text); }
 };
 

@@ -13,6 +13,9 @@
 #include "settings/setup.h"
 #include "settings/setupdatei.h"
 #include "startsoftware/hinzutel.h"
+#include "ui/behaelter.h"
+#include "ui/bild.h"
+#include "ui/etikett.h"
 #include "ui/zeitgeber.h"
 
 namespace {
@@ -38,8 +41,24 @@ void legeSetupAn(const std::string& passwort = {})
     settings::schreibsetup(setup);
 }
 
+// Die sieben Fenster ausser dem Hauptfenster, ob sie schon bestehen (ohne sie zu erzeugen).
+std::vector<bool> bestehendeFenster()
+{
+    return {Hinzufuegenprogramme.erzeugt(),
+            hinzutel.erzeugt(),
+            Optionen.erzeugt(),
+            Hilfe.erzeugt(),
+            Anfang.erzeugt(),
+            Passwortform.erzeugt(),
+            Standard.erzeugt()};
+}
+const std::vector<bool> keinesBesteht(7, false);
+
 TEST_F(FenstersetTest, AchtFensterMitIhrenTitelnAlleVerborgen)
 {
+    // Zum Start besteht nur das Hauptfenster; jedes andere entsteht beim ersten Zugriff.
+    ASSERT_TRUE(Form1.erzeugt());
+    EXPECT_EQ(bestehendeFenster(), keinesBesteht);
     const std::vector<std::pair<QWidget*, QString>> erwartet = {
         {Form1, "Kettenruf"},
         {Hinzufuegenprogramme, "Programme hinzufügen"},
@@ -55,14 +74,46 @@ TEST_F(FenstersetTest, AchtFensterMitIhrenTitelnAlleVerborgen)
         EXPECT_EQ(fenster->windowTitle(), titel);
         EXPECT_FALSE(fenster->isVisible()) << titel.toStdString();
     }
+    EXPECT_EQ(bestehendeFenster(), std::vector<bool>(7, true));
     EXPECT_TRUE(Form1->Timer2->aktiv());
     EXPECT_EQ(Form1->Timer2->intervall(), 1);
+}
+
+TEST_F(FenstersetTest, SpaetErzeugteFensterBeginnenImAnfangszustand)
+{
+    legeSetupAn();
+    starte();
+    settings::Setup.Animation = "true";
+    ASSERT_EQ(bestehendeFenster(), keinesBesteht);
+
+    // Hilfe: Seite 1 mit blauem erstem Thema, Zeitgeber aus, Bild der Credits an seinem Platz.
+    EXPECT_EQ(Hilfe->hilfeThema(), 1);
+    for (std::size_t i = 0; i < Hilfe->Seiten.size(); ++i) {
+        EXPECT_EQ(Hilfe->Seiten[i]->isVisibleTo(Hilfe), i == 0) << i;
+        EXPECT_EQ(Hilfe->Themenlabel[i]->palette().color(QPalette::WindowText),
+                  i == 0 ? QColor(0, 0, 255) : QColor(0, 0, 0))
+            << i;
+    }
+    EXPECT_FALSE(Hilfe->Timer1->aktiv());
+    EXPECT_FALSE(Hilfe->Timer2->aktiv());
+    EXPECT_EQ(Hilfe->Image2->pos(), QPoint(30, 64));
+    EXPECT_FALSE(Hilfe->obenFertig() || Hilfe->linksFertig());
+
+    // Optionsfenster: alle Gruppen zu, kein Schieben.
+    for (QWidget* gruppe : {Optionen->GroupBox2, Optionen->GroupBox3, Optionen->GroupBox4})
+        EXPECT_FALSE(gruppe->isVisibleTo(Optionen));
+    EXPECT_FALSE(Optionen->Timer1->aktiv());
+    EXPECT_FALSE(Hinzufuegenprogramme->Timer1->aktiv());
+    EXPECT_FALSE(hinzutel->Timer1->aktiv());
+    EXPECT_EQ(sichtbareFenster(), std::vector<QWidget*>{Form1});
 }
 
 TEST_F(FenstersetTest, ErsterStartZeigtDenHinweisStattDesHauptfensters)
 {
     starte();
     EXPECT_TRUE(std::filesystem::exists(verzeichnis.setupCfg()));
+    EXPECT_EQ(bestehendeFenster(),
+              (std::vector<bool>{false, false, false, false, true, false, false}));
     EXPECT_TRUE(Anfang->isVisible());
     EXPECT_FALSE(Form1->isVisible());
     EXPECT_FALSE(Passwortform->isVisible());
@@ -74,6 +125,8 @@ TEST_F(FenstersetTest, GesetztesPasswortZeigtDieAbfrageUndVerbirgtDasHauptfenste
     legeSetupAn(settings::bildePasswortHash("geheim"));
     starte();
     EXPECT_EQ(sichtbareFenster(), std::vector<QWidget*>{Passwortform});
+    EXPECT_EQ(bestehendeFenster(),
+              (std::vector<bool>{false, false, false, false, false, true, false}));
     EXPECT_FALSE(Form1->Timer2->aktiv());
 }
 
@@ -82,6 +135,7 @@ TEST_F(FenstersetTest, OhneHinweisUndPasswortNurDasHauptfensterUndKeinWeitererTi
     legeSetupAn();
     starte();
     EXPECT_EQ(sichtbareFenster(), std::vector<QWidget*>{Form1});
+    EXPECT_EQ(bestehendeFenster(), keinesBesteht);
     EXPECT_FALSE(Form1->Timer2->aktiv());
 }
 

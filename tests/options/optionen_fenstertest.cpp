@@ -302,7 +302,7 @@ TEST_F(OptionenFenster, DfueUebernehmen)
 TEST_F(OptionenFenster, PasswortSetzenInDenStufen)
 {
     oeffne(ohneAnimation);
-    auto* f = Optionen;
+    TOptionen* f = Optionen;
     f->passwortbutton->click();
     ASSERT_TRUE(f->GroupBox2->isVisible());
     // Ohne Passwort beginnt es beim neuen.
