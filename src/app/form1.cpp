@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QColor>
+#include <QShowEvent>
 #include <QTimer>
 #include <array>
 #include <functional>
@@ -179,8 +180,22 @@ void TForm1::richteZaehlerEin()
     setzeAussenhoehe(aussenhoehe() - lage.hoehenabzug);
 }
 
+void TForm1::showEvent(QShowEvent* ereignis)
+{
+    ui::Fenster::showEvent(ereignis);
+    if (!ereignis->spontaneous() && !erstesZeigenVorbei_) {
+        erstesZeigenVorbei_ = true;
+        Timer2->setzeAktiv(true);
+    }
+}
+
 void TForm1::Timer2Timer()
 {
+    if (!erstesZeigenVorbei_) {
+        // Tick aus der Schleife einer Meldung mitten im ersten Zeigen: nach dem Zeigen wieder.
+        Timer2->setzeAktiv(false);
+        return;
+    }
     const Startpruefung pruefung = pruefeStart(Setup, Laufzustand);
     if (pruefung.zeigeHinweis)
         Anfang->zeige();

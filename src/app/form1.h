@@ -61,6 +61,9 @@ public:
 
     std::int32_t klickzaehler() const { return Klickzaehler; }
 
+protected:
+    void showEvent(QShowEvent* ereignis) override;
+
 private:
     void legeKnoepfeAus();
     void zeigeKommentare();
@@ -73,4 +76,7 @@ private:
 
     std::int32_t Klickzaehler = 0;
     std::optional<int> Startauftrag;
+    // Die Startpruefung laeuft erst nach dem ganzen ersten Zeigen, auch wenn dabei Meldungen
+    // (mit eigener Ereignisschleife) kamen: vorher ist das Passwort noch nicht gelesen.
+    bool erstesZeigenVorbei_ = false;
 };

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <climits>
 #include <optional>
+#include <utility>
 
 #include <fcntl.h>
 #include <signal.h>
@@ -30,6 +31,7 @@ public:
         if (fd_ >= 0)
             ::close(fd_);
     }
+    Deskriptor(Deskriptor&& anderer) noexcept : fd_(std::exchange(anderer.fd_, -1)) {}
     Deskriptor(const Deskriptor&) = delete;
     Deskriptor& operator=(const Deskriptor&) = delete;
 
@@ -47,15 +49,37 @@ private:
     int fd_;
 };
 
-Deskriptor oeffne(const std::filesystem::path& datei, int art, mode_t rechte = 0)
+// ENXIO: ein Socket, oder ein FIFO ohne Leser.
+Deskriptor oeffne(const std::filesystem::path& datei, int art)
 {
     int fd;
     do
-        fd = ::open(datei.c_str(), art | O_CLOEXEC, rechte);
+        fd = ::open(datei.c_str(), art | O_CLOEXEC);
     while (fd < 0 && errno == EINTR);
     if (fd < 0)
-        wirf(errno);
+        wirf(errno == ENXIO ? EACCES : errno);
     return Deskriptor(fd);
+}
+
+// Nur eine gewoehnliche Datei (auch hinter einem Verweis) ist eine Einstellungsdatei. Ein FIFO,
+// ein Socket oder ein Geraet (/dev/zero) liesse open oder read haengen oder endlos laufen.
+[[noreturn]] void keineDatei(mode_t art)
+{
+    wirf(S_ISDIR(art) ? EISDIR : EACCES);
+}
+
+// Oeffnet ohne zu blockieren und prueft vor und nach dem Oeffnen, was dort liegt.
+Deskriptor oeffneDatei(const std::filesystem::path& datei, int art)
+{
+    struct stat info {};
+    if (::stat(datei.c_str(), &info) == 0 && !S_ISREG(info.st_mode))
+        keineDatei(info.st_mode);
+    Deskriptor offen = oeffne(datei, art | O_NONBLOCK);
+    if (::fstat(offen.fd(), &info) != 0)
+        wirf(errno);
+    if (!S_ISREG(info.st_mode))
+        keineDatei(info.st_mode);
+    return offen;
 }
 
 void schreibeAlles(int fd, std::string_view inhalt)
@@ -148,7 +172,7 @@ Deskriptor legeZwischendateiAn(const std::filesystem::path& datei, std::filesyst
 
 std::string leseDatei(const std::filesystem::path& datei)
 {
-    Deskriptor ein = oeffne(datei, O_RDONLY);
+    Deskriptor ein = oeffneDatei(datei, O_RDONLY);
     std::string inhalt;
     char puffer[65536];
     for (;;) {
@@ -168,7 +192,7 @@ std::string leseDatei(const std::filesystem::path& datei)
 
 void pruefeAnhaengbar(const std::filesystem::path& datei)
 {
-    oeffne(datei, O_WRONLY | O_APPEND).schliesse();
+    oeffneDatei(datei, O_WRONLY | O_APPEND).schliesse();
 }
 
 void speichereSicher(const std::filesystem::path& pfad, std::string_view inhalt)
@@ -181,6 +205,8 @@ void speichereSicher(const std::filesystem::path& pfad, std::string_view inhalt)
 
     struct stat alt {};
     const bool vorhanden = ::stat(datei.c_str(), &alt) == 0;
+    if (vorhanden && !S_ISREG(alt.st_mode))
+        keineDatei(alt.st_mode);
 
     raeumeReste(datei);
     std::filesystem::path zwischen;

@@ -1,5 +1,7 @@
 #pragma once
 // Ganze Dateien lesen und absturzsicher ersetzen; Fehler kommen als Plattformfehler (aus errno).
+// Nur gewoehnliche Dateien: ein Verzeichnis, FIFO, Socket oder Geraet unter dem Namen (auch
+// hinter einem Verweis) gibt sofort "Dateizugriff verweigert", ohne zu blockieren.
 #include <filesystem>
 #include <string>
 #include <string_view>

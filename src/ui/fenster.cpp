@@ -3,13 +3,13 @@
 #include <QAbstractNativeEventFilter>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <cstdint>
-#include <cstring>
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QScreen>
 #include <QShortcut>
 #include <QShowEvent>
+#include <cstdint>
+#include <cstring>
 
 #include "ui/knopf.h"
 #include "ui/menue.h"
@@ -23,8 +23,7 @@ Qt::WindowFlags rahmen(Titelleiste leiste)
 {
     if (leiste == Titelleiste::MitKnoepfen)
         return Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-               Qt::WindowCloseButtonHint;
+               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
     return Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
            Qt::WindowTitleHint;
 }
@@ -138,6 +137,9 @@ void Fenster::showEvent(QShowEvent* ereignis)
     QWidget::showEvent(ereignis);
     if (ereignis->spontaneous())
         return;
+    // Die Menueleiste bekam ihre Hoehe, bevor sie Menues hatte; ohne das bliebe sie 0 hoch,
+    // wenn FormShow vor dem Setzen der Masse scheitert.
+    passeGroesseAn();
     bewacht(beimZeigen);
     // Erst nach FormShow: es kann die Groesse aendern.
     zentriere();

@@ -1,4 +1,6 @@
 #include <QApplication>
+#include <QMenuBar>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "app/anfang.h"
@@ -16,6 +18,7 @@
 #include "ui/behaelter.h"
 #include "ui/bild.h"
 #include "ui/etikett.h"
+#include "ui/knopf.h"
 #include "ui/zeitgeber.h"
 
 namespace {
@@ -145,6 +148,69 @@ TEST_F(FenstersetTest, SchliessenDesVerborgenenHauptfenstersBeendetDasProgramm)
     starte();
     ASSERT_FALSE(Form1->isVisible());
     EXPECT_TRUE(beendetDasProgramm([] { Form1->close(); }));
+}
+
+// Die Meldungen, die beim ersten Zeigen kommen koennen, jeweils mit gesetztem Passwort. Eine echte
+// Meldung hat ihre eigene Ereignisschleife: der Rekorder laesst sie eine Weile laufen.
+struct Stoerung {
+    const char* name;
+    std::string_view zeile; // Zeile 3 oder 4, wie sie in der Datei steht
+    std::string meldung;
+};
+
+void PrintTo(const Stoerung& fall, std::ostream* aus)
+{
+    *aus << fall.name;
+}
+
+const std::string Fehlerhaft =
+    "Ihre Setup-Datei ist fehlerhaft. Es kann zu fehlern im Programm kommen";
+
+class StartpruefungNachMeldung : public Fenstertest,
+                                 public testing::WithParamInterface<Stoerung> {};
+
+TEST_P(StartpruefungNachMeldung, AbfrageKommtUndDasHauptfensterBleibtVerborgen)
+{
+    const Stoerung& fall = GetParam();
+    legeSetupAn(settings::bildePasswortHash("Geheim"));
+    std::string inhalt = Testverzeichnis::lies(verzeichnis.setupCfg());
+    const std::string schluessel(fall.zeile.substr(0, fall.zeile.find(' ') + 1));
+    const auto anfang = inhalt.find(schluessel);
+    inhalt.replace(anfang, inhalt.find('\r', anfang) - anfang, fall.zeile);
+    Testverzeichnis::schreibe(verzeichnis.setupCfg(), inhalt);
+    meldungen.waehrendMeldung = [](const std::string&) { QTest::qWait(30); };
+
+    Form1->zeige();
+    EXPECT_EQ(meldungen.nimm(), std::vector<std::string>{fall.meldung});
+    EXPECT_TRUE(warteBis([] { return Passwortform->isVisible(); }, 1000));
+    EXPECT_EQ(sichtbareFenster(), std::vector<QWidget*>{Passwortform});
+    EXPECT_FALSE(Form1->Timer2->aktiv());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Meldungen, StartpruefungNachMeldung,
+    testing::Values(Stoerung{"GroesseMitBuchstabe", "Groesse: 2x", Fehlerhaft},
+                    Stoerung{"GroesseMitBlank", "Groesse: 2 ", Fehlerhaft},
+                    Stoerung{"AufrufnummerMitBuchstabe", "Aufrufnummer: 1x", Fehlerhaft},
+                    Stoerung{"GroesseNull", "Groesse: 0",
+                             "Die Setupdatei ist fehlerhaft. Überprüfen oder entfernen Sie sie."}),
+    [](const testing::TestParamInfo<Stoerung>& info) { return std::string(info.param.name); });
+
+// Ein Lesefehler beim ersten Zeigen: das Fenster behaelt seinen ganzen Aufbau, auch die
+// Menueleiste, die vor ihren Menues angelegt wurde.
+TEST_F(FenstersetTest, LesefehlerBeimErstenZeigenLaesstDieMenueleisteStehen)
+{
+    std::filesystem::create_directory(verzeichnis.setupCfg());
+    starte();
+    EXPECT_EQ(meldungen.nimm(), std::vector<std::string>{"Fehler: Dateizugriff verweigert"});
+    ASSERT_TRUE(Form1->isVisible());
+    const auto* leiste = Form1->findChild<QMenuBar*>();
+    ASSERT_NE(leiste, nullptr);
+    EXPECT_GT(leiste->height(), 0);
+    EXPECT_EQ(leiste->height(), leiste->sizeHint().height());
+    EXPECT_EQ(Form1->flaeche()->y(), leiste->height());
+    EXPECT_EQ(Form1->flaeche()->height(), 121 - leiste->height());
+    EXPECT_EQ(Form1->Button1->text(), QString("Normal starten"));
 }
 
 } // namespace

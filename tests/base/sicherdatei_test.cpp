@@ -3,8 +3,16 @@
 #include <algorithm>
 #include <filesystem>
 
+#include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <chrono>
+#include <functional>
+#include <thread>
 
 #include "base/fehler.h"
 #include "base/sicherdatei.h"
@@ -91,6 +99,104 @@ TEST(BaseSicherdatei, FehlerKommenAlsPlattformtexte)
     EXPECT_EQ(text([&] { base::speichereSicher(dir.pfad() / "ordner.cfg", "x"); }),
               "Dateizugriff verweigert");
     EXPECT_EQ(dateien(dir.pfad()), std::vector<std::string>{"ordner.cfg"});
+}
+
+// Fuehrt tue in einem Kindprozess aus: ein Haenger (FIFO, endloses Geraet) laesst den Test nicht
+// haengen. Zurueck kommt der Fehlertext, "kein Fehler", oder "haengt" nach einer Sekunde.
+std::string textImKind(const std::function<void()>& tue)
+{
+    int rohr[2];
+    if (::pipe(rohr) != 0)
+        return "kein Rohr";
+    const pid_t kind = ::fork();
+    if (kind == 0) {
+        ::close(rohr[0]);
+        // Ein endloses Lesen soll am Speicher scheitern, nicht den Rechner fuellen.
+        const rlimit grenze{512u << 20, 512u << 20};
+        ::setrlimit(RLIMIT_AS, &grenze);
+        std::string text = "kein Fehler";
+        try {
+            tue();
+        } catch (const base::Plattformfehler& f) {
+            text = f.text();
+        }
+        (void)!::write(rohr[1], text.data(), text.size());
+        ::_exit(0);
+    }
+    ::close(rohr[1]);
+    const auto ende = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+    int status = 0;
+    pid_t fertig = 0;
+    while ((fertig = ::waitpid(kind, &status, WNOHANG)) == 0 &&
+           std::chrono::steady_clock::now() < ende)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    if (fertig == 0) {
+        ::kill(kind, SIGKILL);
+        ::waitpid(kind, &status, 0);
+        ::close(rohr[0]);
+        return "haengt";
+    }
+    std::string text(256, '\0');
+    const ssize_t n = ::read(rohr[0], text.data(), text.size());
+    ::close(rohr[0]);
+    text.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
+    return text;
+}
+
+// Was keine gewoehnliche Datei ist, wird weder gelesen noch geschrieben noch ersetzt: sofort
+// "Dateizugriff verweigert", und es bleibt, was es war. Ein Verweis auf eine Datei gilt.
+TEST(BaseSicherdatei, NurGewoehnlicheDateienOhneHaengen)
+{
+    Testverzeichnis dir;
+    struct Art {
+        const char* name;
+        std::function<void(const fs::path&)> lege;
+        fs::file_type bleibt;
+        // Nie ersetzen lassen, was ausserhalb des Testverzeichnisses liegt, auch nicht von
+        // einem fehlerhaften Stand.
+        bool schreiben = true;
+    };
+    const std::vector<Art> arten = {
+        {"Verzeichnis", [](const fs::path& p) { fs::create_directory(p); },
+         fs::file_type::directory},
+        {"Fifo", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0666), 0); },
+         fs::file_type::fifo},
+        {"Socket",
+         [](const fs::path& p) {
+             const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
+             sockaddr_un adresse{};
+             adresse.sun_family = AF_UNIX;
+             p.string().copy(adresse.sun_path, sizeof adresse.sun_path - 1);
+             ASSERT_EQ(::bind(s, reinterpret_cast<sockaddr*>(&adresse), sizeof adresse), 0);
+             ::close(s);
+         },
+         fs::file_type::socket},
+        {"VerweisAufDevZero", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); },
+         fs::file_type::character, false},
+        {"VerweisAufFifo",
+         [](const fs::path& p) {
+             ASSERT_EQ(::mkfifo((p.string() + ".ziel").c_str(), 0666), 0);
+             fs::create_symlink(p.filename().string() + ".ziel", p);
+         },
+         fs::file_type::fifo},
+    };
+    for (const Art& art : arten) {
+        SCOPED_TRACE(art.name);
+        const fs::path datei = dir.pfad() / (std::string(art.name) + ".cfg");
+        art.lege(datei);
+        EXPECT_EQ(textImKind([&] { base::leseDatei(datei); }), "Dateizugriff verweigert");
+        EXPECT_EQ(textImKind([&] { base::pruefeAnhaengbar(datei); }), "Dateizugriff verweigert");
+        if (art.schreiben) {
+            EXPECT_EQ(textImKind([&] { base::speichereSicher(datei, "x"); }),
+                      "Dateizugriff verweigert");
+        }
+        EXPECT_EQ(fs::status(datei).type(), art.bleibt);
+    }
+    const fs::path echt = dir.pfad() / "echt.cfg";
+    Testverzeichnis::schreibe(echt, "inhalt");
+    fs::create_symlink("echt.cfg", dir.pfad() / "verweis.cfg");
+    EXPECT_EQ(base::leseDatei(dir.pfad() / "verweis.cfg"), "inhalt");
+    EXPECT_NO_THROW(base::pruefeAnhaengbar(dir.pfad() / "verweis.cfg"));
 }
 
 } // namespace

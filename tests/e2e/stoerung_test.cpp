@@ -15,10 +15,16 @@
 #include <thread>
 #include <vector>
 
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 #include "base/dateisystem.h"
 #include "base/texte.h"
 #include "gemeinsam/testverzeichnis.h"
 #include "gemeinsam/xsitzung.h"
+#include "settings/passwort.h"
 #include "settings/setupdatei.h"
 
 namespace {
@@ -230,6 +236,16 @@ void legeUtf8Datei(XSitzung& sitzung)
     Testverzeichnis::schreibe(sitzung.setupCfg(), base::utf8AusCp1252(cp1252));
 }
 
+void legeSocket(XSitzung& sitzung)
+{
+    const int steckdose = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un adresse{};
+    adresse.sun_family = AF_UNIX;
+    sitzung.setupCfg().string().copy(adresse.sun_path, sizeof adresse.sun_path - 1);
+    ASSERT_EQ(::bind(steckdose, reinterpret_cast<sockaddr*>(&adresse), sizeof adresse), 0);
+    ::close(steckdose);
+}
+
 class EndeStoerung : public testing::TestWithParam<Fall> {};
 
 TEST_P(EndeStoerung, KaestenBedienbarkeitUndDatei)
@@ -238,8 +254,10 @@ TEST_P(EndeStoerung, KaestenBedienbarkeitUndDatei)
     XSitzung sitzung;
     fall.lege(sitzung);
     const fs::path cfg = sitzung.setupCfg();
-    const bool verzeichnis = fs::is_directory(cfg);
-    const std::string vorher = verzeichnis ? std::string() : Testverzeichnis::lies(cfg);
+    // Ein FIFO oder Geraet wird hier nicht gelesen: es haengt oder endet nie.
+    const fs::file_type art = fs::status(cfg).type();
+    const bool gewoehnlich = art == fs::file_type::regular;
+    const std::string vorher = gewoehnlich ? Testverzeichnis::lies(cfg) : std::string();
     const fs::path programm = neuesProgramm(sitzung);
     fs::create_directories(programm.parent_path());
     Testverzeichnis::schreibe(programm, "#!/bin/sh\n");
@@ -305,9 +323,11 @@ TEST_P(EndeStoerung, KaestenBedienbarkeitUndDatei)
     sitzung.taste(zurueck, "F1");
     EXPECT_TRUE(sitzung.warteAufEnde(Geduld));
 
-    if (verzeichnis) {
-        EXPECT_TRUE(fs::is_directory(cfg));
-        EXPECT_TRUE(fs::is_empty(cfg));
+    if (!gewoehnlich) {
+        EXPECT_EQ(fs::status(cfg).type(), art);
+        if (art == fs::file_type::directory) {
+            EXPECT_TRUE(fs::is_empty(cfg));
+        }
     } else if (fall.gespeichert) {
         const settings::TSetup setup = gelesen(Testverzeichnis::lies(cfg));
         fall.pruefe(setup);
@@ -330,6 +350,39 @@ INSTANTIATE_TEST_SUITE_P(
              .beimStart = {fehlerKasten(Zugriff)},
              .beimOeffnen = {fehlerKasten(Zugriff)},
              .beimZurueck = {fehlerKasten(Zugriff)}},
+        // Keine gewoehnliche Datei: sofort der Kasten, kein Haenger in open oder read. Keiner
+        // dieser Faelle speichert: ein Verweis nach /dev darf nie geschrieben werden.
+        Fall{.name = "Fifo",
+             .lege = [](XSitzung& s) { ASSERT_EQ(::mkfifo(s.setupCfg().c_str(), 0666), 0); },
+             .beimStart = {fehlerKasten(Zugriff)},
+             .beimOeffnen = {fehlerKasten(Zugriff)},
+             .beimZurueck = {fehlerKasten(Zugriff)},
+             .mitZeitmessung = true},
+        Fall{.name = "Socket",
+             .lege = legeSocket,
+             .beimStart = {fehlerKasten(Zugriff)},
+             .beimOeffnen = {fehlerKasten(Zugriff)},
+             .beimZurueck = {fehlerKasten(Zugriff)},
+             .mitZeitmessung = true},
+        Fall{.name = "VerweisAufDevZero",
+             .lege = [](XSitzung& s) { fs::create_symlink("/dev/zero", s.setupCfg()); },
+             .beimStart = {fehlerKasten(Zugriff)},
+             .beimOeffnen = {fehlerKasten(Zugriff)},
+             .beimZurueck = {fehlerKasten(Zugriff)},
+             .mitZeitmessung = true},
+        // Ein Verweis auf eine gewoehnliche Datei gilt wie die Datei selbst.
+        Fall{.name = "VerweisAufDatei",
+             .lege =
+                 [](XSitzung& s) {
+                     Testverzeichnis::schreibe(s.verzeichnis() / "echt.cfg", setupDatei());
+                     fs::create_symlink("echt.cfg", s.setupCfg());
+                 },
+             .speichern = true,
+             .gespeichert = true,
+             .pruefe =
+                 [](const settings::TSetup& setup) {
+                     EXPECT_EQ(fs::path(setup.Programme[1].Pfad).filename(), "meinprogramm");
+                 }},
         // Als root duerfte das Programm jede Datei schreiben; als Benutzer 65534 nicht.
         Fall{.name = "Schreibgeschuetzt",
              .lege =
@@ -383,5 +436,89 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_EQ(setup.Groesse, 3);
                  }}),
     [](const testing::TestParamInfo<Fall>& info) { return std::string(info.param.name); });
+
+// Ein gesetztes Passwort und eine Meldung beim ersten Zeigen: die Abfrage kommt trotzdem, das
+// Hauptfenster bleibt verborgen, und vor dem richtigen Passwort startet nichts.
+struct Passwortfall {
+    const char* name;
+    std::string_view zeile; // ersetzt die Zeile mit demselben Schluessel
+    std::vector<Kasten> beimStart;
+    bool lesbar = true;
+};
+
+void PrintTo(const Passwortfall& fall, std::ostream* aus)
+{
+    *aus << fall.name;
+}
+
+class EndePasswortTrotzMeldung : public testing::TestWithParam<Passwortfall> {};
+
+TEST_P(EndePasswortTrotzMeldung, NichtsStartetVorDemPasswort)
+{
+    const Passwortfall& fall = GetParam();
+    XSitzung sitzung;
+    const fs::path protokoll = sitzung.verzeichnis() / "gestartet";
+    const fs::path programm = sitzung.verzeichnis() / "werkzeug" / "melder";
+    fs::create_directories(programm.parent_path());
+    Testverzeichnis::schreibe(programm, "#!/bin/sh\ntouch '" + protokoll.string() + "'\n");
+    fs::permissions(programm, fs::perms::owner_all | fs::perms::group_exec |
+                                  fs::perms::others_exec | fs::perms::others_read);
+    std::string inhalt = setupDatei([&](settings::TSetup& setup) {
+        setup.Passwort = settings::bildePasswortHash("Geheim");
+        setup.DFUE = "false";
+        setup.Schliessen = "false";
+        setup.Programme[1] = {programm.string(), programm.parent_path().string(), "1"};
+        setup.Aufrufnummer = 2;
+    });
+    const std::string schluessel(fall.zeile.substr(0, fall.zeile.find(' ') + 1));
+    const auto anfang = inhalt.find(schluessel);
+    inhalt.replace(anfang, inhalt.find('\r', anfang) - anfang, fall.zeile);
+    Testverzeichnis::schreibe(sitzung.setupCfg(), inhalt);
+    if (!fall.lesbar)
+        fs::permissions(sitzung.setupCfg(), fs::perms::none);
+    Bedienung bedienung(sitzung);
+
+    sitzung.starteUnprivilegiert();
+    EXPECT_EQ(bedienung.bestaetige(fall.beimStart.size()), fall.beimStart);
+    if (fall.lesbar) {
+        const std::string abfrage = sitzung.warteAufFenster("Passwort", Geduld);
+        ASSERT_FALSE(abfrage.empty());
+        std::this_thread::sleep_for(500ms);
+        EXPECT_TRUE(bedienung.fenster(false).empty()) << "Hauptfenster sichtbar";
+        // Return an das Fenster mit dem Fokus: nur die Abfrage nimmt es (leeres Passwort).
+        sitzung.xdotool({"key", "Return"});
+        EXPECT_EQ(bedienung.bestaetige(1),
+                  std::vector<Kasten>{fehlerKasten("Das Passwort ist falsch!")});
+        EXPECT_TRUE(bedienung.fenster(false).empty()) << "Hauptfenster sichtbar";
+        sitzung.tippe(abfrage, "Geheim");
+        sitzung.taste(abfrage, "Return");
+        EXPECT_TRUE(sitzung.warteBisVerschwunden("Passwort", Geduld));
+        // Das Hauptfenster liest die Datei beim Zeigen wieder.
+        EXPECT_EQ(bedienung.bestaetige(fall.beimStart.size()), fall.beimStart);
+    } else {
+        // Ohne lesbare Datei kennt das Programm weder Passwort noch Programme: "Normal starten"
+        // scheitert an der leeren Aufrufnummer.
+        ASSERT_FALSE(bedienung.warteAufHauptfenster().empty());
+        sitzung.xdotool({"key", "Return"});
+        EXPECT_EQ(bedienung.bestaetige(1),
+                  std::vector<Kasten>{fehlerKasten("'' ist kein gültiger Integerwert")});
+    }
+    const std::string haupt = bedienung.warteAufHauptfenster();
+    ASSERT_FALSE(haupt.empty());
+    std::this_thread::sleep_for(500ms);
+    EXPECT_FALSE(fs::exists(protokoll)) << "vor dem Passwort gestartet";
+    sitzung.taste(haupt, "F1");
+    EXPECT_TRUE(sitzung.warteAufEnde(Geduld));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Meldungen, EndePasswortTrotzMeldung,
+    testing::Values(Passwortfall{"GroesseMitBuchstabe", "Groesse: 2x", {fehlerKasten(Fehlerhaft)}},
+                    Passwortfall{"GroesseMitBlank", "Groesse: 2 ", {fehlerKasten(Fehlerhaft)}},
+                    Passwortfall{
+                        "AufrufnummerMitBuchstabe", "Aufrufnummer: 2x", {fehlerKasten(Fehlerhaft)}},
+                    Passwortfall{"GroesseNull", "Groesse: 0", {fehlerKasten(GroesseFalsch)}},
+                    Passwortfall{"Unlesbar", "Groesse: 2", {fehlerKasten(Zugriff)}, false}),
+    [](const testing::TestParamInfo<Passwortfall>& info) { return std::string(info.param.name); });
 
 } // namespace
