@@ -18,6 +18,8 @@ TStandard::TStandard()
       Button2(new ui::Knopf(flaeche(), "A&bbrechen", 109, 76, 75, 25))
 {
     Label1->setzeUnterstrichen(true);
+    // Esc verlaesst auch dieses Fenster, wie jedes andere.
+    Button2->setzeAbbrechen(true);
     Button1->beimKlick = [this] { Button1Click(); };
     Button2->beimKlick = [this] { Button2Click(); };
 }

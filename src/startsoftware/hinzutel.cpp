@@ -5,11 +5,13 @@
 #include "base/texte.h"
 #include "help/hilfe.h"
 #include "settings/setup.h"
+#include "settings/setupdatei.h"
 #include "ui/auswahlbox.h"
 #include "ui/behaelter.h"
 #include "ui/eingabe.h"
 #include "ui/etikett.h"
 #include "ui/knopf.h"
+#include "ui/waechter.h"
 #include "ui/zeitgeber.h"
 
 using settings::Laufzustand;
@@ -31,8 +33,9 @@ Thinzutel::Thinzutel() : ui::Fenster("Telefongeselschaften hinzufügen"_cp, 392,
                              "auf dem Button zu sehen sein.");
     Label4 = new ui::Etikett(GroupBox1, "Startsoftware Nummer:", 205, 64);
     aufrufComboBox1 = new ui::Auswahlbox(GroupBox1, 205, 80, 60);
-    Button6 = ui::frageknopf(GroupBox1, 268, 80, 21, 21,
-                             "Wählen Sie hier eine ihrer schon eingegebenen Startsoftwares aus."_cp);
+    Button6 =
+        ui::frageknopf(GroupBox1, 268, 80, 21, 21,
+                       "Wählen Sie hier eine ihrer schon eingegebenen Startsoftwares aus."_cp);
 
     Label3 = new ui::Etikett(GroupBox1, "Anmerkung:", 10, 108);
     Edit3 = new ui::Eingabe(GroupBox1, startsoftware::VorgabeAnmerkung, 10, 124, 255);
@@ -157,14 +160,17 @@ void Thinzutel::speichernClick()
         gespeichert = startsoftware::speichere(Setup, zustand_, felder);
     });
     if (gespeichert) {
+        settings::schreibsetup(Setup);
         verberge();
         Form1->zeige();
     }
 }
 
+// Was im Speicher steht, wird geschrieben (auch Entfernungen). Scheitert das, kommt die
+// Fehlerbox, und der Editor geht trotzdem: sonst kaeme der Benutzer nie wieder heraus.
 void Thinzutel::abbruchClick()
 {
-    startsoftware::abbrechen(Setup);
+    ui::bewacht([] { settings::schreibsetup(Setup); });
     verberge();
     Form1->zeige();
 }
@@ -204,9 +210,16 @@ void Thinzutel::entfernComboBox2Change()
 
 void Thinzutel::Button3Click()
 {
-    mitFeldern([this](startsoftware::Editorfelder& felder) {
-        startsoftware::entferne(Setup, Laufzustand, zustand_, felder);
+    startsoftware::Entfernergebnis ergebnis;
+    mitFeldern([&](startsoftware::Editorfelder& felder) {
+        ergebnis = startsoftware::entferne(Setup, Laufzustand, zustand_, felder);
     });
+    if (ergebnis.schreiben)
+        settings::schreibsetup(Setup);
+    if (ergebnis.entfernbox) {
+        entfernComboBox2->setzeListe(ergebnis.entfernbox->liste);
+        entfernComboBox2->setzeText(ergebnis.entfernbox->text);
+    }
 }
 
 void Thinzutel::Timer1Timer()

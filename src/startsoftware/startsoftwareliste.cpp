@@ -60,19 +60,19 @@ void setzeFelderLeer(Editorfelder& felder)
     felder.Edit3 = VorgabeAnmerkung;
 }
 
-void erneuereEntfernliste(const TSetup& setup, Editorfelder& felder)
+// Die Nummernliste n, ..., 1; nie mehr als drei Plaetze.
+std::vector<std::string> nummern(int n)
 {
-    felder.entfernComboBox2.liste.clear();
-    felder.entfernComboBox2.text.clear();
-    fuelleNummernliste(felder.entfernComboBox2, begrenzt(std::int64_t{setup.Groesse} - 2));
+    return base::nummernliste(std::min(n, AnzahlStartsoftware));
+}
+
+// Die Entfernbox nach den belegten Plaetzen, ihr Text leer.
+Nummernbox entfernbox(const TSetup& setup)
+{
+    return {"", nummern(begrenzt(std::int64_t{setup.Groesse} - 2))};
 }
 
 } // namespace
-
-void fuelleNummernliste(Nummernbox& box, int n)
-{
-    box.liste = base::nummernliste(std::min(n, AnzahlStartsoftware));
-}
 
 void oeffneEditor(TSetup& setup, TLaufzustand& zustand, Editorfelder& felder,
                   const std::function<void()>& zeigeEditor)
@@ -83,7 +83,7 @@ void oeffneEditor(TSetup& setup, TLaufzustand& zustand, Editorfelder& felder,
         settings::lesesetup(setup, zustand);
         setzeFelderLeer(felder);
         zustand.Eintragsnummer = begrenzt(std::int64_t{setup.Groesse} - 2);
-        fuelleNummernliste(felder.aufrufComboBox1, begrenzt(std::int64_t{setup.Groesse} - 1));
+        felder.aufrufComboBox1.liste = nummern(begrenzt(std::int64_t{setup.Groesse} - 1));
         return;
     }
     settings::lesesetup(setup, zustand);
@@ -95,7 +95,7 @@ void oeffneEditor(TSetup& setup, TLaufzustand& zustand, Editorfelder& felder,
     felder.Edit1 = letzter.Pfad;
     felder.Edit2 = letzter.Beschriftung;
     felder.Edit3 = letzter.Kommentar;
-    fuelleNummernliste(felder.aufrufComboBox1, AnzahlStartsoftware);
+    felder.aufrufComboBox1.liste = nummern(AnzahlStartsoftware);
 }
 
 void beimZeigen(Editorzustand& editor, Tafel& tafel, const std::string& aufrufText,
@@ -124,7 +124,7 @@ void zeigeStartsoftware(const TSetup& setup, TLaufzustand& zustand, Editorzustan
             // Nach einer Entfernung: zum ersten freien Platz, Liste neu.
             ziel = eintraege;
             editor.listeErneuern = false;
-            fuelleNummernliste(felder.aufrufComboBox1, zustand.Eintragsnummer);
+            felder.aufrufComboBox1.liste = nummern(zustand.Eintragsnummer);
             zustand.Eintragsnummer = begrenzt(eintraege - 1);
         } else {
             ziel = *v;
@@ -212,13 +212,7 @@ bool speichere(TSetup& setup, Editorzustand& editor, Editorfelder& felder)
         ++setup.Groesse;
     eintrag.Beschriftung = felder.Edit2;
     eintrag.Kommentar = felder.Edit3.empty() ? std::string(settings::Leer) : felder.Edit3;
-    settings::schreibsetup(setup);
     return true;
-}
-
-void abbrechen(TSetup& setup)
-{
-    settings::schreibsetup(setup);
 }
 
 void zurHilfe(TLaufzustand& zustand)
@@ -248,7 +242,7 @@ void entfernoptionen(const TSetup& setup, Editorzustand& editor, Editorfelder& f
         base::zeigeMeldung(std::string("Es ist noch kein Eintrag vorhanden."));
         return;
     }
-    erneuereEntfernliste(setup, felder);
+    felder.entfernComboBox2 = entfernbox(setup);
     if (editor.entfernoptionenOffen)
         schliesseTafel(setup, editor, tafel);
     else
@@ -272,7 +266,8 @@ void entfernGeaendert(Editorzustand& editor, Editorfelder& felder)
     }
 }
 
-void entferne(TSetup& setup, TLaufzustand& zustand, Editorzustand& editor, Editorfelder& felder)
+Entfernergebnis entferne(TSetup& setup, TLaufzustand& zustand, Editorzustand& editor,
+                         Editorfelder& felder)
 {
     const auto v = base::alsZahl(felder.entfernComboBox2.text);
     if (!v || *v < 1 || *v > AnzahlStartsoftware || istLeer(setup.Startsoftware[*v])) {
@@ -286,9 +281,10 @@ void entferne(TSetup& setup, TLaufzustand& zustand, Editorzustand& editor, Edito
         editor.listeErneuern = true;
         zeigeStartsoftware(setup, zustand, editor, felder);
     }
-    settings::schreibsetup(setup);
+    Entfernergebnis ergebnis;
     if (setup.Groesse > 2)
-        erneuereEntfernliste(setup, felder);
+        ergebnis.entfernbox = entfernbox(setup);
+    return ergebnis;
 }
 
 void rueckeStartsoftwareAuf(TSetup& setup)

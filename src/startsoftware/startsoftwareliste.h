@@ -1,7 +1,9 @@
 #pragma once
 // Der Startsoftware-Editor ohne Fenster: Oeffnen, Anzeigen, Speichern, Entfernen und die
-// Tafel "Entfernoptionen". Meldungen gehen der Reihe nach ueber base::zeigeMeldung.
+// Tafel "Entfernoptionen". Meldungen gehen der Reihe nach ueber base::zeigeMeldung. Die Logik
+// entscheidet, was zu schreiben ist; setup.cfg schreibt das Fenster.
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,9 +54,6 @@ struct Editorfelder {
 // waehrend einer offenen Meldung kommen.
 using Tafel = base::Klapplage;
 
-// Leert die Liste (der Text bleibt) und traegt n, n-1, ..., 1 ein; nie mehr als drei Plaetze.
-void fuelleNummernliste(Nummernbox& box, int n);
-
 // Menue "   &Telefongesellschafen". zeigeEditor zeigt den Editor (FormShow laeuft darin)
 // und verbirgt das Hauptfenster; die Felder stehen dann schon im Fenster.
 void oeffneEditor(settings::TSetup& setup, settings::TLaufzustand& zustand, Editorfelder& felder,
@@ -79,11 +78,9 @@ base::Dateiauswahl dateiauswahl();
 // "&Durchsuchen": eine bestaetigte Datei kommt mit vollem Pfad in Edit1.
 void durchsuche(Editorfelder& felder);
 
-// "&Speichern". true: gespeichert und geschrieben; der Editor geht, das Hauptfenster kommt.
+// "&Speichern". true: der Platz ist gesetzt; setup.cfg schreiben, dann geht der Editor und das
+// Hauptfenster kommt.
 bool speichere(settings::TSetup& setup, Editorzustand& editor, Editorfelder& felder);
-
-// "&Abbrechen": was im Speicher steht, wird geschrieben (auch Entfernungen).
-void abbrechen(settings::TSetup& setup);
 
 // "&Hilfe": die Hilfe soll hierher zurueckkehren.
 void zurHilfe(settings::TLaufzustand& zustand);
@@ -99,9 +96,14 @@ void entfernoptionen(const settings::TSetup& setup, Editorzustand& editor, Edito
                      Tafel& tafel);
 // entfernComboBox2Change; ein Text ohne Zahl wirft base::Plattformfehler und bleibt stehen.
 void entfernGeaendert(Editorzustand& editor, Editorfelder& felder);
-// "en&tfernen" (Button3Click): schreibt setup.cfg in jedem Fall.
-void entferne(settings::TSetup& setup, settings::TLaufzustand& zustand, Editorzustand& editor,
-              Editorfelder& felder);
+// "en&tfernen" (Button3Click): setup.cfg wird in jedem Fall geschrieben, danach bekommt die
+// Entfernbox ihre neue Liste (leerer Text), wenn es noch Eintraege gibt.
+struct Entfernergebnis {
+    bool schreiben = true;
+    std::optional<Nummernbox> entfernbox;
+};
+Entfernergebnis entferne(settings::TSetup& setup, settings::TLaufzustand& zustand,
+                         Editorzustand& editor, Editorfelder& felder);
 // Schliesst die Luecke nach einer Entfernung und berichtigt Groesse.
 void rueckeStartsoftwareAuf(settings::TSetup& setup);
 

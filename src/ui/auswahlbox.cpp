@@ -4,7 +4,6 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 
-#include "base/nummernliste.h"
 #include "ui/eingabe.h"
 #include "ui/qttext.h"
 #include "ui/tastenzeichen.h"
@@ -85,11 +84,6 @@ void Auswahlbox::setzeListe(const std::vector<std::string>& eintraege)
     leereListe();
     for (const auto& eintrag : eintraege)
         fuegeHinzu(eintrag);
-}
-
-void fuelleNummernliste(Auswahlbox& box, int n)
-{
-    box.setzeListe(base::nummernliste(n));
 }
 
 bool Auswahlbox::eventFilter(QObject* objekt, QEvent* ereignis)

@@ -32,7 +32,4 @@ private:
     void waehlePassendenEintrag();
 };
 
-// Leert die Liste der Box (ihr Text bleibt) und traegt "n" bis "1" ein.
-void fuelleNummernliste(Auswahlbox& box, int n);
-
 } // namespace ui

@@ -123,6 +123,27 @@ TEST_F(StartsoftwareFenster, OeffnenMitNullZweiUndDreiProgrammen)
     }
 }
 
+// Scheitert das Schreiben beim Abbrechen, kommt die Fehlerbox, und der Editor geht trotzdem
+// zurueck ins Hauptfenster; die Entfernung bleibt im Speicher.
+TEST_F(StartsoftwareFenster, AbbrechenFuehrtZurueckAuchWennSchreibenScheitert)
+{
+    starteMit(2, "false");
+    hinzutel->oeffne();
+    klicke(hinzutel->entfernen);
+    waehle(hinzutel->entfernComboBox2, "1");
+    klicke(hinzutel->Button3);
+    EXPECT_EQ(settings::Setup.Startsoftware[1].Beschriftung, "B");
+    std::filesystem::remove(verzeichnis.setupCfg());
+    std::filesystem::create_directory(verzeichnis.setupCfg());
+    klicke(hinzutel->abbruch);
+    // Die zweite Box kommt vom Lesen des Hauptfensters.
+    EXPECT_EQ(meldungen.nimm(),
+              (Liste{"Fehler: Dateizugriff verweigert", "Fehler: Dateizugriff verweigert"}));
+    EXPECT_FALSE(hinzutel->isVisible());
+    EXPECT_TRUE(Form1->isVisible());
+    EXPECT_EQ(settings::Setup.Startsoftware[1].Beschriftung, "B");
+}
+
 TEST_F(StartsoftwareFenster, FragezeichenUndDurchsuchen)
 {
     starteMit(0);

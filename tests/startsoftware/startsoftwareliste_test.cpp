@@ -61,14 +61,6 @@ protected:
         });
     }
 
-    settings::TSetup ausDatei()
-    {
-        settings::TSetup gelesen;
-        settings::TLaufzustand z;
-        settings::lesesetup(gelesen, z);
-        return gelesen;
-    }
-
     Testverzeichnis verzeichnis;
     Meldungsrekorder meldungen;
     settings::TSetup setup;
@@ -211,7 +203,7 @@ TEST_F(StartsoftwareLogik, GetippteTasteFaelltAufDenLetztenBelegtenPlatzZurueck)
 
 // --- Speichern -----------------------------------------------------------------------------
 
-TEST_F(StartsoftwareLogik, SpeichernLegtDenPlatzAnUndSchreibtDieDatei)
+TEST_F(StartsoftwareLogik, SpeichernLegtDenPlatzAn)
 {
     belege(1);
     oeffne();
@@ -224,8 +216,7 @@ TEST_F(StartsoftwareLogik, SpeichernLegtDenPlatzAnUndSchreibtDieDatei)
                                                       "Telekom", "leer"};
     EXPECT_EQ(setup.Startsoftware[2], erwartet);
     EXPECT_EQ(setup.Groesse, 4);
-    EXPECT_EQ(ausDatei().Startsoftware[2], erwartet);
-    EXPECT_EQ(ausDatei().Groesse, 4);
+    settings::schreibsetup(setup); // wie das Fenster nach dem Speichern
 
     // Wieder geoeffnet: "leer" erscheint als Vorgabe und wird so gespeichert.
     oeffne();
@@ -234,9 +225,9 @@ TEST_F(StartsoftwareLogik, SpeichernLegtDenPlatzAnUndSchreibtDieDatei)
     EXPECT_EQ(felder.Edit3, "von 00.00 bis 24.00 Uhr");
     felder.Edit2 = "";
     ASSERT_TRUE(speichere(setup, editor, felder));
-    EXPECT_EQ(ausDatei().Startsoftware[2].Kommentar, "von 00.00 bis 24.00 Uhr");
-    EXPECT_EQ(ausDatei().Startsoftware[2].Beschriftung, "");
-    EXPECT_EQ(ausDatei().Groesse, 4);
+    EXPECT_EQ(setup.Startsoftware[2].Kommentar, "von 00.00 bis 24.00 Uhr");
+    EXPECT_EQ(setup.Startsoftware[2].Beschriftung, "");
+    EXPECT_EQ(setup.Groesse, 4);
 }
 
 TEST_F(StartsoftwareLogik, GroesseWaechstNurBeimErstenFreienPlatz)
@@ -292,13 +283,11 @@ TEST_F(StartsoftwareLogik, HundertZeichenGehenHunderteinsNicht)
         EXPECT_EQ(speichere(setup, editor, felder), fall.gespeichert);
         EXPECT_EQ(meldungen.nimm(), fall.gespeichert ? Liste{} : Liste{ZuLang});
         EXPECT_EQ(setup.Groesse, fall.gespeichert ? 3 : 2);
-        EXPECT_EQ(ausDatei().Groesse, fall.gespeichert ? 3 : 2);
         if (!fall.gespeichert) {
             EXPECT_EQ(felder.Edit2, fall.bezeichnungDanach);
             EXPECT_EQ(felder.Edit3, fall.anmerkungDanach);
         } else {
             EXPECT_EQ(setup.Startsoftware[1].Beschriftung, fall.bezeichnungDanach);
-            EXPECT_EQ(ausDatei().Startsoftware[1].Beschriftung, fall.bezeichnungDanach);
             EXPECT_EQ(setup.Startsoftware[1].Kommentar, fall.anmerkungDanach);
         }
     }
@@ -356,15 +345,6 @@ TEST_F(StartsoftwareLogik, OhneVerzeichnisNurNachFruehererFundstelle)
     EXPECT_EQ(setup.Startsoftware[1].Pfad, "nackt.sh");
     EXPECT_EQ(setup.Startsoftware[1].Verzeichnis, "");
     EXPECT_EQ(setup.Startsoftware[1].Beschriftung, "Startsoftware");
-}
-
-TEST_F(StartsoftwareLogik, AbbrechenSchreibtWasImSpeicherSteht)
-{
-    belege(2);
-    Testverzeichnis::schreibe(verzeichnis.setupCfg(), "verdorben");
-    abbrechen(setup);
-    EXPECT_EQ(ausDatei().Startsoftware, setup.Startsoftware);
-    EXPECT_EQ(ausDatei().Groesse, 4);
 }
 
 // --- Tafel "Entfernoptionen" ---------------------------------------------------------------
@@ -474,12 +454,12 @@ TEST_F(StartsoftwareLogik, EntfernenRuecktDieUebrigenNachVorn)
         EXPECT_EQ(meldungen.nimm(), Liste{Voll});
         entfernoptionen(setup, editor, felder, tafel);
         felder.entfernComboBox2.text = fall.nummer;
-        entferne(setup, zustand, editor, felder);
+        const Entfernergebnis ergebnis = entferne(setup, zustand, editor, felder);
+        EXPECT_TRUE(ergebnis.schreiben);
         EXPECT_EQ(setup.Groesse, 4);
         EXPECT_EQ(setup.Startsoftware[1].Beschriftung, fall.bleiben[0]);
         EXPECT_EQ(setup.Startsoftware[2].Beschriftung, fall.bleiben[1]);
         EXPECT_EQ(setup.Startsoftware[3], settings::leereStartsoftware());
-        EXPECT_EQ(ausDatei(), setup);
         // Der Editor steht auf dem ersten freien Platz.
         EXPECT_EQ(felder.aufrufComboBox1, (Nummernbox{"3", {"3", "2", "1"}}));
         EXPECT_EQ(editor.zielplatz, 3);
@@ -487,7 +467,7 @@ TEST_F(StartsoftwareLogik, EntfernenRuecktDieUebrigenNachVorn)
         EXPECT_EQ(felder.Edit1, cp(KeinPfad));
         EXPECT_EQ(felder.Edit2, "Startsoftware");
         EXPECT_EQ(felder.Edit3, "von 00.00 bis 24.00 Uhr");
-        EXPECT_EQ(felder.entfernComboBox2, (Nummernbox{"", {"2", "1"}}));
+        EXPECT_EQ(ergebnis.entfernbox, (Nummernbox{"", {"2", "1"}}));
     }
 }
 
@@ -498,7 +478,7 @@ TEST_F(StartsoftwareLogik, DasEinzigeEntfernenLaesstDieEntfernlisteStehen)
     setup.Animation = "false";
     entfernoptionen(setup, editor, felder, tafel);
     felder.entfernComboBox2.text = "1";
-    entferne(setup, zustand, editor, felder);
+    EXPECT_EQ(entferne(setup, zustand, editor, felder).entfernbox, std::nullopt);
     EXPECT_EQ(setup.Groesse, 2);
     EXPECT_EQ(setup.Startsoftware[1], settings::leereStartsoftware());
     EXPECT_EQ(felder.aufrufComboBox1, (Nummernbox{"1", {"1"}}));
@@ -520,27 +500,14 @@ TEST_F(StartsoftwareLogik, UngueltigeAuswahlSchreibtTrotzdem)
     const auto editorfelder = felder;
     for (const std::string text : {"3", "00", "", "x", "4"}) {
         SCOPED_TRACE(text);
-        Testverzeichnis::schreibe(verzeichnis.setupCfg(), "verdorben");
         felder.entfernComboBox2.text = text;
-        entferne(setup, zustand, editor, felder);
+        const Entfernergebnis ergebnis = entferne(setup, zustand, editor, felder);
         EXPECT_EQ(meldungen.nimm(), Liste{Ungueltig});
         EXPECT_EQ(setup, vorher);
-        EXPECT_EQ(ausDatei(), vorher);
-        EXPECT_EQ(felder, editorfelder); // Entfernliste neu gefuellt, Text leer
+        EXPECT_TRUE(ergebnis.schreiben);
+        // Entfernliste neu gefuellt, Text leer
+        EXPECT_EQ(ergebnis.entfernbox, editorfelder.entfernComboBox2);
     }
-}
-
-TEST_F(StartsoftwareLogik, EntfernenUeberlebtAbbrechen)
-{
-    belege(2);
-    oeffne();
-    entfernoptionen(setup, editor, felder, tafel);
-    felder.entfernComboBox2.text = "1";
-    entferne(setup, zustand, editor, felder);
-    abbrechen(setup);
-    const auto gelesen = ausDatei();
-    EXPECT_EQ(gelesen.Groesse, 3);
-    EXPECT_EQ(gelesen.Startsoftware[1].Beschriftung, "B");
 }
 
 // Eine von Hand verdorbene Groesse bringt nichts zum Absturz.

@@ -1,0 +1,156 @@
+// Kann das Programm nichts schreiben, laesst sich trotzdem jedes Fenster mit Escape verlassen.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "gemeinsam/testverzeichnis.h"
+#include "gemeinsam/xsitzung.h"
+#include "settings/passwort.h"
+#include "settings/setupdatei.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using Uhr = std::chrono::steady_clock;
+
+constexpr auto Geduld = 20s;
+
+const fs::perms NurLesen = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+const fs::perms Ordner = NurLesen | fs::perms::owner_write | fs::perms::owner_exec |
+                         fs::perms::group_exec | fs::perms::others_exec;
+
+// Legt das Programm in einen Ordner, den nur root schreiben darf, und daneben eine setup.cfg,
+// die nur gelesen werden darf; ebenso in $XDG_CONFIG_HOME/kettenruf, wohin das Programm
+// ausweichen koennte. Gestartet wird als Benutzer 65534.
+void starteOhneSchreibrecht(XSitzung& sitzung, const std::string& passwort)
+{
+    std::string inhalt;
+    {
+        const Testverzeichnis werkstatt;
+        settings::TSetup setup;
+        settings::TLaufzustand zustand;
+        settings::lesesetup(setup, zustand);
+        setup.Animation = "false";
+        setup.Passwort = passwort.empty() ? "" : settings::bildePasswortHash(passwort);
+        settings::schreibsetup(setup);
+        inhalt = Testverzeichnis::lies(werkstatt.setupCfg());
+    }
+    const fs::path bin = sitzung.verzeichnis() / "bin";
+    const fs::path konfig = sitzung.verzeichnis() / "konfig";
+    fs::create_directories(konfig / "kettenruf");
+    fs::create_directory(bin);
+    fs::rename(sitzung.verzeichnis() / "kettenruf", bin / "kettenruf");
+    fs::create_symlink(bin / "kettenruf", sitzung.verzeichnis() / "kettenruf");
+    for (const fs::path& ordner : {bin, konfig / "kettenruf"}) {
+        Testverzeichnis::schreibe(ordner / "setup.cfg", inhalt);
+        fs::permissions(ordner / "setup.cfg", NurLesen);
+        fs::permissions(ordner, Ordner);
+    }
+    fs::permissions(konfig, Ordner);
+    sitzung.starteUnprivilegiert({"XDG_CONFIG_HOME=" + konfig.string()});
+}
+
+class Gang {
+public:
+    explicit Gang(XSitzung& sitzung) : sitzung_(sitzung) {}
+
+    // Sichtbare Fenster "Kettenruf": Meldungskaesten oder das Hauptfenster.
+    std::string kettenruf(bool kasten, std::chrono::milliseconds zeit = Geduld)
+    {
+        const auto ende = Uhr::now() + zeit;
+        do {
+            std::istringstream liste(
+                sitzung_.xdotool({"search", "--onlyvisible", "--name", "^Kettenruf$"}));
+            for (std::string kennung; std::getline(liste, kennung);)
+                if (sitzung_.istDialog(kennung) == kasten)
+                    return kennung;
+            std::this_thread::sleep_for(100ms);
+        } while (Uhr::now() < ende);
+        return {};
+    }
+
+    // Menue des Hauptfensters: Alt+menue, dann die Tasten nacheinander.
+    void menue(const std::string& haupt, const std::string& alt,
+               std::initializer_list<const char*> tasten)
+    {
+        sitzung_.taste(haupt, alt);
+        for (const char* taste : tasten) {
+            std::this_thread::sleep_for(300ms);
+            sitzung_.xdotool({"key", "--clearmodifiers", taste});
+        }
+    }
+
+    // Escape im Fenster; es verschwindet, nachdem der erwartete Kasten bestaetigt ist.
+    void verlasse(const std::string& titel, const std::string& kasten = {})
+    {
+        const std::string fenster = sitzung_.warteAufFenster(titel, Geduld);
+        ASSERT_FALSE(fenster.empty()) << titel;
+        sitzung_.taste(fenster, "Escape");
+        if (!kasten.empty()) {
+            const std::string box = kettenruf(true);
+            ASSERT_FALSE(box.empty()) << titel;
+            EXPECT_NE(sitzung_.kastentext(box).find(kasten), std::string::npos) << titel;
+            sitzung_.taste(box, "Return");
+        }
+        EXPECT_TRUE(sitzung_.warteBisVerschwunden(titel, Geduld)) << titel;
+        EXPECT_TRUE(kettenruf(true, 500ms).empty()) << titel << ": noch ein Kasten";
+    }
+
+private:
+    XSitzung& sitzung_;
+};
+
+TEST(EndeVerlassen, JedesFensterMitEscapeObwohlNichtsGeschriebenWird)
+{
+    XSitzung sitzung;
+    starteOhneSchreibrecht(sitzung, "");
+    Gang gang(sitzung);
+    std::string haupt = gang.kettenruf(false);
+    ASSERT_FALSE(haupt.empty());
+    EXPECT_TRUE(gang.kettenruf(true, 1s).empty());
+
+    gang.menue(haupt, "alt+b", {"Right", "p"});
+    gang.verlasse("Programme hinzufügen");
+    haupt = gang.kettenruf(false);
+    ASSERT_FALSE(haupt.empty());
+
+    // "&Abbrechen" schreibt setup.cfg; es scheitert, und der Editor geht trotzdem.
+    gang.menue(haupt, "alt+b", {"Right", "t"});
+    gang.verlasse("Telefongeselschaften hinzufügen", "Dateizugriff verweigert");
+    haupt = gang.kettenruf(false);
+    ASSERT_FALSE(haupt.empty());
+
+    gang.menue(haupt, "alt+b", {"o"});
+    const std::string optionen = sitzung.warteAufFenster("Optionen", Geduld);
+    ASSERT_FALSE(optionen.empty());
+    sitzung.taste(optionen, "alt+t");
+    gang.verlasse("Standard");
+    gang.verlasse("Optionen");
+    haupt = gang.kettenruf(false);
+    ASSERT_FALSE(haupt.empty());
+
+    gang.menue(haupt, "alt+h", {"n"});
+    gang.verlasse("Hilfe");
+    haupt = gang.kettenruf(false);
+    ASSERT_FALSE(haupt.empty());
+
+    sitzung.taste(haupt, "Escape");
+    EXPECT_TRUE(sitzung.warteAufEnde(Geduld));
+}
+
+TEST(EndeVerlassen, PasswortabfrageMitEscapeObwohlNichtsGeschriebenWird)
+{
+    XSitzung sitzung;
+    starteOhneSchreibrecht(sitzung, "Geheim");
+    const std::string abfrage = sitzung.warteAufFenster("Passwort", Geduld);
+    ASSERT_FALSE(abfrage.empty());
+    sitzung.taste(abfrage, "Escape");
+    EXPECT_TRUE(sitzung.warteAufEnde(Geduld));
+}
+
+} // namespace
