@@ -25,7 +25,13 @@ void setzeDateidialog(Dateidialog* dialog)
 
 std::optional<std::string> waehleDatei(const Dateiauswahl& auswahl)
 {
-    return aktueller ? aktueller->oeffne(auswahl) : std::nullopt;
+    if (!aktueller)
+        return std::nullopt;
+    // Ein Linux-Dateiname darf Zeilenumbrueche und Strg-Z enthalten; setup.cfg traegt sie nicht.
+    auto pfad = aktueller->oeffne(auswahl);
+    if (pfad)
+        *pfad = einzeilig(*pfad);
+    return pfad;
 }
 
 } // namespace base

@@ -79,4 +79,14 @@ std::string cp1252AusUtf8(std::string_view utf8)
     return text;
 }
 
+std::string einzeilig(std::string_view text)
+{
+    text = text.substr(0, text.find_first_of("\r\n"));
+    std::string ergebnis;
+    for (const char zeichen : text)
+        if (zeichen != StrgZ)
+            ergebnis += zeichen;
+    return ergebnis;
+}
+
 } // namespace base

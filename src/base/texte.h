@@ -34,9 +34,14 @@ std::string utf8AusCp1252(std::string_view text);
 // Ungueltige UTF-8-Folgen werden je Byte zu '?'.
 std::string cp1252AusUtf8(std::string_view utf8);
 
+// CR und LF beenden eine Zeile von setup.cfg, Strg-Z (26) die ganze Datei.
+inline constexpr char StrgZ = 26;
+// Was von einer Eingabe in eine Zeile von setup.cfg passt: der Text vor dem ersten
+// Zeilenumbruch, ohne Strg-Z.
+std::string einzeilig(std::string_view text);
+
 // Zur Uebersetzungszeit nach Windows-1252 gewandeltes Literal: "auswählen"_cp.
-template <std::size_t N>
-struct FesterText {
+template <std::size_t N> struct FesterText {
     char daten[N]{};
     std::size_t laenge = 0;
 
@@ -68,8 +73,7 @@ struct FesterText {
 
 } // namespace base
 
-template <base::FesterText T>
-constexpr std::string_view operator""_cp()
+template <base::FesterText T> constexpr std::string_view operator""_cp()
 {
     return T.text();
 }

@@ -292,6 +292,9 @@ void TOptionen::Button12Click()
 
 void TOptionen::Button13Click()
 {
+    // Zu lang: die Gruppe bleibt offen, nichts wird gespeichert.
+    if (!options::beschriftungPasst(Edit1->text(), Edit2->text()))
+        return;
     unterteil_.standardAktiv = true;
     anwenden();
     options::uebernehmeBeschriftung(Setup, Edit1->text(), Edit2->text());

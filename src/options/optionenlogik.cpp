@@ -149,6 +149,14 @@ void animationsSchritt(Optionenzustand& z, Unterteil& u)
         schrumpfe(z.beschriftungOffen);
 }
 
+bool beschriftungPasst(const std::string& bezeichnung, const std::string& anmerkung)
+{
+    if (bezeichnung.size() <= Hoechstlaenge && anmerkung.size() <= Hoechstlaenge)
+        return true;
+    base::zeigeMeldung(std::string(MeldungBeschriftungZuLang));
+    return false;
+}
+
 void uebernehmeBeschriftung(TSetup& setup, const std::string& bezeichnung,
                             const std::string& anmerkung)
 {
@@ -180,6 +188,10 @@ Dfueergebnis uebernehmeDfue(TSetup& setup, Optionenzustand& zustand, Dfuefelder 
     if (felder.parameter.empty()) {
         felder.parameter = setup.Normalexparameter;
         melde(felder, std::string(MeldungParameterLeer));
+    }
+    if (felder.programm.size() > Hoechstlaenge || felder.parameter.size() > Hoechstlaenge) {
+        melde(felder, std::string(MeldungDfueZuLang));
+        return {felder, false};
     }
     const launch::Verzeichnisergebnis ergebnis = launch::ermittleVerzeichnis(felder.programm);
     if (ergebnis.feldNeuSchreiben)

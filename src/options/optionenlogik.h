@@ -90,6 +90,12 @@ inline constexpr std::string_view MeldungDateiFehlt =
     "Abbrechen."_cp;
 inline constexpr std::string_view MeldungDfueUebernommen =
     "Das neue Programm und der neue Parameter wurden übernommen"_cp;
+// Die Datei haelt diese Werte nur bis 100 Zeichen; laengere werden abgelehnt, nie gekappt.
+inline constexpr std::size_t Hoechstlaenge = 100;
+inline constexpr std::string_view MeldungBeschriftungZuLang =
+    "Bezeichnung und Anmerkung dürfen maximal 100 Zeichen lang sein."_cp;
+inline constexpr std::string_view MeldungDfueZuLang =
+    "Programm und Parameter dürfen maximal 100 Zeichen lang sein."_cp;
 inline constexpr std::string_view MeldungStandard =
     "Alle Werte wurden auf den Starndardwert zurückgesetzt und gespeichert."_cp;
 
@@ -119,6 +125,8 @@ void schliesseBeschriftungsgruppe(const settings::TSetup& setup, Optionenzustand
 // Ein Tick von Timer1 (50 ms).
 void animationsSchritt(Optionenzustand& zustand, Unterteil& unterteil);
 
+// Vor "&Übernehmen": false mit Meldung, wenn ein Feld laenger ist, als die Datei es haelt.
+bool beschriftungPasst(const std::string& bezeichnung, const std::string& anmerkung);
 // "&Übernehmen" der Beschriftungsgruppe: setzt Beschriftung und Anmerkung, schreibt setup.cfg.
 void uebernehmeBeschriftung(settings::TSetup& setup, const std::string& bezeichnung,
                             const std::string& anmerkung);

@@ -184,11 +184,15 @@ Speicherergebnis speichereProgramm(TSetup& setup, Editorzustand& zustand, std::s
                                    const std::function<void(const Speicherergebnis&)>& felderZeigen)
 {
     const auto zahl = base::alsZahl(anzahl);
-    const bool anzahlGut = zahl && *zahl <= 100;
+    // Die Datei haelt nur 5 Zeichen: "  0010" kaeme gekappt und als keine Zahl zurueck.
+    const bool passt = anzahl.size() <= AnzahlHoechstlaenge;
+    const bool anzahlGut = zahl && *zahl <= 100 && passt;
     if (!zahl)
         melde("Nur Zahlen eingeben bei \"Anzahl Aufrufe eingeben\"."_cp);
-    else if (!anzahlGut)
+    else if (*zahl > 100)
         melde("Sie wollen dieses Programm doch nicht wirklich mehr als 100 mal starten!"_cp);
+    else if (!passt)
+        melde(MeldungAnzahlZuLang);
     Speicherergebnis ergebnis{std::string(pfad), anzahlGut ? std::string(anzahl) : "1"};
     ergebnis.fokusAufAnzahl = !zahl;
 

@@ -21,6 +21,11 @@ struct Editorzustand {
     bool eingetippt = false;
 };
 
+// Die Datei haelt die Anzahl der Aufrufe mit hoechstens 5 Zeichen.
+inline constexpr std::size_t AnzahlHoechstlaenge = 5;
+inline constexpr std::string_view MeldungAnzahlZuLang =
+    "Die Anzahl der Aufrufe darf maximal 5 Zeichen lang sein.";
+
 // Aussenhoehen: nur die Programmgruppe, oder mit "Entfernoptionen".
 inline constexpr int HoeheZu = 210;
 inline constexpr int HoeheOffen = 295;

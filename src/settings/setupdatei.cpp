@@ -16,7 +16,9 @@ namespace {
 
 constexpr std::string_view Fehlermeldung =
     "Ihre Setup-Datei ist fehlerhaft. Es kann zu fehlern im Programm kommen";
-constexpr char StrgZ = 26;
+constexpr std::string_view Unspeicherbar =
+    "Ein Eintrag enthält einen Zeilenumbruch oder Strg-Z und wird nicht gespeichert."_cp;
+using base::StrgZ;
 constexpr std::size_t Ganz = std::string_view::npos;
 
 enum class Art { Fest, Text, Groesse, Aufrufnummer };
@@ -161,8 +163,13 @@ std::string dateiinhalt(const TSetup* setup)
             aus += base::alsText(setup->Groesse);
         else if (z.art == Art::Aufrufnummer)
             aus += base::alsText(setup->Aufrufnummer);
-        else
-            aus += feldVon(*setup, z);
+        else {
+            // Letzte Sperre: sonst verschoebe oder kappte der Wert beim Lesen alle Zeilen danach.
+            const std::string& wert = feldVon(*setup, z);
+            if (wert.find_first_of(std::string_view("\r\n\x1a")) != std::string::npos)
+                throw base::Plattformfehler(std::string(Unspeicherbar));
+            aus += wert;
+        }
         aus += "\r\n";
     }
     return aus;

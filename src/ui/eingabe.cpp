@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QValidator>
 
+#include "base/texte.h"
 #include "ui/qttext.h"
 #include "ui/tastenzeichen.h"
 #include "ui/waechter.h"
@@ -15,12 +16,19 @@ public:
     using QValidator::QValidator;
     State validate(QString& text, int& position) const override
     {
-        for (qsizetype i = 0; i < text.size(); ++i)
-            if (text[i] == u'\r' || text[i] == u'\n') {
-                text.truncate(i);
-                position = std::min(position, static_cast<int>(i));
+        const QString vorher = text;
+        text.clear();
+        for (qsizetype i = 0; i < vorher.size(); ++i) {
+            if (vorher[i] == u'\r' || vorher[i] == u'\n')
                 break;
+            if (vorher[i] == QChar(base::StrgZ)) {
+                if (i < position)
+                    --position;
+                continue;
             }
+            text += vorher[i];
+        }
+        position = std::min(position, static_cast<int>(text.size()));
         return Acceptable;
     }
 };

@@ -10,7 +10,8 @@ class QValidator;
 namespace ui {
 
 // Ein einzeiliges Feld nimmt keine Zeilenumbrueche an: Eingefuegter Text endet vor dem ersten,
-// sonst verschoebe er beim Speichern alle folgenden Zeilen von setup.cfg.
+// sonst verschoebe er beim Speichern alle folgenden Zeilen von setup.cfg. Ein Strg-Z faellt
+// heraus: beim Lesen endete die Datei dort.
 QValidator* einzeilig(QObject* eltern);
 
 class Eingabe : public QLineEdit {

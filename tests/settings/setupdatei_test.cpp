@@ -281,6 +281,22 @@ TEST(SettingsSchreiben, JedesByteAusserZeilenendeUndStrgZUeberlebt)
     EXPECT_EQ(g.setup.Normalexparameter, alle.substr(0, 100));
 }
 
+// Letzte Sperre: ein Wert mit CR, LF oder Strg-Z wird nicht geschrieben, die Datei bleibt.
+TEST(SettingsSchreiben, ZeilenendeOderStrgZImWertSchreibtNichts)
+{
+    Testverzeichnis dir;
+    Testverzeichnis::schreibe(dir.setupCfg(), "alt");
+    for (const char zeichen : {'\r', '\n', '\x1a'}) {
+        SCOPED_TRACE(static_cast<int>(zeichen));
+        TSetup setup = buntesRecord();
+        setup.Startsoftware[3].Kommentar = std::string("a") + zeichen + "b";
+        EXPECT_EQ(fehlertext([&] { settings::schreibsetup(setup); }),
+                  "Ein Eintrag enthält einen Zeilenumbruch oder Strg-Z und wird nicht "
+                  "gespeichert.");
+        EXPECT_EQ(Testverzeichnis::lies(dir.setupCfg()), "alt");
+    }
+}
+
 TEST(SettingsSchreiben, BeideSchreiberUnterscheidenSichNurImSchluesselVonZeile4)
 {
     Testverzeichnis dir;
