@@ -35,14 +35,6 @@ protected:
         meldungen.nimm();
     }
 
-    static settings::TSetup ausDatei()
-    {
-        settings::TSetup gelesen;
-        settings::TLaufzustand zustand;
-        settings::lesesetup(gelesen, zustand);
-        return gelesen;
-    }
-
     // Wie eingefuegt: der Text geht durch die Pruefung des Feldes.
     static void gibEin(ui::Eingabe* feld, const QString& text)
     {
@@ -175,7 +167,7 @@ TEST_F(Zeilentreue, SteuerzeichenUndUeberlaengeInJedemTextfeld)
             feld.speichere();
             EXPECT_EQ(meldungen.nimm(), feld.meldungen);
             // Alles, was im Speicher steht, kommt aus der Datei genau so zurueck.
-            EXPECT_EQ(ausDatei(), settings::Setup);
+            EXPECT_EQ(Testverzeichnis::liesSetup(), settings::Setup);
         }
         // Ein Zeichen zu viel (eine Zahl mit fuehrenden Nullen): abgelehnt, die Datei bleibt.
         zurueck();

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "base/dateisystem.h"
+#include "settings/setupdatei.h"
 
 Testverzeichnis::Testverzeichnis() : vorher_(base::programmVerzeichnis())
 {
@@ -37,6 +38,14 @@ void Testverzeichnis::sperreKonfigurationsordner() const
 {
     // Unter einer Geraetedatei laesst sich kein Ordner anlegen, auch nicht als root.
     ::setenv("XDG_CONFIG_HOME", "/dev/null/konfig", 1);
+}
+
+settings::TSetup Testverzeichnis::liesSetup()
+{
+    settings::TSetup gelesen;
+    settings::TLaufzustand zustand;
+    settings::lesesetup(gelesen, zustand);
+    return gelesen;
 }
 
 std::string Testverzeichnis::lies(const std::filesystem::path& datei)

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "settings/setup.h"
+
 class Testverzeichnis {
 public:
     Testverzeichnis();
@@ -18,6 +20,8 @@ public:
     // Der Konfigurationsordner laesst sich dann nicht anlegen.
     void sperreKonfigurationsordner() const;
 
+    // setup.cfg, wie das Programm sie liest (Meldungen gehen an die eingestellte Anzeige).
+    static settings::TSetup liesSetup();
     // Roh-Bytes lesen und schreiben.
     static std::string lies(const std::filesystem::path& datei);
     static void schreibe(const std::filesystem::path& datei, const std::string& bytes);

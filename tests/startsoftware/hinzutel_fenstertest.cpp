@@ -57,14 +57,6 @@ protected:
         return pfad.string();
     }
 
-    static settings::TSetup ausDatei()
-    {
-        settings::TSetup gelesen;
-        settings::TLaufzustand z;
-        settings::lesesetup(gelesen, z);
-        return gelesen;
-    }
-
     // Eine Nummer aus der Liste waehlen, wie der Benutzer es tut.
     static void waehle(ui::Auswahlbox* box, const QString& nummer)
     {
@@ -119,7 +111,7 @@ TEST_F(StartsoftwareFenster, OeffnenMitNullZweiUndDreiProgrammen)
         klicke(hinzutel->abbruch);
         EXPECT_FALSE(hinzutel->isVisible());
         EXPECT_TRUE(Form1->isVisible());
-        EXPECT_EQ(ausDatei().Groesse, fall.belegt + 2);
+        EXPECT_EQ(Testverzeichnis::liesSetup().Groesse, fall.belegt + 2);
     }
 }
 
@@ -188,7 +180,7 @@ TEST_F(StartsoftwareFenster, GetipptesSpeichernLandetImErstenFreienPlatz)
     klicke(hinzutel->speichern);
     EXPECT_FALSE(hinzutel->isVisible());
     EXPECT_TRUE(Form1->isVisible());
-    const auto gelesen = ausDatei();
+    const auto gelesen = Testverzeichnis::liesSetup();
     EXPECT_EQ(gelesen.Groesse, 4);
     const settings::TStartsoftwareEintrag erwartet = {pfad, verzeichnis.pfad().string(), "T-Online",
                                                       "leer"};
@@ -208,7 +200,7 @@ TEST_F(StartsoftwareFenster, GetippteNummerZeigtDenLetztenBelegtenPlatz)
     // "&Speichern" schreibt jetzt Platz 2.
     hinzutel->Edit2->setzeText("Neu");
     klicke(hinzutel->speichern);
-    const auto gelesen = ausDatei();
+    const auto gelesen = Testverzeichnis::liesSetup();
     EXPECT_EQ(gelesen.Startsoftware[2].Beschriftung, "Neu");
     EXPECT_EQ(gelesen.Groesse, 4);
 }
@@ -234,7 +226,7 @@ TEST_F(StartsoftwareFenster, EntfernenMitAnimierterTafel)
 
     waehle(hinzutel->entfernComboBox2, "1");
     klicke(hinzutel->Button3);
-    const auto gelesen = ausDatei();
+    const auto gelesen = Testverzeichnis::liesSetup();
     EXPECT_EQ(gelesen.Groesse, 4);
     EXPECT_EQ(gelesen.Startsoftware[1].Beschriftung, "B");
     EXPECT_EQ(gelesen.Startsoftware[2].Beschriftung, "C");
@@ -268,7 +260,7 @@ TEST_F(StartsoftwareFenster, EntfernenMitAnimierterTafel)
     EXPECT_EQ(hinzutel->aussenhoehe(), 220);
     EXPECT_FALSE(hinzutel->Timer1->aktiv());
     klicke(hinzutel->abbruch);
-    EXPECT_EQ(ausDatei().Startsoftware[1].Beschriftung, "B");
+    EXPECT_EQ(Testverzeichnis::liesSetup().Startsoftware[1].Beschriftung, "B");
     EXPECT_TRUE(Form1->isVisible());
 }
 
@@ -282,8 +274,8 @@ TEST_F(StartsoftwareFenster, PfeilAbWaehltDenErstenEintragDerEntfernliste)
     QTest::keyClick(hinzutel->entfernComboBox2, Qt::Key_Down);
     EXPECT_EQ(hinzutel->entfernComboBox2->text(), "3");
     klicke(hinzutel->Button3);
-    EXPECT_EQ(ausDatei().Groesse, 4);
-    EXPECT_EQ(ausDatei().Startsoftware[2].Beschriftung, "B");
+    EXPECT_EQ(Testverzeichnis::liesSetup().Groesse, 4);
+    EXPECT_EQ(Testverzeichnis::liesSetup().Startsoftware[2].Beschriftung, "B");
 
     QTest::keyClick(hinzutel->entfernComboBox2, Qt::Key_Down);
     EXPECT_EQ(hinzutel->entfernComboBox2->text(), "2");
@@ -321,7 +313,7 @@ TEST_F(StartsoftwareFenster, RueckkehrAusDerHilfeBehaeltFelderUndPlatz)
     EXPECT_EQ(hinzutel->Edit2->text(), "Anders");
     EXPECT_EQ(hinzutel->aufrufComboBox1->text(), "1");
     klicke(hinzutel->speichern);
-    const auto gelesen = ausDatei();
+    const auto gelesen = Testverzeichnis::liesSetup();
     EXPECT_EQ(gelesen.Startsoftware[1].Beschriftung, "Anders");
     EXPECT_EQ(gelesen.Groesse, 4);
 }
