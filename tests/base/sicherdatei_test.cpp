@@ -111,9 +111,12 @@ std::string textImKind(const std::function<void()>& tue)
     const pid_t kind = ::fork();
     if (kind == 0) {
         ::close(rohr[0]);
-        // Ein endloses Lesen soll am Speicher scheitern, nicht den Rechner fuellen.
+#ifndef __SANITIZE_ADDRESS__
+        // Ein endloses Lesen soll am Speicher scheitern, nicht den Rechner fuellen. (Der
+        // AddressSanitizer braucht Adressraum ohne Grenze; dort endet es an der Frist.)
         const rlimit grenze{512u << 20, 512u << 20};
         ::setrlimit(RLIMIT_AS, &grenze);
+#endif
         std::string text = "kein Fehler";
         try {
             tue();
