@@ -363,8 +363,8 @@ TEST(SettingsSchreiben, OhneSchreibrechtBleibtDieAlteDatei)
         fs::permissions(dir.setupCfg(), f.datei);
         const std::string text = alsNiemand(schreibe);
         fs::permissions(dir.pfad(), fs::perms::owner_all);
-        if (text == "unmoeglich")
-            GTEST_SKIP() << "kann nicht zu uid " << Niemand << " wechseln";
+        // Nur root wechselt; scheitert das, prueft der Test nichts und muss rot werden.
+        ASSERT_NE(text, "unmoeglich") << "root kann nicht zu uid " << Niemand << " wechseln";
         EXPECT_EQ(text, "Dateizugriff verweigert") << f.name;
         EXPECT_EQ(Testverzeichnis::lies(dir.setupCfg()), alt) << f.name;
         EXPECT_EQ(std::distance(fs::directory_iterator(dir.pfad()), fs::directory_iterator()), 1)
