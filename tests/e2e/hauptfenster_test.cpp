@@ -94,10 +94,10 @@ TEST_F(EndeHauptfensterPasswort, RichtigesPasswortZeigtDasHauptfenster)
     EXPECT_TRUE(sitzung.warteBisVerschwunden("Kettenruf"));
     // Nach der Meldung tippt der Benutzer gleich weiter in die Abfrage.
     std::string fokus;
-    for (int versuch = 0; versuch < 20 && fokus != "Passwort\n"; ++versuch) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    XSitzung::warteBis([&] {
         fokus = sitzung.xdotool({"getwindowfocus", "getwindowname"});
-    }
+        return fokus == "Passwort\n";
+    });
     EXPECT_EQ(fokus, "Passwort\n");
     gibEin("Geheim");
     EXPECT_TRUE(sitzung.warteBisVerschwunden("Passwort"));

@@ -147,16 +147,6 @@ public:
         return true;
     }
 
-    // "&Bearbeiten", das Untermenue "Hinzufügen", dann "   &Programme".
-    void oeffneProgrammliste(const std::string& haupt)
-    {
-        sitzung_.taste(haupt, "alt+b");
-        std::this_thread::sleep_for(300ms);
-        sitzung_.xdotool({"key", "--clearmodifiers", "Right"});
-        std::this_thread::sleep_for(300ms);
-        sitzung_.xdotool({"key", "--clearmodifiers", "p"});
-    }
-
 private:
     XSitzung& sitzung_;
 };
@@ -280,11 +270,15 @@ TEST_P(EndeStoerung, KaestenBedienbarkeitUndDatei)
     const auto bisFenster =
         std::chrono::duration_cast<std::chrono::milliseconds>(Uhr::now() - start);
     ASSERT_FALSE(erstes.empty());
+    // Gegen die Rechenzeit gemessen, nicht gegen die Uhr: fremde Last und Sanitizer machen
+    // den Weg bis zum Fenster langsamer, ein endloses Lesen aber kostet immer Rechenzeit (ein
+    // blockierendes Lesen zeigt nie ein Fenster und scheitert schon oben).
+    const auto rechenzeit = sitzung.rechenzeit();
     std::cout << "[ Messung  ] " << fall.name << ": erstes Fenster nach " << bisFenster.count()
-              << " ms\n";
+              << " ms, " << rechenzeit.count() << " ms Rechenzeit\n";
     RecordProperty("erstesFensterMs", static_cast<int>(bisFenster.count()));
     if (fall.mitZeitmessung) {
-        EXPECT_LT(bisFenster, 10s);
+        EXPECT_LT(rechenzeit, 10s);
     }
 
     EXPECT_EQ(bedienung.bestaetige(fall.beimStart.size()), fall.beimStart);
@@ -294,8 +288,9 @@ TEST_P(EndeStoerung, KaestenBedienbarkeitUndDatei)
     EXPECT_FALSE(sitzung.fensterSichtbar("Passwort"));
     EXPECT_FALSE(sitzung.fensterSichtbar("Hinweis"));
 
-    // Noch bedienbar: der Editor oeffnet sich ueber das Menue.
-    bedienung.oeffneProgrammliste(haupt);
+    // Noch bedienbar: der Editor oeffnet sich ueber das Menue ("&Bearbeiten", das Untermenue
+    // "Hinzufügen", dann "   &Programme").
+    ASSERT_TRUE(sitzung.menue(haupt, {"alt+b", "Right", "p"}));
     const std::string editor = sitzung.warteAufFenster("Programme hinzufügen", Geduld);
     ASSERT_FALSE(editor.empty());
     EXPECT_EQ(bedienung.bestaetige(fall.beimOeffnen.size()), fall.beimOeffnen);
@@ -483,7 +478,6 @@ TEST_P(EndePasswortTrotzMeldung, NichtsStartetVorDemPasswort)
     if (fall.lesbar) {
         const std::string abfrage = sitzung.warteAufFenster("Passwort", Geduld);
         ASSERT_FALSE(abfrage.empty());
-        std::this_thread::sleep_for(500ms);
         EXPECT_TRUE(bedienung.fenster(false).empty()) << "Hauptfenster sichtbar";
         // Return an das Fenster mit dem Fokus: nur die Abfrage nimmt es (leeres Passwort).
         sitzung.xdotool({"key", "Return"});
@@ -505,10 +499,10 @@ TEST_P(EndePasswortTrotzMeldung, NichtsStartetVorDemPasswort)
     }
     const std::string haupt = bedienung.warteAufHauptfenster();
     ASSERT_FALSE(haupt.empty());
-    std::this_thread::sleep_for(500ms);
-    EXPECT_FALSE(fs::exists(protokoll)) << "vor dem Passwort gestartet";
     sitzung.taste(haupt, "F1");
     EXPECT_TRUE(sitzung.warteAufEnde(Geduld));
+    // Nach dem Ende: ein Start vor dem Passwort haette laengst seine Spur gelegt.
+    EXPECT_FALSE(fs::exists(protokoll)) << "vor dem Passwort gestartet";
 }
 
 INSTANTIATE_TEST_SUITE_P(

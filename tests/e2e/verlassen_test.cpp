@@ -74,17 +74,6 @@ public:
         return {};
     }
 
-    // Menue des Hauptfensters: Alt+menue, dann die Tasten nacheinander.
-    void menue(const std::string& haupt, const std::string& alt,
-               std::initializer_list<const char*> tasten)
-    {
-        sitzung_.taste(haupt, alt);
-        for (const char* taste : tasten) {
-            std::this_thread::sleep_for(300ms);
-            sitzung_.xdotool({"key", "--clearmodifiers", taste});
-        }
-    }
-
     // Escape im Fenster; es verschwindet, nachdem der erwartete Kasten bestaetigt ist.
     void verlasse(const std::string& titel, const std::string& kasten = {})
     {
@@ -114,18 +103,18 @@ TEST(EndeVerlassen, JedesFensterMitEscapeObwohlNichtsGeschriebenWird)
     ASSERT_FALSE(haupt.empty());
     EXPECT_TRUE(gang.kettenruf(true, 1s).empty());
 
-    gang.menue(haupt, "alt+b", {"Right", "p"});
+    ASSERT_TRUE(sitzung.menue(haupt, {"alt+b", "Right", "p"}));
     gang.verlasse("Programme hinzufügen");
     haupt = gang.kettenruf(false);
     ASSERT_FALSE(haupt.empty());
 
     // "&Abbrechen" schreibt setup.cfg; es scheitert, und der Editor geht trotzdem.
-    gang.menue(haupt, "alt+b", {"Right", "t"});
+    ASSERT_TRUE(sitzung.menue(haupt, {"alt+b", "Right", "t"}));
     gang.verlasse("Telefongeselschaften hinzufügen", "Dateizugriff verweigert");
     haupt = gang.kettenruf(false);
     ASSERT_FALSE(haupt.empty());
 
-    gang.menue(haupt, "alt+b", {"o"});
+    ASSERT_TRUE(sitzung.menue(haupt, {"alt+b", "o"}));
     const std::string optionen = sitzung.warteAufFenster("Optionen", Geduld);
     ASSERT_FALSE(optionen.empty());
     sitzung.taste(optionen, "alt+t");
@@ -134,7 +123,7 @@ TEST(EndeVerlassen, JedesFensterMitEscapeObwohlNichtsGeschriebenWird)
     haupt = gang.kettenruf(false);
     ASSERT_FALSE(haupt.empty());
 
-    gang.menue(haupt, "alt+h", {"n"});
+    ASSERT_TRUE(sitzung.menue(haupt, {"alt+h", "n"}));
     gang.verlasse("Hilfe");
     haupt = gang.kettenruf(false);
     ASSERT_FALSE(haupt.empty());
