@@ -1,6 +1,4 @@
-#include <chrono>
 #include <gtest/gtest.h>
-#include <thread>
 
 #include "gemeinsam/endehilfe.h"
 #include "gemeinsam/testverzeichnis.h"
@@ -10,7 +8,6 @@
 
 namespace {
 
-using namespace std::chrono_literals;
 using ende::legeSetupAn;
 using ende::legeSkriptAn;
 using ende::naechsteMeldung;

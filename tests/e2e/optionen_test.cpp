@@ -58,6 +58,7 @@ TEST(EndeOptionen, PasswortPerTastaturSetzenUndBeimNaechstenStartAbfragen)
     // Klick in dieses Feld (unter der aufgezogenen Gruppe) gibt ihm den Fokus.
     sitzung.taste(optionen, "alt+p");
     ASSERT_TRUE(sitzung.warteAufHoehe(optionen, OffeneHoehe));
+    sitzung.ruhigeBildpunkte(optionen);
     sitzung.klicke(optionen, NeuesPasswortX, NeuesPasswortY);
     sitzung.tippe(optionen, "Sesam42");
     tasten(sitzung, optionen, "Tab", 2);

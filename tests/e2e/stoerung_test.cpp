@@ -12,7 +12,6 @@
 #include <set>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <sys/socket.h>
@@ -89,48 +88,27 @@ class Bedienung {
 public:
     explicit Bedienung(XSitzung& sitzung) : sitzung_(sitzung) {}
 
-    // Sichtbare Fenster namens "Kettenruf", getrennt nach Meldungskasten und Hauptfenster.
-    std::vector<std::string> fenster(bool kaesten)
-    {
-        std::vector<std::string> gefunden;
-        std::istringstream liste(
-            sitzung_.xdotool({"search", "--onlyvisible", "--name", "^Kettenruf$"}));
-        for (std::string kennung; std::getline(liste, kennung);)
-            if (sitzung_.istDialog(kennung) == kaesten)
-                gefunden.push_back(kennung);
-        return gefunden;
-    }
+    std::vector<std::string> fenster(bool kaesten) { return sitzung_.kettenrufFenster(kaesten); }
 
-    std::string warteAufHauptfenster()
-    {
-        const auto ende = Uhr::now() + Geduld;
-        while (Uhr::now() < ende) {
-            if (const auto haupt = fenster(false); !haupt.empty())
-                return haupt.front();
-            std::this_thread::sleep_for(100ms);
-        }
-        return {};
-    }
+    std::string warteAufHauptfenster() { return sitzung_.warteAufKettenruf(false, Geduld); }
 
     // Liest die naechsten anzahl Kaesten und bestaetigt jeden mit Return.
     std::vector<Kasten> bestaetige(std::size_t anzahl)
     {
         std::vector<Kasten> gelesen;
-        const auto ende = Uhr::now() + Geduld;
-        while (gelesen.size() < anzahl && Uhr::now() < ende) {
-            const auto kaesten = fenster(true);
-            if (kaesten.empty()) {
-                std::this_thread::sleep_for(100ms);
-                continue;
-            }
-            const std::string kennung = kaesten.front();
+        while (gelesen.size() < anzahl) {
+            const std::string kennung = sitzung_.warteAufKettenruf(true, Geduld);
+            if (kennung.empty())
+                break;
             gelesen.push_back(zerlege(sitzung_.kastentext(kennung)));
             sitzung_.taste(kennung, "Return");
             // Der naechste Kasten kann sofort folgen: auf das Verschwinden genau dieses warten.
-            for (auto offen = fenster(true);
-                 Uhr::now() < ende && std::find(offen.begin(), offen.end(), kennung) != offen.end();
-                 offen = fenster(true))
-                std::this_thread::sleep_for(100ms);
+            XSitzung::warteBis(
+                [&] {
+                    const auto offen = fenster(true);
+                    return std::find(offen.begin(), offen.end(), kennung) == offen.end();
+                },
+                Geduld);
         }
         return gelesen;
     }
@@ -138,13 +116,7 @@ public:
     // Kein Kasten erscheint mehr (nach einer kurzen Ruhezeit).
     bool ruhig(std::chrono::milliseconds zeit = 1500ms)
     {
-        const auto ende = Uhr::now() + zeit;
-        while (Uhr::now() < ende) {
-            if (!fenster(true).empty())
-                return false;
-            std::this_thread::sleep_for(100ms);
-        }
-        return true;
+        return sitzung_.warteAufKettenruf(true, zeit).empty();
     }
 
 private:
@@ -259,17 +231,11 @@ TEST_P(EndeStoerung, KaestenBedienbarkeitUndDatei)
         sitzung.starteUnprivilegiert();
     else
         sitzung.starte();
-    std::string erstes;
-    while (erstes.empty() && Uhr::now() < start + Geduld) {
-        std::istringstream liste(
-            sitzung.xdotool({"search", "--onlyvisible", "--name", "^Kettenruf$"}));
-        std::getline(liste, erstes);
-        if (erstes.empty())
-            std::this_thread::sleep_for(50ms);
-    }
+    const bool erstesFenster = XSitzung::warteBis(
+        [&] { return sitzung.fensterSichtbar("Kettenruf"); }, Geduld);
     const auto bisFenster =
         std::chrono::duration_cast<std::chrono::milliseconds>(Uhr::now() - start);
-    ASSERT_FALSE(erstes.empty());
+    ASSERT_TRUE(erstesFenster);
     // Gegen die Rechenzeit gemessen, nicht gegen die Uhr: fremde Last und Sanitizer machen
     // den Weg bis zum Fenster langsamer, ein endloses Lesen aber kostet immer Rechenzeit (ein
     // blockierendes Lesen zeigt nie ein Fenster und scheitert schon oben).

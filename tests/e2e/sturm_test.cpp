@@ -10,7 +10,6 @@
 #include <map>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "gemeinsam/testverzeichnis.h"
@@ -128,12 +127,12 @@ TEST(EndeSturm, NeunhundertStartsOhneLeckUndZombie)
     sitzung.taste(haupt, "Return");
     constexpr std::size_t Erwartet = Programme * Aufrufe;
     std::vector<fs::path> fertig;
-    while (Uhr::now() < start + Geduld) {
-        fertig = aufnahmen(protokolle);
-        if (fertig.size() >= Erwartet)
-            break;
-        std::this_thread::sleep_for(100ms);
-    }
+    XSitzung::warteBis(
+        [&] {
+            fertig = aufnahmen(protokolle);
+            return fertig.size() >= Erwartet;
+        },
+        Geduld);
     const auto dauer = std::chrono::duration_cast<std::chrono::milliseconds>(Uhr::now() - start);
     std::cout << "[ Messung  ] " << fertig.size() << " Aufnahmen nach " << dauer.count() << " ms\n";
     RecordProperty("sturmMs", static_cast<int>(dauer.count()));
@@ -172,17 +171,7 @@ TEST(EndeSturm, NeunhundertStartsOhneLeckUndZombie)
     // Kettenruf antwortet noch: die volle Liste meldet sich beim Oeffnen des Editors.
     EXPECT_TRUE(sitzung.laeuft());
     ASSERT_TRUE(sitzung.menue(haupt, {"alt+b", "Right", "p"}));
-    std::string meldung;
-    XSitzung::warteBis(
-        [&] {
-            std::istringstream liste(
-                sitzung.xdotool({"search", "--onlyvisible", "--name", "^Kettenruf$"}));
-            for (std::string kennung; std::getline(liste, kennung);)
-                if (sitzung.istDialog(kennung))
-                    meldung = kennung;
-            return !meldung.empty();
-        },
-        Geduld);
+    const std::string meldung = sitzung.warteAufKettenruf(true, Geduld);
     ASSERT_FALSE(meldung.empty());
     EXPECT_EQ(sitzung.kastentext(meldung), "---------------------------\n"
                                            "Kettenruf\n"

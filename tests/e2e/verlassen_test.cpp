@@ -3,9 +3,7 @@
 
 #include <chrono>
 #include <filesystem>
-#include <sstream>
 #include <string>
-#include <thread>
 
 #include "gemeinsam/testverzeichnis.h"
 #include "gemeinsam/xsitzung.h"
@@ -16,7 +14,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
-using Uhr = std::chrono::steady_clock;
 
 constexpr auto Geduld = 20s;
 
@@ -59,19 +56,9 @@ class Gang {
 public:
     explicit Gang(XSitzung& sitzung) : sitzung_(sitzung) {}
 
-    // Sichtbare Fenster "Kettenruf": Meldungskaesten oder das Hauptfenster.
     std::string kettenruf(bool kasten, std::chrono::milliseconds zeit = Geduld)
     {
-        const auto ende = Uhr::now() + zeit;
-        do {
-            std::istringstream liste(
-                sitzung_.xdotool({"search", "--onlyvisible", "--name", "^Kettenruf$"}));
-            for (std::string kennung; std::getline(liste, kennung);)
-                if (sitzung_.istDialog(kennung) == kasten)
-                    return kennung;
-            std::this_thread::sleep_for(100ms);
-        } while (Uhr::now() < ende);
-        return {};
+        return sitzung_.warteAufKettenruf(kasten, zeit);
     }
 
     // Escape im Fenster; es verschwindet, nachdem der erwartete Kasten bestaetigt ist.

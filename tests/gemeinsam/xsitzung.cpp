@@ -332,6 +332,28 @@ bool XSitzung::warteBisVerschwunden(const std::string& titel, std::chrono::milli
     return warteBis([&] { return !fensterSichtbar(titel); }, zeit);
 }
 
+std::vector<std::string> XSitzung::kettenrufFenster(bool kasten)
+{
+    std::vector<std::string> gefunden;
+    std::istringstream liste(xdotool({"search", "--onlyvisible", "--name", "^Kettenruf$"}));
+    for (std::string kennung; std::getline(liste, kennung);)
+        if (istDialog(kennung) == kasten)
+            gefunden.push_back(kennung);
+    return gefunden;
+}
+
+std::string XSitzung::warteAufKettenruf(bool kasten, std::chrono::milliseconds zeit)
+{
+    std::vector<std::string> gefunden;
+    warteBis(
+        [&] {
+            gefunden = kettenrufFenster(kasten);
+            return !gefunden.empty();
+        },
+        zeit);
+    return gefunden.empty() ? std::string() : gefunden.front();
+}
+
 std::size_t XSitzung::sichtbareFensterDesProgramms()
 {
     const std::string liste =

@@ -45,6 +45,12 @@ public:
     bool warteBisVerschwunden(const std::string& titel,
                               std::chrono::milliseconds zeit = std::chrono::seconds(30));
 
+    // Sichtbare Fenster namens "Kettenruf": Meldungskaesten (kasten) oder das Hauptfenster.
+    std::vector<std::string> kettenrufFenster(bool kasten);
+    // Das erste davon; leer bei Zeitablauf.
+    std::string warteAufKettenruf(bool kasten,
+                                  std::chrono::milliseconds zeit = std::chrono::seconds(30));
+
     // Fragt bedingung alle 50 ms, bis sie gilt; false, wenn sie bis zum Ablauf nicht gilt.
     static bool warteBis(const std::function<bool()>& bedingung,
                          std::chrono::milliseconds zeit = std::chrono::seconds(30));
