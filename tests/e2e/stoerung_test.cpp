@@ -231,8 +231,8 @@ TEST_P(EndeStoerung, KaestenBedienbarkeitUndDatei)
         sitzung.starteUnprivilegiert();
     else
         sitzung.starte();
-    const bool erstesFenster = XSitzung::warteBis(
-        [&] { return sitzung.fensterSichtbar("Kettenruf"); }, Geduld);
+    const bool erstesFenster =
+        XSitzung::warteBis([&] { return sitzung.fensterSichtbar("Kettenruf"); }, Geduld);
     const auto bisFenster =
         std::chrono::duration_cast<std::chrono::milliseconds>(Uhr::now() - start);
     ASSERT_TRUE(erstesFenster);

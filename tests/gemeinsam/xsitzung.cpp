@@ -12,8 +12,8 @@
 #include <gtest/gtest.h>
 #include <iterator>
 #include <poll.h>
-#include <sstream>
 #include <spawn.h>
+#include <sstream>
 #include <stdexcept>
 #include <sys/wait.h>
 #include <thread>
@@ -518,8 +518,8 @@ std::vector<std::uint32_t> XSitzung::bildpunkte(const std::string& fensterkennun
     return liesBild(x, std::stoul(fensterkennung), breite, hoehe);
 }
 
-std::vector<std::uint32_t> XSitzung::ruhigeBildpunkte(const std::string& fensterkennung,
-                                                      int breite, int hoehe,
+std::vector<std::uint32_t> XSitzung::ruhigeBildpunkte(const std::string& fensterkennung, int breite,
+                                                      int hoehe,
                                                       const std::vector<std::uint32_t>& vorher)
 {
     // Zwei Aufnahmen im Abstand von 200 ms gleich: fertig gemalt, kein Knopf mehr gedrueckt.
