@@ -475,15 +475,14 @@ void XSitzung::leereZwischenablage()
 std::string XSitzung::kastentext(const std::string& fensterkennung)
 {
     // Kommt die Taste zu frueh (Fenster noch nicht bereit), wird sie wiederholt.
-    for (int versuch = 0; versuch < 20; ++versuch) {
+    std::string text;
+    warteBis([&] {
         leereZwischenablage();
         taste(fensterkennung, "ctrl+c");
-        const std::string text = zwischenablage();
-        if (!text.empty())
-            return text;
-        std::this_thread::sleep_for(std::chrono::milliseconds(250));
-    }
-    return {};
+        text = zwischenablage();
+        return !text.empty();
+    });
+    return text;
 }
 
 namespace {
