@@ -136,8 +136,8 @@ TEST(EndeSturm, NeunhundertStartsOhneLeckUndZombie)
     const auto dauer = std::chrono::duration_cast<std::chrono::milliseconds>(Uhr::now() - start);
     std::cout << "[ Messung  ] " << fertig.size() << " Aufnahmen nach " << dauer.count() << " ms\n";
     RecordProperty("sturmMs", static_cast<int>(dauer.count()));
-    // Gelesen wird erst, wenn jeder Schreiber (die Aufnahme heisst nach seiner PID) geendet hat.
-    EXPECT_EQ(fertig.size(), Erwartet);
+    // Gelesen wird erst, wenn jeder Schreiber (die Aufnahme heisst nach seiner PID) geendet hat;
+    // danach kommt auch keine Aufnahme mehr hinzu.
     EXPECT_TRUE(XSitzung::warteBis(
         [&] {
             return std::none_of(fertig.begin(), fertig.end(), [](const fs::path& aufnahme) {
@@ -145,6 +145,8 @@ TEST(EndeSturm, NeunhundertStartsOhneLeckUndZombie)
             });
         },
         Geduld));
+    fertig = aufnahmen(protokolle);
+    EXPECT_EQ(fertig.size(), Erwartet);
 
     std::size_t fremde = 0;
     for (const auto& aufnahme : fertig) {
