@@ -1,5 +1,7 @@
 #include "app/befehlszeile.h"
 
+#include "launch/terminaltext.h"
+
 namespace app {
 
 namespace {
@@ -37,7 +39,8 @@ Aufruf falsch(const std::string& grund)
     Aufruf aufruf;
     aufruf.fensterStarten = false;
     aufruf.exitStatus = FalscheBedienung;
-    aufruf.fehler = "kettenruf: " + grund + "\nMehr mit „kettenruf --help“.\n";
+    aufruf.fehler =
+        "kettenruf: " + launch::terminaltext(grund) + "\nMehr mit „kettenruf --help“.\n";
     return aufruf;
 }
 
@@ -47,11 +50,6 @@ Aufruf nurText(std::string text)
     aufruf.fensterStarten = false;
     aufruf.ausgabe = std::move(text);
     return aufruf;
-}
-
-std::string name(Startknopf knopf)
-{
-    return knopf == 0 ? "--normal" : "--zugang " + std::to_string(knopf);
 }
 
 std::optional<Startknopf> zugangsnummer(const std::string& text)
@@ -101,11 +99,28 @@ Aufruf leseAufruf(const std::vector<std::string>& argumente,
             return falsch("unbekannte Option „" + argument + "“");
         }
         if (aufruf.startknopf)
-            return falsch("nur ein Start auf einmal, nicht " + name(*aufruf.startknopf) + " und " +
-                          name(*knopf));
+            return falsch("nur ein Start auf einmal, nicht " + optionsname(*aufruf.startknopf) +
+                          " und " + optionsname(*knopf));
         aufruf.startknopf = knopf;
     }
     return aufruf;
+}
+
+int gibAus(const Aufruf& aufruf, std::FILE* ausgabe, std::FILE* fehler)
+{
+    // Erst fflush zeigt, ob die gepufferte Ausgabe wirklich hinausging.
+    const bool ausgabeGeschrieben = std::fputs(aufruf.ausgabe.c_str(), ausgabe) >= 0 &&
+                                    std::fflush(ausgabe) == 0 && !std::ferror(ausgabe);
+    std::fputs(aufruf.fehler.c_str(), fehler);
+    if (ausgabeGeschrieben)
+        return aufruf.exitStatus;
+    std::fputs("kettenruf: die Ausgabe ließ sich nicht schreiben.\n", fehler);
+    return 1;
+}
+
+std::string optionsname(Startknopf knopf)
+{
+    return knopf == 0 ? "--normal" : "--zugang " + std::to_string(knopf);
 }
 
 } // namespace app
