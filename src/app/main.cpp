@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <QSocketNotifier>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -23,6 +24,9 @@ int main(int argc, char** argv)
 {
     // Vor allem anderen: kein Protokoll landet in einer Datei, die Nummer 2 bekam.
     launch::belegeStandardkanaele();
+    // Ohne Leser auf stderr (kettenruf 2>&1 | head) beendete Qts eigene Warnung das Programm
+    // mitten in der Kette. Gestartete Programme bekommen SIGPIPE wieder normal (Startvorgabe).
+    std::signal(SIGPIPE, SIG_IGN);
     // Erst die Befehlszeile: --help, --version und Fehlbedienung brauchen keine Anzeige.
     const app::Aufruf aufruf = app::leseAufruf(std::vector<std::string>(argv + 1, argv + argc),
                                                [] { return settings::setupPfad().string(); });
