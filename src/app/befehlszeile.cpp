@@ -22,7 +22,8 @@ std::string hilfetext(const std::string& setupOrt)
            "\n"
            "Ohne Option öffnet sich nur das Hauptfenster. Mit --normal oder --zugang kommen\n"
            "vorher wie immer der Hinweis beim ersten Start und die Passwortabfrage; der Start\n"
-           "folgt, sobald das Hauptfenster bereit ist.\n"
+           "folgt, sobald das Hauptfenster bereit ist. Läuft Kettenruf mit derselben setup.cfg\n"
+           "schon, übernimmt das offene Fenster den Aufruf, und dieser endet sofort.\n"
            "\n"
            "Einstellungen: setup.cfg liegt neben dem Programm, wenn dieser Ordner beschreibbar\n"
            "ist, sonst im Konfigurationsordner des Benutzers. Diese Datei wird gelesen:\n"
@@ -31,7 +32,8 @@ std::string hilfetext(const std::string& setupOrt)
            "\n"
            "\n"
            "Jeder Programmstart steht als eine Zeile auf der Standardfehlerausgabe.\n"
-           "Exit-Status: 0 bei Erfolg, 2 bei falscher Bedienung.\n";
+           "Exit-Status: 0 bei Erfolg, 1 wenn die Ausgabe oder die Übergabe an das laufende\n"
+           "Fenster misslang, 2 bei falscher Bedienung.\n";
 }
 
 Aufruf falsch(const std::string& grund)
