@@ -177,6 +177,12 @@ XSitzung::XSitzung()
 
 XSitzung::~XSitzung()
 {
+    // Nur eigene, noch nicht abgeholte Kinder: waitpid liefert fuer sie 0.
+    for (const pid_t pid : daneben_)
+        if (::waitpid(pid, nullptr, WNOHANG) == 0) {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, nullptr, 0);
+        }
     if (programm_ > 0 && laeuft()) {
         ADD_FAILURE() << "Das Programm lief am Ende des Tests noch; jeder Lauf endet ueber F1 "
                          "oder den Ausgang seines Fensters";
@@ -217,11 +223,31 @@ void XSitzung::starteProgramm(const std::vector<std::string>& argumente,
                               const std::vector<std::string>& umgebung, int fehler)
 {
     pruefeNichtsLaeuft();
+    programm_ = starteDaneben(argumente, umgebung, fehler);
+    daneben_.pop_back(); // programm_ beendet die Sitzung selbst
+}
+
+pid_t XSitzung::starteDaneben(const std::vector<std::string>& argumente,
+                              const std::vector<std::string>& umgebung, int fehler)
+{
     std::vector<std::string> env = {"DISPLAY=" + anzeige_, "QT_QPA_PLATFORM=xcb"};
     env.insert(env.end(), umgebung.begin(), umgebung.end());
     std::vector<std::string> befehl = {(verzeichnis_ / "kettenruf").string()};
     befehl.insert(befehl.end(), argumente.begin(), argumente.end());
-    programm_ = starteProzess(befehl, env, verzeichnis_.string(), -1, fehler);
+    daneben_.push_back(starteProzess(befehl, env, verzeichnis_.string(), -1, fehler));
+    return daneben_.back();
+}
+
+std::optional<int> XSitzung::warteAufStatus(pid_t pid, std::chrono::milliseconds zeit)
+{
+    const auto ende = Uhr::now() + zeit;
+    do {
+        int status = 0;
+        if (::waitpid(pid, &status, WNOHANG) == pid)
+            return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    } while (Uhr::now() < ende);
+    return std::nullopt;
 }
 
 std::string XSitzung::fehlerausgabe() const

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <sys/types.h>
 #include <utility>
@@ -29,6 +30,12 @@ public:
     // Wie starte, aber als uid/gid 65534: Dateirechte gelten dann auch unter root.
     // Das Verzeichnis gehoert dazu diesem Benutzer; es ist auch sein HOME.
     void starteUnprivilegiert(const std::vector<std::string>& umgebung = {});
+    // Startet eine weitere Kopie neben programmPid() (fehler: Deskriptor fuer ihr stderr, -1 erbt
+    // den eigenen); warten mit warteAufStatus, was am Ende noch laeuft, beendet die Sitzung.
+    pid_t starteDaneben(const std::vector<std::string>& argumente,
+                        const std::vector<std::string>& umgebung = {}, int fehler = -1);
+    // Exit-Status des Kindes pid (-1: durch ein Signal beendet); nullopt bei Zeitablauf.
+    static std::optional<int> warteAufStatus(pid_t pid, std::chrono::milliseconds zeit);
     pid_t programmPid() const { return programm_; }
     // Ein beendetes Programm wird abgeraeumt; endete es nicht mit 0 (etwa ein Sanitizer-Befund),
     // scheitert der Test. Laeuft es am Ende der Sitzung noch, scheitert er ebenfalls.
@@ -103,6 +110,7 @@ private:
 
     pid_t xvfb_ = -1;
     pid_t programm_ = -1;
+    std::vector<pid_t> daneben_;
     std::string anzeige_;
     std::filesystem::path verzeichnis_;
 };
