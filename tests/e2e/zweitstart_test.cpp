@@ -94,6 +94,12 @@ TEST(EndeZweitstart, OffenerHinweisKommtNachVornUndDerStartUnterbleibt)
     EXPECT_TRUE(warteAufProtokoll(sitzung, app::nichtAusgefuehrt(2) + "\n"))
         << sitzung.fehlerausgabe();
     EXPECT_TRUE(sitzung.fensterSichtbar("Hinweis"));
+
+    sitzung.taste(hinweis, "Escape");
+    const std::string haupt = sitzung.warteAufFenster("Kettenruf");
+    ASSERT_FALSE(haupt.empty());
+    sitzung.taste(haupt, "F1");
+    EXPECT_TRUE(sitzung.warteAufEnde());
 }
 
 TEST(EndeZweitstart, VerwaisteSteckdoseHaeltKeinenStartAuf)
