@@ -1,13 +1,10 @@
 #include "app/anfang.h"
 
-#include "app/fensterset.h"
-#include "app/form1.h"
 #include "base/texte.h"
-#include "help/hilfe.h"
 #include "ui/etikett.h"
 #include "ui/knopf.h"
 
-TAnfang::TAnfang()
+TAnfang::TAnfang(base::Navigation& navigation)
     : ui::Fenster("Hinweis"_cp, 272, 210), Label1(new ui::Etikett(flaeche(), "Willkommen", 12, 8)),
       Label2(new ui::Etikett(flaeche(), "Sie benutzen dises Programm das erste mal?", 12, 44)),
       Label3(new ui::Etikett(flaeche(), "Dann empfehle ich Ihnen einen kurzen Blick", 12, 60)),
@@ -17,29 +14,21 @@ TAnfang::TAnfang()
       Label6(new ui::Etikett(flaeche(), "zu bekommen.", 12, 108)),
       Label7(new ui::Etikett(flaeche(), "Viel Spaß beim surfen!"_cp, 12, 132)),
       Button1(new ui::Knopf(flaeche(), "Zur &Hilfe", 12, 172, 118, 25)),
-      Button2(new ui::Knopf(flaeche(), "Zum &Programm", 142, 172, 118, 25))
+      Button2(new ui::Knopf(flaeche(), "Zum &Programm", 142, 172, 118, 25)), navigation_(navigation)
 {
     Label1->setzeSchrift(19, true, true);
     Button2->setzeAbbrechen(true);
     Button1->beimKlick = [this] { Button1Click(); };
     Button2->beimKlick = [this] { Button2Click(); };
-    beimZeigen = [this] { FormShow(); };
 }
 
-void TAnfang::FormShow()
-{
-    Form1->verberge();
-}
-
-// Kein Hilfe-Merker: die Hilfe kehrt wie vom Hauptfenster dorthin zurueck.
+// Die Hilfe kehrt wie vom Hauptfenster dorthin zurueck.
 void TAnfang::Button1Click()
 {
-    verberge();
-    Hilfe->zeige();
+    navigation_.zurHilfe(base::Hilfeherkunft::Hauptfenster);
 }
 
 void TAnfang::Button2Click()
 {
-    verberge();
-    Form1->zeige();
+    navigation_.zumHauptfenster();
 }

@@ -1,5 +1,6 @@
 #pragma once
 // Der Hinweis "Hinweis" beim ersten Start.
+#include "base/navigation.h"
 #include "ui/fenster.h"
 
 namespace ui {
@@ -9,9 +10,8 @@ class Knopf;
 
 class TAnfang : public ui::Fenster {
 public:
-    TAnfang();
+    explicit TAnfang(base::Navigation& navigation);
 
-    void FormShow();
     void Button1Click();
     void Button2Click();
 
@@ -24,4 +24,7 @@ public:
     ui::Etikett* Label7;
     ui::Knopf* Button1;
     ui::Knopf* Button2;
+
+private:
+    base::Navigation& navigation_;
 };

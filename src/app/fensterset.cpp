@@ -1,5 +1,7 @@
 #include "app/fensterset.h"
 
+#include <QApplication>
+
 #include "app/anfang.h"
 #include "app/form1.h"
 #include "app/passwortform.h"
@@ -9,51 +11,191 @@
 #include "programme/hinzufuegenprogramme.h"
 #include "startsoftware/hinzutel.h"
 
+Fensterset::Fensterset(settings::TSetup& setup, settings::TLaufzustand& lauf)
+    : setup_(setup), lauf_(lauf)
+{
+    // Das erste Fenster ist das Hauptfenster der Anwendung; die anderen folgen bei Bedarf.
+    fenster<TForm1>();
+}
+
+Fensterset::~Fensterset() = default;
+
+template <> std::unique_ptr<TForm1>& Fensterset::platz()
+{
+    return form1_;
+}
+template <> std::unique_ptr<THinzufuegenprogramme>& Fensterset::platz()
+{
+    return hinzufuegenprogramme_;
+}
+template <> std::unique_ptr<Thinzutel>& Fensterset::platz()
+{
+    return hinzutel_;
+}
+template <> std::unique_ptr<TOptionen>& Fensterset::platz()
+{
+    return optionen_;
+}
+template <> std::unique_ptr<THilfe>& Fensterset::platz()
+{
+    return hilfe_;
+}
+template <> std::unique_ptr<TAnfang>& Fensterset::platz()
+{
+    return anfang_;
+}
+template <> std::unique_ptr<TPasswortform>& Fensterset::platz()
+{
+    return passwortform_;
+}
+template <> std::unique_ptr<TStandard>& Fensterset::platz()
+{
+    return standard_;
+}
+
+template <class Klasse> const std::unique_ptr<Klasse>& Fensterset::platz() const
+{
+    return const_cast<Fensterset*>(this)->platz<Klasse>();
+}
+
 namespace {
-Fensterset* laufendesSet = nullptr;
+// Was jedes Fenster in seinem Konstruktor bekommt.
+template <class Klasse>
+std::unique_ptr<Klasse> erzeuge(settings::TSetup& setup, settings::TLaufzustand& lauf,
+                                base::Navigation& navigation)
+{
+    if constexpr (std::is_constructible_v<Klasse, settings::TSetup&, settings::TLaufzustand&,
+                                          base::Navigation&>)
+        return std::make_unique<Klasse>(setup, lauf, navigation);
+    else if constexpr (std::is_constructible_v<Klasse, settings::TSetup&, base::Navigation&>)
+        return std::make_unique<Klasse>(setup, navigation);
+    else
+        return std::make_unique<Klasse>(navigation);
+}
 } // namespace
 
-const Fensterinstanz<TForm1> Form1;
-const Fensterinstanz<THinzufuegenprogramme> Hinzufuegenprogramme;
-const Fensterinstanz<Thinzutel> hinzutel;
-const Fensterinstanz<TOptionen> Optionen;
-const Fensterinstanz<THilfe> Hilfe;
-const Fensterinstanz<TAnfang> Anfang;
-const Fensterinstanz<TPasswortform> Passwortform;
-const Fensterinstanz<TStandard> Standard;
-
-template <class Klasse> Klasse* Fensterinstanz<Klasse>::hole() const
+template <class Klasse> Klasse& Fensterset::fenster()
 {
-    if (!laufendesSet)
-        return nullptr;
-    std::unique_ptr<Klasse>& besitzer = laufendesSet->platz(static_cast<Klasse*>(nullptr));
+    std::unique_ptr<Klasse>& besitzer = platz<Klasse>();
     if (!besitzer)
-        besitzer = std::make_unique<Klasse>();
-    return besitzer.get();
+        besitzer = erzeuge<Klasse>(setup_, lauf_, *this);
+    return *besitzer;
 }
 
-template <class Klasse> bool Fensterinstanz<Klasse>::erzeugt() const
+template <class Klasse> bool Fensterset::besteht() const
 {
-    return laufendesSet && laufendesSet->platz(static_cast<Klasse*>(nullptr));
+    return platz<Klasse>() != nullptr;
 }
 
-template class Fensterinstanz<TForm1>;
-template class Fensterinstanz<THinzufuegenprogramme>;
-template class Fensterinstanz<Thinzutel>;
-template class Fensterinstanz<TOptionen>;
-template class Fensterinstanz<THilfe>;
-template class Fensterinstanz<TAnfang>;
-template class Fensterinstanz<TPasswortform>;
-template class Fensterinstanz<TStandard>;
+#define KETTENRUF_FENSTER(Klasse)                                                                  \
+    template Klasse& Fensterset::fenster<Klasse>();                                                \
+    template bool Fensterset::besteht<Klasse>() const;
+KETTENRUF_FENSTER(TForm1)
+KETTENRUF_FENSTER(THinzufuegenprogramme)
+KETTENRUF_FENSTER(Thinzutel)
+KETTENRUF_FENSTER(TOptionen)
+KETTENRUF_FENSTER(THilfe)
+KETTENRUF_FENSTER(TAnfang)
+KETTENRUF_FENSTER(TPasswortform)
+KETTENRUF_FENSTER(TStandard)
+#undef KETTENRUF_FENSTER
 
-Fensterset::Fensterset()
+void Fensterset::zeigeAllein(ui::Fenster& ziel)
 {
-    laufendesSet = this;
-    // Das erste Fenster ist das Hauptfenster der Anwendung; die anderen folgen bei Bedarf.
-    form1_ = std::make_unique<TForm1>();
+    const auto verberge = [&ziel](ui::Fenster* fenster) {
+        if (fenster && fenster != &ziel)
+            fenster->verberge();
+    };
+    verberge(form1_.get());
+    verberge(hinzufuegenprogramme_.get());
+    verberge(hinzutel_.get());
+    verberge(optionen_.get());
+    verberge(hilfe_.get());
+    verberge(anfang_.get());
+    verberge(passwortform_.get());
+    verberge(standard_.get());
+    ziel.zeige();
 }
 
-Fensterset::~Fensterset()
+void Fensterset::zumHauptfenster()
 {
-    laufendesSet = nullptr;
+    zeigeAllein(fenster<TForm1>());
+}
+
+// Die Editoren lesen beim Oeffnen setup.cfg; das Hauptfenster geht, sobald der Editor steht,
+// auch wenn das Lesen danach scheitert.
+void Fensterset::zuDenProgrammen()
+{
+    fenster<THinzufuegenprogramme>().oeffne([this] { fenster<TForm1>().verberge(); });
+}
+
+void Fensterset::zurStartsoftware()
+{
+    fenster<Thinzutel>().oeffne([this] { fenster<TForm1>().verberge(); });
+}
+
+void Fensterset::zuDenOptionen()
+{
+    zeigeAllein(fenster<TOptionen>());
+}
+
+void Fensterset::zurHilfe(base::Hilfeherkunft von)
+{
+    THilfe& hilfefenster = fenster<THilfe>();
+    hilfefenster.setzeHerkunft(von);
+    zeigeAllein(hilfefenster);
+    if (hilfe::blendetEin(von, setup_))
+        hilfefenster.starteEinblendung();
+}
+
+void Fensterset::ausDerHilfe(base::Hilfeherkunft von)
+{
+    switch (hilfe::verlasseHilfe(von)) {
+    case hilfe::Ruecksprung::Programmliste:
+        zeigeAllein(fenster<THinzufuegenprogramme>());
+        break;
+    case hilfe::Ruecksprung::Startsoftware:
+        zeigeAllein(fenster<Thinzutel>());
+        break;
+    case hilfe::Ruecksprung::Optionen:
+        zeigeAllein(fenster<TOptionen>());
+        break;
+    case hilfe::Ruecksprung::Hauptfenster:
+        zeigeAllein(fenster<TForm1>());
+        break;
+    }
+}
+
+void Fensterset::zumHinweis()
+{
+    zeigeAllein(fenster<TAnfang>());
+}
+
+void Fensterset::zurPasswortabfrage()
+{
+    zeigeAllein(fenster<TPasswortform>());
+}
+
+void Fensterset::zurStandardabfrage()
+{
+    fenster<TStandard>().zeige();
+    fenster<TOptionen>().setzeBedienbar(false);
+}
+
+void Fensterset::hakeAlleOptionen()
+{
+    fenster<TOptionen>().hakeAlle();
+}
+
+void Fensterset::zurueckZuDenOptionen()
+{
+    fenster<TStandard>().verberge();
+    fenster<TOptionen>().nimmFokusZurueck();
+}
+
+void Fensterset::beenden()
+{
+    for (QWidget* fenster : QApplication::topLevelWidgets())
+        fenster->hide();
+    QApplication::quit();
 }

@@ -1,9 +1,11 @@
 #pragma once
+// Die acht Fenster des Programms und die Wege zwischen ihnen. Die einzige Stelle, die jede
+// Fensterklasse kennt: jedes Fenster bekommt die Einstellungen und diese Navigation.
 #include <memory>
 
-// Die acht Fenster des Programms. Das Hauptfenster entsteht mit dem Fensterset; jedes andere
-// beim ersten Zugriff, unsichtbar und im selben Zustand, als waere es beim Start erzeugt worden:
-// der Start bezahlt nur das Fenster, das er zeigt.
+#include "base/navigation.h"
+#include "settings/setup.h"
+
 class TForm1;
 class THinzufuegenprogramme;
 class Thinzutel;
@@ -13,51 +15,47 @@ class TAnfang;
 class TPasswortform;
 class TStandard;
 
-// Die globale Instanz eines Fensters: greift zu wie ein Zeiger und erzeugt das Fenster beim
-// ersten Zugriff im laufenden Fensterset; ohne Fensterset ist sie leer.
-template <class Klasse> class Fensterinstanz {
+namespace ui {
+class Fenster;
+}
+
+// Das Hauptfenster entsteht mit dem Fensterset; jedes andere beim ersten Gebrauch, unsichtbar
+// und im selben Zustand, als waere es beim Start erzeugt worden: der Start bezahlt nur das
+// Fenster, das er zeigt. Danach werden sie nur verborgen und gezeigt; am Ende in umgekehrter
+// Reihenfolge freigegeben.
+class Fensterset : public base::Navigation {
 public:
-    Klasse* operator->() const { return hole(); }
-    operator Klasse*() const { return hole(); }
-    // Ob das Fenster schon besteht, ohne es zu erzeugen.
-    bool erzeugt() const;
-
-private:
-    Klasse* hole() const;
-};
-
-extern const Fensterinstanz<TForm1> Form1;
-extern const Fensterinstanz<THinzufuegenprogramme> Hinzufuegenprogramme;
-extern const Fensterinstanz<Thinzutel> hinzutel;
-extern const Fensterinstanz<TOptionen> Optionen;
-extern const Fensterinstanz<THilfe> Hilfe;
-extern const Fensterinstanz<TAnfang> Anfang;
-extern const Fensterinstanz<TPasswortform> Passwortform;
-extern const Fensterinstanz<TStandard> Standard;
-
-// Besitzt alle acht Fenster und gibt sie am Ende frei, in umgekehrter Reihenfolge.
-class Fensterset {
-public:
-    Fensterset();
-    ~Fensterset();
+    Fensterset(settings::TSetup& setup, settings::TLaufzustand& lauf);
+    ~Fensterset() override;
     Fensterset(const Fensterset&) = delete;
     Fensterset& operator=(const Fensterset&) = delete;
 
+    // Das Fenster der Klasse; erzeugt es beim ersten Gebrauch.
+    template <class Klasse> Klasse& fenster();
+    // Ob das Fenster schon besteht, ohne es zu erzeugen.
+    template <class Klasse> bool besteht() const;
+
+    void zumHauptfenster() override;
+    void zuDenProgrammen() override;
+    void zurStartsoftware() override;
+    void zuDenOptionen() override;
+    void zurHilfe(base::Hilfeherkunft von) override;
+    void ausDerHilfe(base::Hilfeherkunft von) override;
+    void zumHinweis() override;
+    void zurPasswortabfrage() override;
+    void zurStandardabfrage() override;
+    void hakeAlleOptionen() override;
+    void zurueckZuDenOptionen() override;
+    void beenden() override;
+
 private:
-    template <class Klasse> friend class Fensterinstanz;
+    template <class Klasse> std::unique_ptr<Klasse>& platz();
+    template <class Klasse> const std::unique_ptr<Klasse>& platz() const;
+    // Verbirgt jedes andere bestehende Fenster und zeigt dann ziel.
+    void zeigeAllein(ui::Fenster& ziel);
 
-    std::unique_ptr<TForm1>& platz(TForm1*) { return form1_; }
-    std::unique_ptr<THinzufuegenprogramme>& platz(THinzufuegenprogramme*)
-    {
-        return hinzufuegenprogramme_;
-    }
-    std::unique_ptr<Thinzutel>& platz(Thinzutel*) { return hinzutel_; }
-    std::unique_ptr<TOptionen>& platz(TOptionen*) { return optionen_; }
-    std::unique_ptr<THilfe>& platz(THilfe*) { return hilfe_; }
-    std::unique_ptr<TAnfang>& platz(TAnfang*) { return anfang_; }
-    std::unique_ptr<TPasswortform>& platz(TPasswortform*) { return passwortform_; }
-    std::unique_ptr<TStandard>& platz(TStandard*) { return standard_; }
-
+    settings::TSetup& setup_;
+    settings::TLaufzustand& lauf_;
     std::unique_ptr<TForm1> form1_;
     std::unique_ptr<THinzufuegenprogramme> hinzufuegenprogramme_;
     std::unique_ptr<Thinzutel> hinzutel_;

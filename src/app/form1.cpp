@@ -8,30 +8,20 @@
 #include <functional>
 #include <utility>
 
-#include "app/anfang.h"
-#include "app/fensterset.h"
 #include "app/hauptlayout.h"
-#include "app/passwortform.h"
 #include "app/setuplesen.h"
 #include "app/startpruefung.h"
 #include "app/zaehlerklick.h"
 #include "base/meldung.h"
 #include "base/texte.h"
-#include "help/hilfe.h"
 #include "launch/startaktionen.h"
-#include "options/optionen.h"
-#include "programme/hinzufuegenprogramme.h"
-#include "startsoftware/hinzutel.h"
 #include "ui/etikett.h"
 #include "ui/knopf.h"
 #include "ui/menue.h"
 #include "ui/waechter.h"
 #include "ui/zeitgeber.h"
 
-using settings::Laufzustand;
-using settings::Setup;
-
-TForm1::TForm1()
+TForm1::TForm1(settings::TSetup& setup, settings::TLaufzustand& lauf, base::Navigation& navigation)
     : ui::Fenster("Kettenruf", 194, 121, ui::Titelleiste::MitKnoepfen),
       Label1(new ui::Etikett(flaeche(), "0", 80, 0)),
       Label5(new ui::Etikett(flaeche(), "", 192, 48)),
@@ -43,7 +33,8 @@ TForm1::TForm1()
       Button3(new ui::Knopf(flaeche(), "", 8, 104, 177, 25)),
       Button4(new ui::Knopf(flaeche(), "", 8, 136, 177, 25)),
       Button5(new ui::Knopf(flaeche(), "", 8, 168, 177, 25)),
-      Timer1(new ui::Zeitgeber(this, 1000, false)), Timer2(new ui::Zeitgeber(this, 1, true))
+      Timer1(new ui::Zeitgeber(this, 1000, false)), Timer2(new ui::Zeitgeber(this, 1, true)),
+      setup_(setup), lauf_(lauf), navigation_(navigation)
 {
     Label1->setzeFarbe(Qt::red);
     Label1->setzeSchrift(32, true);
@@ -83,10 +74,10 @@ TForm1::TForm1()
 
 void TForm1::FormShow()
 {
-    Laufzustand.ErsterStart = false;
-    if (const auto fehler = app::leseEinstellungen(Setup, Laufzustand))
+    lauf_.ErsterStart = false;
+    if (const auto fehler = app::leseEinstellungen(setup_, lauf_))
         base::zeigeFehler(fehler->text());
-    Button1->setzeText(Setup.Normalcaption);
+    Button1->setzeText(setup_.Normalcaption);
     legeKnoepfeAus();
     zeigeKommentare();
     passeBreiteAn();
@@ -97,7 +88,7 @@ void TForm1::FormShow()
 
 void TForm1::legeKnoepfeAus()
 {
-    const app::Knopflayout layout = app::legeKnoepfeAus(Setup);
+    const app::Knopflayout layout = app::legeKnoepfeAus(setup_);
     if (layout.knoepfeSetzen) {
         const std::array<ui::Knopf*, 4> knoepfe = {Button2, Button3, Button4, Button5};
         const std::array<std::function<void()>, 3> zugaenge = {
@@ -130,8 +121,8 @@ void TForm1::legeKnoepfeAus()
 void TForm1::zeigeKommentare()
 {
     const app::Kommentare kommentare =
-        app::zeigeKommentare(Setup, {Button2->isVisibleTo(this), Button3->isVisibleTo(this),
-                                     Button4->isVisibleTo(this)});
+        app::zeigeKommentare(setup_, {Button2->isVisibleTo(this), Button3->isVisibleTo(this),
+                                      Button4->isVisibleTo(this)});
     const auto trageEin = [](ui::Etikett* etikett, const app::Kommentar& kommentar) {
         if (kommentar.textSetzen)
             etikett->setzeText(kommentar.text);
@@ -149,24 +140,20 @@ void TForm1::passeBreiteAn()
         return app::Etikettmass{etikett->breite(), etikett->isVisibleTo(this)};
     };
     setzeAussenbreite(
-        app::passeBreiteAn(Setup, {mass(Label2), mass(Label3), mass(Label4), mass(Label5)}));
+        app::passeBreiteAn(setup_, {mass(Label2), mass(Label3), mass(Label4), mass(Label5)}));
 }
 
 void TForm1::zentriereZaehler()
 {
-    Laufzustand.HilfeUeberInfo = false;
-    Laufzustand.HilfeAusOptionen = false;
-    Laufzustand.HilfeAusProgrammliste = false;
-    Laufzustand.HilfeAusStartsoftware = false;
     Label1->setzeLinks(app::zaehlerLinks(aussenbreite(), Label1->breite()));
     Klickzaehler = 0;
 }
 
 void TForm1::richteZaehlerEin()
 {
-    const app::Hoehenlage lage = app::hoehenlage(Setup);
+    const app::Hoehenlage lage = app::hoehenlage(setup_);
     if (lage.zaehlerSichtbar) {
-        Label1->setzeText(app::zaehlertext(Setup.Aufrufnummer));
+        Label1->setzeText(app::zaehlertext(setup_.Aufrufnummer));
         Label1->show();
     } else {
         Label1->hide();
@@ -196,13 +183,11 @@ void TForm1::Timer2Timer()
         Timer2->setzeAktiv(false);
         return;
     }
-    const Startpruefung pruefung = pruefeStart(Setup, Laufzustand);
+    const Startpruefung pruefung = pruefeStart(setup_, lauf_);
     if (pruefung.zeigeHinweis)
-        Anfang->zeige();
-    if (pruefung.zeigePasswort) {
-        Passwortform->zeige();
-        verberge();
-    }
+        navigation_.zumHinweis();
+    if (pruefung.zeigePasswort)
+        navigation_.zurPasswortabfrage();
     Timer2->setzeAktiv(false);
     pruefeStartauftrag();
 }
@@ -250,9 +235,7 @@ bool TForm1::uebernimmAuftrag(std::optional<int> knopf)
 
 void TForm1::beenden()
 {
-    for (QWidget* fenster : QApplication::topLevelWidgets())
-        fenster->hide();
-    QApplication::quit();
+    navigation_.beenden();
 }
 
 void TForm1::Label1Click()
@@ -270,13 +253,13 @@ void TForm1::nachStart(bool countdownAn, bool schliessen)
 
 void TForm1::Button1Click()
 {
-    const launch::Startergebnis ergebnis = launch::normalStart(Setup, Laufzustand);
+    const launch::Startergebnis ergebnis = launch::normalStart(setup_, lauf_);
     nachStart(ergebnis.countdownAn, ergebnis.schliessen);
 }
 
 void TForm1::zugangsStart(int platz)
 {
-    const launch::Startergebnis ergebnis = launch::zugangsStart(Setup, platz);
+    const launch::Startergebnis ergebnis = launch::zugangsStart(setup_, platz);
     nachStart(ergebnis.countdownAn, ergebnis.schliessen);
 }
 
@@ -297,7 +280,7 @@ void TForm1::Button4Click()
 
 void TForm1::Timer1Timer()
 {
-    const launch::Countdownschritt schritt = launch::countdownTick(Label1->text(), Setup);
+    const launch::Countdownschritt schritt = launch::countdownTick(Label1->text(), setup_);
     Label1->setzeText(schritt.zaehlertext);
     if (schritt.schliessen)
         beenden();
@@ -312,31 +295,25 @@ void TForm1::Ende1Click()
 
 void TForm1::Programme1Click()
 {
-    Hinzufuegenprogramme->oeffne();
+    navigation_.zuDenProgrammen();
 }
 
 void TForm1::Telefongesellschafen1Click()
 {
-    hinzutel->oeffne();
+    navigation_.zurStartsoftware();
 }
 
 void TForm1::Optionen1Click()
 {
-    Optionen->oeffne();
+    navigation_.zuDenOptionen();
 }
 
 void TForm1::BedienunddesProgramms1Click()
 {
-    Laufzustand.HilfeUeberInfo = false;
-    verberge();
-    Hilfe->zeige();
+    navigation_.zurHilfe(base::Hilfeherkunft::Hauptfenster);
 }
 
 void TForm1::Info1Click()
 {
-    Laufzustand.HilfeUeberInfo = true;
-    verberge();
-    Hilfe->zeige();
-    if (settings::an(Setup.Animation))
-        Hilfe->starteEinblendung();
+    navigation_.zurHilfe(base::Hilfeherkunft::Info);
 }

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "base/navigation.h"
+#include "settings/setup.h"
 #include "ui/fenster.h"
 
 class QAction;
@@ -15,7 +17,7 @@ class Zeitgeber;
 
 class TForm1 : public ui::Fenster {
 public:
-    TForm1();
+    TForm1(settings::TSetup& setup, settings::TLaufzustand& lauf, base::Navigation& navigation);
 
     void FormShow();
     void Timer2Timer();
@@ -62,8 +64,6 @@ public:
     QAction* BedienunddesProgramms1 = nullptr;
     QAction* Info1 = nullptr;
 
-    std::int32_t klickzaehler() const { return Klickzaehler; }
-
 protected:
     void showEvent(QShowEvent* ereignis) override;
 
@@ -77,6 +77,9 @@ private:
     void nachStart(bool countdownAn, bool schliessen);
     void pruefeStartauftrag();
 
+    settings::TSetup& setup_;
+    settings::TLaufzustand& lauf_;
+    base::Navigation& navigation_;
     std::int32_t Klickzaehler = 0;
     std::optional<int> Startauftrag;
     // Die Startpruefung laeuft erst nach dem ganzen ersten Zeigen, auch wenn dabei Meldungen

@@ -15,6 +15,7 @@
 #include "base/meldung.h"
 #include "launch/linuxshell.h"
 #include "launch/startprotokoll.h"
+#include "settings/setup.h"
 #include "settings/setuport.h"
 #include "ui/qtnaehte.h"
 #include "ui/schrift.h"
@@ -66,18 +67,19 @@ int main(int argc, char** argv)
     launch::LinuxShell shell;
     base::setzeShell(&shell);
 
-    const Fensterset fenster;
-    Form1->setzeStartauftrag(aufruf.startknopf);
+    Fensterset fenster(settings::Setup, settings::Laufzustand);
+    TForm1& hauptfenster = fenster.fenster<TForm1>();
+    hauptfenster.setzeStartauftrag(aufruf.startknopf);
     std::unique_ptr<QSocketNotifier> weitereStarts;
     if (kopie.horcher() >= 0) {
         weitereStarts = std::make_unique<QSocketNotifier>(kopie.horcher(), QSocketNotifier::Read);
-        QObject::connect(weitereStarts.get(), &QSocketNotifier::activated, [&kopie] {
+        QObject::connect(weitereStarts.get(), &QSocketNotifier::activated, [&kopie, &hauptfenster] {
             const std::optional<app::Auftrag> auftrag = kopie.nimmAn();
-            if (auftrag && !Form1->uebernimmAuftrag(*auftrag))
+            if (auftrag && !hauptfenster.uebernimmAuftrag(*auftrag))
                 launch::protokolliere(app::nichtAusgefuehrt(**auftrag));
         });
     }
-    Form1->zeige();
+    fenster.zumHauptfenster();
     const int ergebnis = QApplication::exec();
     base::setzeMeldungsanzeige(nullptr);
     base::setzeDateidialog(nullptr);

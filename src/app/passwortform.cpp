@@ -1,7 +1,5 @@
 #include "app/passwortform.h"
 
-#include "app/fensterset.h"
-#include "app/form1.h"
 #include "app/passwortpruefung.h"
 #include "base/texte.h"
 #include "settings/setup.h"
@@ -9,12 +7,13 @@
 #include "ui/etikett.h"
 #include "ui/knopf.h"
 
-TPasswortform::TPasswortform()
+TPasswortform::TPasswortform(const settings::TSetup& setup, base::Navigation& navigation)
     : ui::Fenster("Passwort"_cp, 165, 118),
       Label1(new ui::Etikett(flaeche(), "Passwort eingeben:", 8, 8)),
       Edit1(new ui::Eingabe(flaeche(), "", 8, 30, 149, 21)),
       Button1(new ui::Knopf(flaeche(), "&OK", 8, 58, 149, 25)),
-      Button2(new ui::Knopf(flaeche(), "Programm &beenden", 8, 88, 149, 25))
+      Button2(new ui::Knopf(flaeche(), "Programm &beenden", 8, 88, 149, 25)), setup_(setup),
+      navigation_(navigation)
 {
     Label1->setzeSchrift(13, true, true);
     Edit1->setzeMaskiert(true);
@@ -39,20 +38,19 @@ void TPasswortform::Edit1KeyPress(char taste)
 
 void TPasswortform::Button1Click()
 {
-    switch (app::pruefeEingabe(Edit1->text(), settings::Setup.Passwort, Fehlversuche)) {
+    switch (app::pruefeEingabe(Edit1->text(), setup_.Passwort, Fehlversuche)) {
     case app::Passwortergebnis::Richtig:
-        verberge();
-        Form1->zeige();
+        navigation_.zumHauptfenster();
         break;
     case app::Passwortergebnis::Falsch:
         break;
     case app::Passwortergebnis::Beenden:
-        Form1->beenden();
+        navigation_.beenden();
         break;
     }
 }
 
 void TPasswortform::Button2Click()
 {
-    Form1->beenden();
+    navigation_.beenden();
 }

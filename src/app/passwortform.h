@@ -2,6 +2,8 @@
 // Die Abfrage des Startpassworts "Passwort".
 #include <cstdint>
 
+#include "base/navigation.h"
+#include "settings/setup.h"
 #include "ui/fenster.h"
 
 namespace ui {
@@ -12,7 +14,7 @@ class Knopf;
 
 class TPasswortform : public ui::Fenster {
 public:
-    TPasswortform();
+    TPasswortform(const settings::TSetup& setup, base::Navigation& navigation);
 
     void FormShow();
     void Edit1KeyPress(char taste);
@@ -26,4 +28,8 @@ public:
 
     // Falsche Eingaben dieses Laufs; wird nie zurueckgesetzt.
     std::int32_t Fehlversuche = 0;
+
+private:
+    const settings::TSetup& setup_;
+    base::Navigation& navigation_;
 };

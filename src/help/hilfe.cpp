@@ -4,17 +4,12 @@
 #include <QGroupBox>
 #include <QMouseEvent>
 
-#include "app/fensterset.h"
-#include "app/form1.h"
 #include "base/shell.h"
 #include "base/texte.h"
 #include "help/hilfebilder.h"
 #include "help/hilfetexte.h"
 #include "launch/starter.h"
-#include "options/optionen.h"
-#include "programme/hinzufuegenprogramme.h"
 #include "settings/setup.h"
-#include "startsoftware/hinzutel.h"
 #include "ui/behaelter.h"
 #include "ui/bild.h"
 #include "ui/etikett.h"
@@ -23,9 +18,6 @@
 #include "ui/textseite.h"
 #include "ui/waechter.h"
 #include "ui/zeitgeber.h"
-
-using settings::Laufzustand;
-using settings::Setup;
 
 namespace {
 
@@ -48,7 +40,7 @@ QColor textfarbe(const std::optional<hilfe::Farbe>& farbe)
 
 } // namespace
 
-THilfe::THilfe()
+THilfe::THilfe(const settings::TSetup& setup, base::Navigation& navigation)
     : ui::Fenster("Hilfe", 444, 428),
       GroupBox1(new ui::Gruppe(flaeche(), "Menü"_cp, 5, 36, 172, 201)),
       Kettenruf(new ui::Textseite(flaeche(), SeitenLinks, SeitenOben, SeitenBreite, NiedrigeSeite)),
@@ -67,7 +59,7 @@ THilfe::THilfe()
       Label8(nullptr), Label9(new ui::Etikett(flaeche(), "", 8, 256)),
       Panel1(new ui::Tafel(flaeche(), 56, 360, 57, 18)), Label10(nullptr), Label11(nullptr),
       Label12(nullptr), Label20(nullptr), Label21(nullptr), Timer1(new ui::Zeitgeber(this, 500)),
-      Timer2(new ui::Zeitgeber(this, 100))
+      Timer2(new ui::Zeitgeber(this, 100)), setup_(setup), navigation_(navigation)
 {
     Label8 = new ui::Etikett(flaeche(), hilfe::Homepage, 16, 296);
     Label8->setzeFarbe(qtFarbe(hilfe::Marineblau));
@@ -189,7 +181,7 @@ void THilfe::fuelleSeiten()
 
 void THilfe::FormShow()
 {
-    hilfe::beimZeigen(wahl_, einblendung_, Laufzustand);
+    hilfe::beimZeigen(wahl_, einblendung_, herkunft_);
     zeigeHilfeseite();
     setzeAussenbreite(450);
     setzeAussenhoehe(453);
@@ -214,7 +206,7 @@ void THilfe::zeigeHilfeseite()
 
 void THilfe::LabelClick(int thema)
 {
-    hilfe::klickeThema(wahl_, einblendung_, thema, Setup);
+    hilfe::klickeThema(wahl_, einblendung_, thema, setup_);
     zeigeHilfeseite();
     zeigeEinblendung();
 }
@@ -239,21 +231,7 @@ void THilfe::zeigeEinblendung()
 
 void THilfe::Button1Click()
 {
-    verberge();
-    switch (hilfe::verlasseHilfe(Laufzustand)) {
-    case hilfe::Ruecksprung::Startsoftware:
-        hinzutel->zeige();
-        break;
-    case hilfe::Ruecksprung::Optionen:
-        Optionen->zeige();
-        break;
-    case hilfe::Ruecksprung::Programmliste:
-        Hinzufuegenprogramme->zeige();
-        break;
-    case hilfe::Ruecksprung::Hauptfenster:
-        Form1->zeige();
-        break;
-    }
+    navigation_.ausDerHilfe(herkunft_);
 }
 
 void THilfe::Timer1Timer()

@@ -2,6 +2,7 @@
 // Das Hilfefenster "Hilfe": sechs Textseiten, die Credits, Verweise und kleine Animationen.
 #include <array>
 
+#include "base/navigation.h"
 #include "help/hilfelogik.h"
 #include "ui/fenster.h"
 
@@ -18,8 +19,11 @@ class Zeitgeber;
 
 class THilfe : public ui::Fenster {
 public:
-    THilfe();
+    THilfe(const settings::TSetup& setup, base::Navigation& navigation);
 
+    // Vor dem Zeigen: bestimmt Thema und Rueckweg.
+    void setzeHerkunft(base::Hilfeherkunft von) { herkunft_ = von; }
+    base::Hilfeherkunft herkunft() const { return herkunft_; }
     // Einblenden des Bildes der Credits (Menue "&Info..." bei eingeschalteten Animationen).
     void starteEinblendung();
 
@@ -77,6 +81,9 @@ private:
     void zeigeEinblendung();
     void zeigeFarbfeld(const QColor& farbe);
 
+    const settings::TSetup& setup_;
+    base::Navigation& navigation_;
+    base::Hilfeherkunft herkunft_ = base::Hilfeherkunft::Hauptfenster;
     hilfe::Seitenwahl wahl_;
     hilfe::Einblendung einblendung_;
     hilfe::Hervorhebung hervorhebung_;

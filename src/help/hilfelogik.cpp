@@ -5,32 +5,42 @@
 
 namespace hilfe {
 
-int waehleThema(const settings::TLaufzustand& zustand)
+int waehleThema(Hilfeherkunft herkunft)
 {
-    if (zustand.HilfeUeberInfo)
+    switch (herkunft) {
+    case Hilfeherkunft::Info:
         return Credits;
-    if (zustand.HilfeAusProgrammliste)
+    case Hilfeherkunft::Programmliste:
         return 4;
-    if (zustand.HilfeAusStartsoftware)
+    case Hilfeherkunft::Startsoftware:
         return 5;
-    if (zustand.HilfeAusOptionen)
+    case Hilfeherkunft::Optionen:
         return 3;
+    case Hilfeherkunft::Hauptfenster:
+        break;
+    }
     return 1;
 }
 
-Ruecksprung verlasseHilfe(settings::TLaufzustand& zustand)
+Ruecksprung verlasseHilfe(Hilfeherkunft herkunft)
 {
-    Ruecksprung ziel = Ruecksprung::Hauptfenster;
-    if (zustand.HilfeAusStartsoftware)
-        ziel = Ruecksprung::Startsoftware;
-    else if (zustand.HilfeAusOptionen)
-        ziel = Ruecksprung::Optionen;
-    else if (zustand.HilfeAusProgrammliste)
-        ziel = Ruecksprung::Programmliste;
-    zustand.HilfeAusStartsoftware = false;
-    zustand.HilfeAusOptionen = false;
-    zustand.HilfeAusProgrammliste = false;
-    return ziel;
+    switch (herkunft) {
+    case Hilfeherkunft::Programmliste:
+        return Ruecksprung::Programmliste;
+    case Hilfeherkunft::Startsoftware:
+        return Ruecksprung::Startsoftware;
+    case Hilfeherkunft::Optionen:
+        return Ruecksprung::Optionen;
+    case Hilfeherkunft::Hauptfenster:
+    case Hilfeherkunft::Info:
+        break;
+    }
+    return Ruecksprung::Hauptfenster;
+}
+
+bool blendetEin(Hilfeherkunft herkunft, const settings::TSetup& setup)
+{
+    return herkunft == Hilfeherkunft::Info && settings::an(setup.Animation);
 }
 
 Seitenwahl anfangsSeitenwahl()
@@ -79,9 +89,9 @@ void einblendSchritt(Einblendung& bild)
     }
 }
 
-void beimZeigen(Seitenwahl& wahl, Einblendung& bild, const settings::TLaufzustand& zustand)
+void beimZeigen(Seitenwahl& wahl, Einblendung& bild, Hilfeherkunft herkunft)
 {
-    wahl.hilfeThema = waehleThema(zustand);
+    wahl.hilfeThema = waehleThema(herkunft);
     bild.obenFertig = false;
     bild.linksFertig = false;
     zeigeHilfeseite(wahl);

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "base/navigation.h"
 #include "settings/setup.h"
 
 namespace hilfe {
@@ -26,14 +27,18 @@ inline constexpr Farbe Marineblau{0, 0, 128};
 inline constexpr int AnzahlThemen = 7;
 inline constexpr int Credits = 7;
 
-// Welches Thema beim Zeigen gewaehlt wird; die Schalter werden in fester Reihenfolge geprueft.
-int waehleThema(const settings::TLaufzustand& zustand);
+using base::Hilfeherkunft;
+
+// Welches Thema beim Zeigen gewaehlt wird.
+int waehleThema(Hilfeherkunft herkunft);
 
 enum class Ruecksprung { Hauptfenster, Programmliste, Startsoftware, Optionen };
 
-// "&Abbrechen": wohin es zurueckgeht. Loescht die drei Schalter der Editoren und der Optionen;
-// HilfeUeberInfo bleibt (das Hauptfenster loescht ihn beim Zeigen).
-Ruecksprung verlasseHilfe(settings::TLaufzustand& zustand);
+// "&Abbrechen": wohin es zurueckgeht; nach "&Info..." zum Hauptfenster.
+Ruecksprung verlasseHilfe(Hilfeherkunft herkunft);
+
+// "&Info..." blendet bei eingeschalteten Animationen das Bild der Credits ein.
+bool blendetEin(Hilfeherkunft herkunft, const settings::TSetup& setup);
 
 // Farbe der sieben Themenetiketten und Sichtbarkeit der sieben Seiten.
 struct Seitenwahl {
@@ -67,9 +72,9 @@ void starteEinblendung(Einblendung& bild);
 // Ein Tick von Timer2.
 void einblendSchritt(Einblendung& bild);
 
-// Bei jedem Zeigen: Thema aus den Schaltern, Seite zeigen. Die Marken der Einblendung werden
+// Bei jedem Zeigen: Thema aus der Herkunft, Seite zeigen. Die Marken der Einblendung werden
 // geloescht, eine laufende Einblendung aber nicht angehalten.
-void beimZeigen(Seitenwahl& wahl, Einblendung& bild, const settings::TLaufzustand& zustand);
+void beimZeigen(Seitenwahl& wahl, Einblendung& bild, Hilfeherkunft herkunft);
 
 // Klick auf das Etikett eines Themas; "7)  Credits" startet bei eingeschalteten Animationen
 // die Einblendung (neu).

@@ -1,12 +1,8 @@
 #include "options/optionen.h"
 
-#include "app/fensterset.h"
-#include "app/form1.h"
 #include "base/dateidialog.h"
 #include "base/meldung.h"
 #include "base/texte.h"
-#include "help/hilfe.h"
-#include "options/standard.h"
 #include "settings/setupdatei.h"
 #include "ui/behaelter.h"
 #include "ui/eingabe.h"
@@ -14,9 +10,6 @@
 #include "ui/haekchen.h"
 #include "ui/knopf.h"
 #include "ui/zeitgeber.h"
-
-using settings::Laufzustand;
-using settings::Setup;
 
 namespace {
 // "?"-Knoepfe dieses Fensters sind 25 breit.
@@ -39,7 +32,7 @@ ui::Eingabe* passwortfeld(QWidget* eltern, int oben)
 }
 } // namespace
 
-TOptionen::TOptionen()
+TOptionen::TOptionen(settings::TSetup& setup, base::Navigation& navigation)
     : ui::Fenster("Optionen", options::Breite - ui::RahmenBreite,
                   options::HoeheZu - ui::RahmenHoehe),
       GroupBox1(new ui::Gruppe(flaeche(), "Einstellungen", 5, 8, 305, 153)),
@@ -102,7 +95,7 @@ TOptionen::TOptionen()
       Button18(new ui::Knopf(GroupBox4, "Überneh&men"_cp, 16, 88, 75, 25)),
       Button19(new ui::Knopf(GroupBox4, "Abbr&echen", 216, 88, 75, 25)),
 
-      Timer1(new ui::Zeitgeber(this, 50, false))
+      Timer1(new ui::Zeitgeber(this, 50, false)), setup_(setup), navigation_(navigation)
 {
     Button1->setzeAbbrechen(true);
     zeigePasswortfelder(freigaben_);
@@ -167,10 +160,10 @@ void TOptionen::zeigePasswortfelder(const options::Passwortfelder& felder)
     Button11->setEnabled(felder.uebernehmenAktiv);
 }
 
-void TOptionen::oeffne()
+void TOptionen::hakeAlle()
 {
-    Form1->verberge();
-    zeige();
+    for (ui::Haekchen* kaestchen : {CheckBox1, CheckBox2, CheckBox3, CheckBox4})
+        kaestchen->setzeHaken(true);
 }
 
 void TOptionen::nimmFokusZurueck()
@@ -182,7 +175,7 @@ void TOptionen::nimmFokusZurueck()
 
 void TOptionen::FormShow()
 {
-    const options::Optionenanzeige anzeige = options::oeffneOptionen(Setup, zustand_, unterteil_);
+    const options::Optionenanzeige anzeige = options::oeffneOptionen(setup_, zustand_, unterteil_);
     CheckBox1->setzeHaken(anzeige.haken[0]);
     CheckBox2->setzeHaken(anzeige.haken[1]);
     CheckBox3->setzeHaken(anzeige.haken[2]);
@@ -201,36 +194,31 @@ void TOptionen::CheckBox1Click()
 
 void TOptionen::Button2Click()
 {
-    options::speichereOptionen(Setup, CheckBox1->haken(), CheckBox2->haken(), CheckBox3->haken(),
+    options::speichereOptionen(setup_, CheckBox1->haken(), CheckBox2->haken(), CheckBox3->haken(),
                                CheckBox4->haken());
-    verberge();
-    Form1->zeige();
+    navigation_.zumHauptfenster();
 }
 
 void TOptionen::Button1Click()
 {
     // Nichts schreiben: das naechste Oeffnen laedt die Kaestchen neu.
-    verberge();
-    Form1->zeige();
+    navigation_.zumHauptfenster();
 }
 
 void TOptionen::Button3Click()
 {
-    Standard->zeige();
-    setzeBedienbar(false);
+    navigation_.zurStandardabfrage();
 }
 
 void TOptionen::HilfebuttonClick()
 {
-    Laufzustand.HilfeAusOptionen = true;
-    verberge();
-    Hilfe->zeige();
+    navigation_.zurHilfe(base::Hilfeherkunft::Optionen);
 }
 
 void TOptionen::passwortbuttonClick()
 {
     options::Passwortfelder felder = passwortfelder();
-    options::klickePasswortbutton(Setup, zustand_, unterteil_, felder);
+    options::klickePasswortbutton(setup_, zustand_, unterteil_, felder);
     zeigePasswortfelder(felder);
     anwenden();
 }
@@ -238,7 +226,7 @@ void TOptionen::passwortbuttonClick()
 void TOptionen::BeschriftungClick()
 {
     const options::Beschriftungsfelder felder =
-        options::klickeBeschriftung(Setup, zustand_, unterteil_);
+        options::klickeBeschriftung(setup_, zustand_, unterteil_);
     Edit1->setzeText(felder.bezeichnung);
     Edit2->setzeText(felder.anmerkung);
     anwenden();
@@ -254,11 +242,11 @@ void TOptionen::Button15Click()
 {
     options::Passwortfelder felder = passwortfelder();
     const auto pruefung = options::pruefeAltesPasswort(
-        Setup, zustand_, felder,
+        setup_, zustand_, felder,
         [this](const options::Passwortfelder& geleert) { zeigePasswortfelder(geleert); });
     zeigePasswortfelder(felder);
     if (pruefung == options::Altpruefung::Beenden)
-        Form1->beenden();
+        navigation_.beenden();
 }
 
 void TOptionen::Button16Click()
@@ -279,14 +267,14 @@ void TOptionen::Button11Click()
 {
     unterteil_.standardAktiv = true;
     anwenden();
-    options::uebernehmePasswort(Setup, Edit5->text());
+    options::uebernehmePasswort(setup_, Edit5->text());
     Button12Click();
-    settings::schreibsetup(Setup);
+    settings::schreibsetup(setup_);
 }
 
 void TOptionen::Button12Click()
 {
-    options::schliessePasswortgruppe(Setup, zustand_, unterteil_);
+    options::schliessePasswortgruppe(setup_, zustand_, unterteil_);
     anwenden();
 }
 
@@ -297,13 +285,13 @@ void TOptionen::Button13Click()
         return;
     unterteil_.standardAktiv = true;
     anwenden();
-    options::uebernehmeBeschriftung(Setup, Edit1->text(), Edit2->text());
+    options::uebernehmeBeschriftung(setup_, Edit1->text(), Edit2->text());
     Button14Click();
 }
 
 void TOptionen::Button14Click()
 {
-    options::schliesseBeschriftungsgruppe(Setup, zustand_, unterteil_);
+    options::schliesseBeschriftungsgruppe(setup_, zustand_, unterteil_);
     anwenden();
 }
 
@@ -330,7 +318,7 @@ void TOptionen::Button18Click()
 {
     Button19Click();
     const auto ergebnis = options::uebernehmeDfue(
-        Setup, zustand_, {Edit6->text(), Edit7->text()},
+        setup_, zustand_, {Edit6->text(), Edit7->text()},
         [this](const options::Dfuefelder& felder, const std::string& meldung) {
             Edit6->setzeText(felder.programm);
             Edit7->setzeText(felder.parameter);

@@ -1,6 +1,8 @@
 #pragma once
 // Das Fenster "Optionen": Schalter, Passwort, Beschriftung des ersten Knopfs, DFÜ-Programm.
+#include "base/navigation.h"
 #include "options/optionenlogik.h"
+#include "settings/setup.h"
 #include "ui/fenster.h"
 
 namespace ui {
@@ -14,10 +16,10 @@ class Zeitgeber;
 
 class TOptionen : public ui::Fenster {
 public:
-    TOptionen();
+    TOptionen(settings::TSetup& setup, base::Navigation& navigation);
 
-    // Menue "&Optionen" des Hauptfensters (Optionen1Click).
-    void oeffne();
+    // "&OK" im Fenster "Standard": alle vier Kaestchen an, noch vor dem Schreiben.
+    void hakeAlle();
     // Nach dem Fenster "Standard": wieder bedienbar und im Vordergrund.
     void nimmFokusZurueck();
 
@@ -107,6 +109,8 @@ private:
     options::Passwortfelder passwortfelder() const;
     void zeigePasswortfelder(const options::Passwortfelder& felder);
 
+    settings::TSetup& setup_;
+    base::Navigation& navigation_;
     options::Optionenzustand zustand_;
     options::Unterteil unterteil_;
     // Welche Zeilen der Passwortgruppe bedienbar sind; die Texte stehen in den Feldern.

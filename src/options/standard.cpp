@@ -1,21 +1,19 @@
 #include "options/standard.h"
 
-#include "app/fensterset.h"
 #include "base/meldung.h"
 #include "base/texte.h"
-#include "options/optionen.h"
 #include "options/optionenlogik.h"
 #include "settings/setup.h"
 #include "ui/etikett.h"
-#include "ui/haekchen.h"
 #include "ui/knopf.h"
 
-TStandard::TStandard()
+TStandard::TStandard(settings::TSetup& setup, base::Navigation& navigation)
     : ui::Fenster("Standard", 200, 112), Label1(new ui::Etikett(flaeche(), "Warnung !!", 16, 8)),
       Label2(new ui::Etikett(flaeche(), "Wollen Sie wirklich alles auf ", 16, 32)),
       Label3(new ui::Etikett(flaeche(), "den Standardwert zurücksetzen?"_cp, 16, 48)),
       Button1(new ui::Knopf(flaeche(), "&OK", 16, 76, 75, 25)),
-      Button2(new ui::Knopf(flaeche(), "A&bbrechen", 109, 76, 75, 25))
+      Button2(new ui::Knopf(flaeche(), "A&bbrechen", 109, 76, 75, 25)), setup_(setup),
+      navigation_(navigation)
 {
     Label1->setzeUnterstrichen(true);
     // Esc verlaesst auch dieses Fenster, wie jedes andere.
@@ -26,11 +24,9 @@ TStandard::TStandard()
 
 void TStandard::Button1Click()
 {
-    for (ui::Haekchen* kaestchen :
-         {Optionen->CheckBox1, Optionen->CheckBox2, Optionen->CheckBox3, Optionen->CheckBox4})
-        kaestchen->setzeHaken(true);
+    navigation_.hakeAlleOptionen();
     // Scheitert das Schreiben, bleibt dieses Fenster offen und das Optionsfenster gesperrt.
-    options::setzeStandardwerte(settings::Setup);
+    options::setzeStandardwerte(setup_);
     base::zeigeMeldung(std::string(options::MeldungStandard));
     verlasse();
 }
@@ -42,6 +38,5 @@ void TStandard::Button2Click()
 
 void TStandard::verlasse()
 {
-    verberge();
-    Optionen->nimmFokusZurueck();
+    navigation_.zurueckZuDenOptionen();
 }

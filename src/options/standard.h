@@ -1,5 +1,7 @@
 #pragma once
 // Das Fenster "Standard": fragt vor dem Zuruecksetzen; steht ueber dem gesperrten Optionsfenster.
+#include "base/navigation.h"
+#include "settings/setup.h"
 #include "ui/fenster.h"
 
 namespace ui {
@@ -9,7 +11,7 @@ class Knopf;
 
 class TStandard : public ui::Fenster {
 public:
-    TStandard();
+    TStandard(settings::TSetup& setup, base::Navigation& navigation);
 
     void Button1Click();
     void Button2Click();
@@ -22,4 +24,7 @@ public:
 
 private:
     void verlasse();
+
+    settings::TSetup& setup_;
+    base::Navigation& navigation_;
 };

@@ -1,10 +1,7 @@
 #include "programme/hinzufuegenprogramme.h"
 
-#include "app/fensterset.h"
-#include "app/form1.h"
 #include "base/dateidialog.h"
 #include "base/texte.h"
-#include "help/hilfe.h"
 #include "settings/setupdatei.h"
 #include "ui/auswahlbox.h"
 #include "ui/behaelter.h"
@@ -12,9 +9,6 @@
 #include "ui/etikett.h"
 #include "ui/knopf.h"
 #include "ui/zeitgeber.h"
-
-using settings::Laufzustand;
-using settings::Setup;
 
 namespace {
 // Wie ein Windows-Eingabefeld beim Betreten: ganz markiert, Tippen ersetzt den Text.
@@ -31,7 +25,8 @@ ui::Knopf* frageknopf(QWidget* eltern, int links, int oben, std::string_view sat
 }
 } // namespace
 
-THinzufuegenprogramme::THinzufuegenprogramme()
+THinzufuegenprogramme::THinzufuegenprogramme(settings::TSetup& setup, settings::TLaufzustand& lauf,
+                                             base::Navigation& navigation)
     : ui::Fenster("Programme hinzufügen"_cp, 377, 273),
       GroupBox2(new ui::Gruppe(flaeche(), "Programm auswählen"_cp, 5, 0, 365, 177)),
       Label1(new ui::Etikett(GroupBox2, "Programm:", 10, 24)),
@@ -62,7 +57,8 @@ THinzufuegenprogramme::THinzufuegenprogramme()
       entfern2(new ui::Knopf(GroupBox1, "en&tfernen", 150, 48, 75, 25)),
       Button9(frageknopf(GroupBox1, 230, 50, "Entfernt den gewählten Eintrag."_cp)),
       entfernok(new ui::Knopf(GroupBox1, "A&bbrechen", 266, 33, 90, 25)),
-      Timer1(new ui::Zeitgeber(this, 100, false))
+      Timer1(new ui::Zeitgeber(this, 100, false)), setup_(setup), lauf_(lauf),
+      navigation_(navigation)
 {
     auswahlComboBox1->setzeListe({"Internetexplorer", "Outlook", "Netscape", "leer"});
     Edit1->setzeTextAlsTooltip();
@@ -109,20 +105,19 @@ void THinzufuegenprogramme::zeigeAnzeige(const programme::Eintragsanzeige& anzei
     aufrufnrComboBox2->setzeText(anzeige.platztext);
 }
 
-void THinzufuegenprogramme::oeffne()
+void THinzufuegenprogramme::oeffne(const std::function<void()>& nachDemZeigen)
 {
-    const auto liste =
-        programme::oeffneProgrammliste(Setup, Laufzustand, [this](const auto& anzeige) {
-            zeigeAnzeige(anzeige);
-            zeige();
-            Form1->verberge();
-        });
+    const auto liste = programme::oeffneProgrammliste(setup_, lauf_, [&](const auto& anzeige) {
+        zeigeAnzeige(anzeige);
+        zeige();
+        nachDemZeigen();
+    });
     aufrufnrComboBox2->setzeListe(liste);
 }
 
 void THinzufuegenprogramme::FormShow()
 {
-    setzeLage(programme::zeigeSchritt(Setup, zustand_, aufrufnrComboBox2->text(), lage()));
+    setzeLage(programme::zeigeSchritt(setup_, zustand_, aufrufnrComboBox2->text(), lage()));
     auswahlComboBox1->setzeText("");
     for (ui::Eingabe* feld : {Edit1, Edit3})
         if (focusWidget() == feld || (feld == Edit1 && focusWidget() == nullptr))
@@ -131,8 +126,7 @@ void THinzufuegenprogramme::FormShow()
 
 void THinzufuegenprogramme::aufrufnrComboBox2Change()
 {
-    zeigeAnzeige(
-        programme::platzboxGeaendert(Setup, Laufzustand, zustand_, aufrufnrComboBox2->text()));
+    zeigeAnzeige(programme::platzboxGeaendert(setup_, lauf_, zustand_, aufrufnrComboBox2->text()));
 }
 
 void THinzufuegenprogramme::aufrufnrComboBox2KeyPress(char)
@@ -163,7 +157,7 @@ void THinzufuegenprogramme::AuswaehlenClick()
 void THinzufuegenprogramme::speichernClick()
 {
     const auto ergebnis = programme::speichereProgramm(
-        Setup, zustand_, Edit1->text(), Edit3->text(), [this](const auto& felder) {
+        setup_, zustand_, Edit1->text(), Edit3->text(), [this](const auto& felder) {
             if (felder.pfad != Edit1->text())
                 Edit1->setzeText(felder.pfad);
             if (felder.anzahl != Edit3->text())
@@ -175,23 +169,19 @@ void THinzufuegenprogramme::speichernClick()
         });
     if (!ergebnis.gespeichert)
         return;
-    settings::schreibsetup(Setup);
-    verberge();
-    Form1->zeige();
+    settings::schreibsetup(setup_);
+    navigation_.zumHauptfenster();
 }
 
 void THinzufuegenprogramme::Button6Click()
 {
     // Nichts schreiben: das Hauptfenster liest setup.cfg beim Zeigen neu.
-    verberge();
-    Form1->zeige();
+    navigation_.zumHauptfenster();
 }
 
 void THinzufuegenprogramme::HilfebuttonClick()
 {
-    Laufzustand.HilfeAusProgrammliste = true;
-    verberge();
-    Hilfe->zeige();
+    navigation_.zurHilfe(base::Hilfeherkunft::Programmliste);
 }
 
 void THinzufuegenprogramme::Timer1Timer()
@@ -201,7 +191,7 @@ void THinzufuegenprogramme::Timer1Timer()
 
 void THinzufuegenprogramme::EntfernenClick()
 {
-    const auto wechsel = programme::schalteEntfernoptionen(Setup, zustand_, lage());
+    const auto wechsel = programme::schalteEntfernoptionen(setup_, zustand_, lage());
     if (wechsel.entfernliste)
         EntfernComboBox3->setzeListe(*wechsel.entfernliste);
     setzeLage(wechsel.lage);
@@ -209,7 +199,7 @@ void THinzufuegenprogramme::EntfernenClick()
 
 void THinzufuegenprogramme::entfernokClick()
 {
-    setzeLage(programme::schliesseEntfernoptionen(Setup, zustand_, lage()));
+    setzeLage(programme::schliesseEntfernoptionen(setup_, zustand_, lage()));
 }
 
 void THinzufuegenprogramme::nachEntfernen(const programme::Entfernergebnis& ergebnis)
@@ -217,7 +207,7 @@ void THinzufuegenprogramme::nachEntfernen(const programme::Entfernergebnis& erge
     if (ergebnis.anzeige)
         zeigeAnzeige(*ergebnis.anzeige);
     if (ergebnis.schreiben)
-        settings::schreibsetup(Setup);
+        settings::schreibsetup(setup_);
     if (ergebnis.entfernliste) {
         EntfernComboBox3->setzeListe(*ergebnis.entfernliste);
         EntfernComboBox3->setzeText("");
@@ -226,13 +216,12 @@ void THinzufuegenprogramme::nachEntfernen(const programme::Entfernergebnis& erge
 
 void THinzufuegenprogramme::entfern1Click()
 {
-    nachEntfernen(
-        programme::entferneLetzten(Setup, Laufzustand, zustand_, aufrufnrComboBox2->text()));
+    nachEntfernen(programme::entferneLetzten(setup_, lauf_, zustand_, aufrufnrComboBox2->text()));
 }
 
 void THinzufuegenprogramme::entfern2Click()
 {
-    nachEntfernen(programme::entferneNummer(Setup, Laufzustand, zustand_, aufrufnrComboBox2->text(),
+    nachEntfernen(programme::entferneNummer(setup_, lauf_, zustand_, aufrufnrComboBox2->text(),
                                             EntfernComboBox3->text()));
 }
 

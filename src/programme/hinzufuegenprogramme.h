@@ -1,8 +1,11 @@
 #pragma once
 // Der Editor der Programmliste "Programme hinzufügen" mit der Gruppe "Entfernoptionen".
+#include <functional>
 #include <string_view>
 
+#include "base/navigation.h"
 #include "programme/programmliste.h"
+#include "settings/setup.h"
 #include "ui/fenster.h"
 
 namespace ui {
@@ -16,10 +19,11 @@ class Zeitgeber;
 
 class THinzufuegenprogramme : public ui::Fenster {
 public:
-    THinzufuegenprogramme();
+    THinzufuegenprogramme(settings::TSetup& setup, settings::TLaufzustand& lauf,
+                          base::Navigation& navigation);
 
-    // Menue "   &Programme" des Hauptfensters (Programme1Click).
-    void oeffne();
+    // Menue "   &Programme" des Hauptfensters: zeigt sich, ruft nachDemZeigen und liest setup.cfg.
+    void oeffne(const std::function<void()>& nachDemZeigen);
 
     void FormShow();
     void aufrufnrComboBox2Change();
@@ -76,6 +80,9 @@ private:
     void zeigeAnzeige(const programme::Eintragsanzeige& anzeige);
     void nachEntfernen(const programme::Entfernergebnis& ergebnis);
 
+    settings::TSetup& setup_;
+    settings::TLaufzustand& lauf_;
+    base::Navigation& navigation_;
     programme::Editorzustand zustand_;
     bool vorgabeLaeuft_ = false;
 };

@@ -18,12 +18,17 @@ inline constexpr std::string_view KeineAufrufe = "0";
 inline constexpr std::string_view Wahr = "true";
 inline constexpr std::string_view Falsch = "false";
 
-inline bool an(std::string_view schalter) { return schalter == Wahr; }
-inline std::string schalterText(bool wert) { return std::string(wert ? Wahr : Falsch); }
+inline bool an(std::string_view schalter)
+{
+    return schalter == Wahr;
+}
+inline std::string schalterText(bool wert)
+{
+    return std::string(wert ? Wahr : Falsch);
+}
 
 // Plaetze zaehlen wie in der Datei ab 1.
-template <class Eintrag, std::size_t Anzahl>
-struct Plaetze {
+template <class Eintrag, std::size_t Anzahl> struct Plaetze {
     std::array<Eintrag, Anzahl> eintraege{};
     Eintrag& operator[](int platz) { return eintraege.at(static_cast<std::size_t>(platz - 1)); }
     const Eintrag& operator[](int platz) const
@@ -77,10 +82,6 @@ struct TSetup {
 
 struct TLaufzustand {
     bool ErsterStart = false;
-    bool HilfeUeberInfo = false;
-    bool HilfeAusOptionen = false;
-    bool HilfeAusProgrammliste = false;
-    bool HilfeAusStartsoftware = false;
     std::int32_t Eintragsnummer = 0;
 };
 

@@ -1,9 +1,6 @@
 #include "startsoftware/hinzutel.h"
 
-#include "app/fensterset.h"
-#include "app/form1.h"
 #include "base/texte.h"
-#include "help/hilfe.h"
 #include "settings/setup.h"
 #include "settings/setupdatei.h"
 #include "ui/auswahlbox.h"
@@ -14,10 +11,10 @@
 #include "ui/waechter.h"
 #include "ui/zeitgeber.h"
 
-using settings::Laufzustand;
-using settings::Setup;
-
-Thinzutel::Thinzutel() : ui::Fenster("Telefongeselschaften hinzufügen"_cp, 392, 252)
+Thinzutel::Thinzutel(settings::TSetup& setup, settings::TLaufzustand& lauf,
+                     base::Navigation& navigation)
+    : ui::Fenster("Telefongeselschaften hinzufügen"_cp, 392, 252), setup_(setup), lauf_(lauf),
+      navigation_(navigation)
 {
     GroupBox1 = new ui::Gruppe(flaeche(), "Startsoftware auswählen"_cp, 5, 0, 380, 185);
     Label1 = new ui::Etikett(GroupBox1, "Startsoftware:", 10, 20);
@@ -119,27 +116,27 @@ template <class Schritt> void Thinzutel::mitFeldern(Schritt&& schritt)
     schreibeFelder(felder);
 }
 
-void Thinzutel::oeffne()
+void Thinzutel::oeffne(const std::function<void()>& nachDemZeigen)
 {
-    mitFeldern([this](startsoftware::Editorfelder& felder) {
-        startsoftware::oeffneEditor(Setup, Laufzustand, felder, [&] {
+    mitFeldern([&](startsoftware::Editorfelder& felder) {
+        startsoftware::oeffneEditor(setup_, lauf_, felder, [&] {
             schreibeFelder(felder);
             zeige();
-            Form1->verberge();
+            nachDemZeigen();
         });
     });
 }
 
 void Thinzutel::FormShow()
 {
-    startsoftware::beimZeigen(zustand_, tafel_, aufrufComboBox1->text(), Setup.Groesse);
+    startsoftware::beimZeigen(zustand_, tafel_, aufrufComboBox1->text(), setup_.Groesse);
     wendeTafelAn();
 }
 
 void Thinzutel::aufrufComboBox1Change()
 {
     mitFeldern([this](startsoftware::Editorfelder& felder) {
-        startsoftware::aufrufGeaendert(Setup, Laufzustand, zustand_, felder);
+        startsoftware::aufrufGeaendert(setup_, lauf_, zustand_, felder);
     });
 }
 
@@ -157,12 +154,11 @@ void Thinzutel::speichernClick()
 {
     bool gespeichert = false;
     mitFeldern([&](startsoftware::Editorfelder& felder) {
-        gespeichert = startsoftware::speichere(Setup, zustand_, felder);
+        gespeichert = startsoftware::speichere(setup_, zustand_, felder);
     });
     if (gespeichert) {
-        settings::schreibsetup(Setup);
-        verberge();
-        Form1->zeige();
+        settings::schreibsetup(setup_);
+        navigation_.zumHauptfenster();
     }
 }
 
@@ -170,29 +166,26 @@ void Thinzutel::speichernClick()
 // Fehlerbox, und der Editor geht trotzdem: sonst kaeme der Benutzer nie wieder heraus.
 void Thinzutel::abbruchClick()
 {
-    ui::bewacht([] { settings::schreibsetup(Setup); });
-    verberge();
-    Form1->zeige();
+    ui::bewacht([this] { settings::schreibsetup(setup_); });
+    navigation_.zumHauptfenster();
 }
 
 void Thinzutel::HilfebuttonClick()
 {
-    startsoftware::zurHilfe(Laufzustand);
-    verberge();
-    Hilfe->zeige();
+    navigation_.zurHilfe(base::Hilfeherkunft::Startsoftware);
 }
 
 void Thinzutel::entfernenClick()
 {
     mitFeldern([this](startsoftware::Editorfelder& felder) {
-        startsoftware::entfernoptionen(Setup, zustand_, felder, tafel_);
+        startsoftware::entfernoptionen(setup_, zustand_, felder, tafel_);
     });
     wendeTafelAn();
 }
 
 void Thinzutel::entfernokClick()
 {
-    startsoftware::schliesseTafel(Setup, zustand_, tafel_);
+    startsoftware::schliesseTafel(setup_, zustand_, tafel_);
     wendeTafelAn();
 }
 
@@ -212,10 +205,10 @@ void Thinzutel::Button3Click()
 {
     startsoftware::Entfernergebnis ergebnis;
     mitFeldern([&](startsoftware::Editorfelder& felder) {
-        ergebnis = startsoftware::entferne(Setup, Laufzustand, zustand_, felder);
+        ergebnis = startsoftware::entferne(setup_, lauf_, zustand_, felder);
     });
     if (ergebnis.schreiben)
-        settings::schreibsetup(Setup);
+        settings::schreibsetup(setup_);
     if (ergebnis.entfernbox) {
         entfernComboBox2->setzeListe(ergebnis.entfernbox->liste);
         entfernComboBox2->setzeText(ergebnis.entfernbox->text);

@@ -1,5 +1,9 @@
 #pragma once
 // Das Fenster "Telefongeselschaften hinzufügen": bis zu drei Zugangsprogramme.
+#include <functional>
+
+#include "base/navigation.h"
+#include "settings/setup.h"
 #include "startsoftware/startsoftwareliste.h"
 #include "ui/fenster.h"
 
@@ -14,10 +18,11 @@ class Zeitgeber;
 
 class Thinzutel : public ui::Fenster {
 public:
-    Thinzutel();
+    Thinzutel(settings::TSetup& setup, settings::TLaufzustand& lauf, base::Navigation& navigation);
 
-    // Menue "   &Telefongesellschafen" des Hauptfensters.
-    void oeffne();
+    // Menue "   &Telefongesellschafen" des Hauptfensters: zeigt sich, ruft nachDemZeigen und
+    // liest setup.cfg.
+    void oeffne(const std::function<void()>& nachDemZeigen);
 
     void FormShow();
     void aufrufComboBox1Change();
@@ -70,6 +75,9 @@ private:
     // Liest die Felder, laesst den Schritt sie aendern und schreibt sie zurueck, auch bei Fehlern.
     template <class Schritt> void mitFeldern(Schritt&& schritt);
 
+    settings::TSetup& setup_;
+    settings::TLaufzustand& lauf_;
+    base::Navigation& navigation_;
     startsoftware::Editorzustand zustand_;
     startsoftware::Tafel tafel_{startsoftware::HoeheZu};
 };

@@ -215,11 +215,6 @@ bool speichere(TSetup& setup, Editorzustand& editor, Editorfelder& felder)
     return true;
 }
 
-void zurHilfe(TLaufzustand& zustand)
-{
-    zustand.HilfeAusStartsoftware = true;
-}
-
 void oeffneTafel(const TSetup& setup, Editorzustand& editor, Tafel& tafel)
 {
     base::oeffneKlappe(settings::an(setup.Animation), Hoehen, editor.entfernoptionenOffen, tafel);

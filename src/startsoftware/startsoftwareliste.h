@@ -82,9 +82,6 @@ void durchsuche(Editorfelder& felder);
 // Hauptfenster kommt.
 bool speichere(settings::TSetup& setup, Editorzustand& editor, Editorfelder& felder);
 
-// "&Hilfe": die Hilfe soll hierher zurueckkehren.
-void zurHilfe(settings::TLaufzustand& zustand);
-
 // Tafel oeffnen und schliessen, sofort oder ueber Timer1.
 void oeffneTafel(const settings::TSetup& setup, Editorzustand& editor, Tafel& tafel);
 void schliesseTafel(const settings::TSetup& setup, Editorzustand& editor, Tafel& tafel);

@@ -252,26 +252,20 @@ TEST_F(HauptfensterFenster, MenueOeffnetEditorenUndOptionen)
     }
 }
 
-TEST_F(HauptfensterFenster, HilfeUeberMenueSetztDenInfoMerker)
+TEST_F(HauptfensterFenster, HilfeUeberMenueMerktDieHerkunft)
 {
     settings::TSetup setup = standard();
     setup.Animation = "false";
     zeigeMit(setup);
     Form1->Info1->trigger();
-    EXPECT_TRUE(settings::Laufzustand.HilfeUeberInfo);
+    EXPECT_EQ(Hilfe->herkunft(), base::Hilfeherkunft::Info);
     EXPECT_TRUE(Hilfe->isVisible());
     EXPECT_FALSE(Form1->isVisible());
 
     Hilfe->verberge();
-    settings::Laufzustand.HilfeAusOptionen = true;
     Form1->zeige();
-    // Jedes Zeigen loescht alle Hilfe-Merker.
-    EXPECT_FALSE(settings::Laufzustand.HilfeUeberInfo);
-    EXPECT_FALSE(settings::Laufzustand.HilfeAusOptionen);
-
-    settings::Laufzustand.HilfeUeberInfo = true;
     Form1->BedienunddesProgramms1->trigger();
-    EXPECT_FALSE(settings::Laufzustand.HilfeUeberInfo);
+    EXPECT_EQ(Hilfe->herkunft(), base::Hilfeherkunft::Hauptfenster);
     EXPECT_TRUE(Hilfe->isVisible());
     EXPECT_FALSE(Form1->isVisible());
 }
@@ -370,9 +364,7 @@ TEST_F(HauptfensterFenster, HinweisOeffnetDieHilfeOhneMerker)
     EXPECT_FALSE(Anfang->isVisible());
     EXPECT_FALSE(Form1->isVisible());
     EXPECT_TRUE(Hilfe->isVisible());
-    const settings::TLaufzustand& z = settings::Laufzustand;
-    EXPECT_FALSE(z.HilfeUeberInfo || z.HilfeAusOptionen || z.HilfeAusProgrammliste ||
-                 z.HilfeAusStartsoftware);
+    EXPECT_EQ(Hilfe->herkunft(), base::Hilfeherkunft::Hauptfenster);
 }
 
 class HauptfensterAbfrage : public Fenstertest {

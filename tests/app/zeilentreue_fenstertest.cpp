@@ -75,11 +75,11 @@ struct Feld {
 TEST_F(Zeilentreue, SteuerzeichenUndUeberlaengeInJedemTextfeld)
 {
     const auto optionen = [] {
-        Optionen->oeffne();
+        laufendesFensterset().zuDenOptionen();
         klicke(Optionen->Beschriftung);
     };
     const auto zugang = [this] {
-        hinzutel->oeffne();
+        laufendesFensterset().zurStartsoftware();
         hinzutel->Edit1->setzeText(programm);
     };
     const Liste Uebernommen = {"Das neue Programm und der neue Parameter wurden übernommen"};
@@ -144,7 +144,7 @@ TEST_F(Zeilentreue, SteuerzeichenUndUeberlaengeInJedemTextfeld)
          {"Anmerkung und Bezeichnung dürfen maximal 100 Zeichen lang sein."}},
         {"Anzahlaufrufe",
          [&] {
-             Hinzufuegenprogramme->oeffne();
+             laufendesFensterset().zuDenProgrammen();
              Hinzufuegenprogramme->Edit1->setzeText(programm);
              return Hinzufuegenprogramme->Edit3;
          },
@@ -186,13 +186,13 @@ TEST_F(Zeilentreue, DateidialogLiefertKeinZeilenende)
 {
     dateidialog.antwort = "/opt/a\x1a"
                           "b\nc";
-    hinzutel->oeffne();
+    laufendesFensterset().zurStartsoftware();
     klicke(hinzutel->Button2);
     EXPECT_EQ(hinzutel->Edit1->text(), "/opt/ab");
-    Hinzufuegenprogramme->oeffne();
+    laufendesFensterset().zuDenProgrammen();
     klicke(Hinzufuegenprogramme->Auswaehlen);
     EXPECT_EQ(Hinzufuegenprogramme->Edit1->text(), "/opt/ab");
-    Optionen->oeffne();
+    laufendesFensterset().zuDenOptionen();
     klicke(Optionen->Beschriftung);
     klicke(Optionen->Button22);
     klicke(Optionen->Button23);

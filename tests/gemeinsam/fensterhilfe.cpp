@@ -25,15 +25,26 @@ std::optional<std::string> Dateidialogattrappe::oeffne(const base::Dateiauswahl&
     return antwort;
 }
 
+namespace {
+Fensterset* laufendesSet = nullptr;
+} // namespace
+
+Fensterset& laufendesFensterset()
+{
+    return *laufendesSet;
+}
+
 Fenstertest::Fenstertest()
 {
     settings::Setup = {};
     settings::Laufzustand = {};
-    fenster = std::make_unique<Fensterset>();
+    fenster = std::make_unique<Fensterset>(settings::Setup, settings::Laufzustand);
+    laufendesSet = fenster.get();
 }
 
 Fenstertest::~Fenstertest()
 {
+    laufendesSet = nullptr;
     fenster.reset();
 }
 

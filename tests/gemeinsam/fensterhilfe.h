@@ -27,6 +27,28 @@ public:
     std::optional<base::Dateiauswahl> letzteAnfrage;
 };
 
+// Das Fensterset des laufenden Tests.
+Fensterset& laufendesFensterset();
+
+// Ein Fenster des laufenden Tests, das sich wie ein Zeiger gibt und beim ersten Zugriff
+// entsteht; so lesen sich die Tests wie das Zusammenspiel der Fenster.
+template <class Klasse> class Testfenster {
+public:
+    Klasse* operator->() const { return &laufendesFensterset().fenster<Klasse>(); }
+    operator Klasse*() const { return &laufendesFensterset().fenster<Klasse>(); }
+    // Ob das Fenster schon besteht, ohne es zu erzeugen.
+    bool erzeugt() const { return laufendesFensterset().besteht<Klasse>(); }
+};
+
+inline const Testfenster<TForm1> Form1;
+inline const Testfenster<THinzufuegenprogramme> Hinzufuegenprogramme;
+inline const Testfenster<Thinzutel> hinzutel;
+inline const Testfenster<TOptionen> Optionen;
+inline const Testfenster<THilfe> Hilfe;
+inline const Testfenster<TAnfang> Anfang;
+inline const Testfenster<TPasswortform> Passwortform;
+inline const Testfenster<TStandard> Standard;
+
 class Fenstertest : public testing::Test {
 protected:
     Fenstertest();

@@ -95,13 +95,6 @@ void pruefeSeite(int gewaehlt)
     }
 }
 
-void pruefeSchalterGeloescht()
-{
-    EXPECT_FALSE(Laufzustand.HilfeAusProgrammliste);
-    EXPECT_FALSE(Laufzustand.HilfeAusStartsoftware);
-    EXPECT_FALSE(Laufzustand.HilfeAusOptionen);
-}
-
 } // namespace
 
 TEST_F(HilfeFenster, JederOeffnerZeigtSeineSeiteUndAbbrechenFuehrtZurueck)
@@ -146,7 +139,6 @@ TEST_F(HilfeFenster, JederOeffnerZeigtSeineSeiteUndAbbrechenFuehrtZurueck)
         EXPECT_FALSE(Hilfe->sichtbar());
         ui::Fenster* ziel = fall.zurueck();
         EXPECT_TRUE(ziel->sichtbar());
-        pruefeSchalterGeloescht();
         ziel->verberge();
     }
 }
@@ -216,9 +208,7 @@ TEST_F(HilfeFenster, GetipptesAufDenSeitenBleibtNicht)
 TEST_F(HilfeFenster, CreditsBildGleitetHereinUndStartetBeimKlickNeu)
 {
     settings::Setup.Animation = "true";
-    Laufzustand.HilfeUeberInfo = true;
-    Hilfe->zeige();
-    Hilfe->starteEinblendung();
+    laufendesFensterset().zurHilfe(base::Hilfeherkunft::Info);
     EXPECT_EQ(Hilfe->Image2->pos(), QPoint(-140, -88));
     EXPECT_TRUE(Hilfe->Timer2->aktiv());
     EXPECT_EQ(Hilfe->Timer2->intervall(), 100);

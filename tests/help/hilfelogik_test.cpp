@@ -5,39 +5,24 @@
 #include "base/zufall.h"
 #include "help/hilfelogik.h"
 
+using base::Hilfeherkunft;
 using hilfe::Ruecksprung;
-using settings::TLaufzustand;
 
 namespace {
 
 struct Oeffner {
     const char* name;
-    TLaufzustand schalter;
+    Hilfeherkunft herkunft;
     int thema;
     Ruecksprung zurueck;
 };
 
-TLaufzustand mit(bool info, bool optionen, bool programmliste, bool startsoftware)
-{
-    TLaufzustand z;
-    z.HilfeUeberInfo = info;
-    z.HilfeAusOptionen = optionen;
-    z.HilfeAusProgrammliste = programmliste;
-    z.HilfeAusStartsoftware = startsoftware;
-    return z;
-}
-
-// Die Oeffner setzen je hoechstens einen Schalter; die Mischungen zeigen die beiden
-// unterschiedlichen Reihenfolgen von Themenwahl und Rueckweg.
 const Oeffner oeffner[] = {
-    {"Info", mit(true, false, false, false), 7, Ruecksprung::Hauptfenster},
-    {"Bedienung (auch nach Info)", mit(false, false, false, false), 1, Ruecksprung::Hauptfenster},
-    {"Programmliste", mit(false, false, true, false), 4, Ruecksprung::Programmliste},
-    {"Startsoftware", mit(false, false, false, true), 5, Ruecksprung::Startsoftware},
-    {"Optionen", mit(false, true, false, false), 3, Ruecksprung::Optionen},
-    {"Info und Programmliste", mit(true, false, true, false), 7, Ruecksprung::Programmliste},
-    {"Programmliste und Optionen", mit(false, true, true, false), 4, Ruecksprung::Optionen},
-    {"Optionen und Startsoftware", mit(false, true, false, true), 5, Ruecksprung::Startsoftware},
+    {"Info", Hilfeherkunft::Info, 7, Ruecksprung::Hauptfenster},
+    {"Bedienung", Hilfeherkunft::Hauptfenster, 1, Ruecksprung::Hauptfenster},
+    {"Programmliste", Hilfeherkunft::Programmliste, 4, Ruecksprung::Programmliste},
+    {"Startsoftware", Hilfeherkunft::Startsoftware, 5, Ruecksprung::Startsoftware},
+    {"Optionen", Hilfeherkunft::Optionen, 3, Ruecksprung::Optionen},
 };
 
 } // namespace
@@ -46,10 +31,9 @@ TEST(HilfeLogik, OeffnerWaehlenThemaSeiteUndRueckweg)
 {
     for (const Oeffner& fall : oeffner) {
         SCOPED_TRACE(fall.name);
-        TLaufzustand zustand = fall.schalter;
         hilfe::Seitenwahl wahl = hilfe::anfangsSeitenwahl();
         hilfe::Einblendung bild;
-        hilfe::beimZeigen(wahl, bild, zustand);
+        hilfe::beimZeigen(wahl, bild, fall.herkunft);
 
         EXPECT_EQ(wahl.hilfeThema, fall.thema);
         for (int thema = 1; thema <= hilfe::AnzahlThemen; ++thema) {
@@ -58,11 +42,19 @@ TEST(HilfeLogik, OeffnerWaehlenThemaSeiteUndRueckweg)
             EXPECT_EQ(wahl.seiteSichtbar[i], thema == fall.thema);
         }
 
-        EXPECT_EQ(hilfe::verlasseHilfe(zustand), fall.zurueck);
-        EXPECT_FALSE(zustand.HilfeAusOptionen);
-        EXPECT_FALSE(zustand.HilfeAusProgrammliste);
-        EXPECT_FALSE(zustand.HilfeAusStartsoftware);
-        EXPECT_EQ(zustand.HilfeUeberInfo, fall.schalter.HilfeUeberInfo);
+        EXPECT_EQ(hilfe::verlasseHilfe(fall.herkunft), fall.zurueck);
+    }
+}
+
+TEST(HilfeLogik, NurInfoBlendetBeiAnimationenEin)
+{
+    settings::TSetup setup;
+    for (const Oeffner& fall : oeffner) {
+        SCOPED_TRACE(fall.name);
+        setup.Animation = "true";
+        EXPECT_EQ(hilfe::blendetEin(fall.herkunft, setup), fall.herkunft == Hilfeherkunft::Info);
+        setup.Animation = "True";
+        EXPECT_FALSE(hilfe::blendetEin(fall.herkunft, setup));
     }
 }
 
@@ -158,7 +150,7 @@ TEST(HilfeLogik, ZeigenLoeschtMarkenOhneEinblendungAnzuhalten)
     tick(bild, 20);
     ASSERT_TRUE(bild.obenFertig);
 
-    hilfe::beimZeigen(wahl, bild, TLaufzustand{});
+    hilfe::beimZeigen(wahl, bild, Hilfeherkunft::Hauptfenster);
     EXPECT_TRUE(bild.laeuft);
     EXPECT_FALSE(bild.obenFertig);
     EXPECT_FALSE(bild.linksFertig);

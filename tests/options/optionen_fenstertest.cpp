@@ -50,7 +50,7 @@ protected:
             Form1->zeige();
         }
         ASSERT_TRUE(Form1->isVisible());
-        Optionen->oeffne();
+        laufendesFensterset().zuDenOptionen();
     }
     TSetup datei() const
     {
@@ -105,7 +105,7 @@ TEST_F(OptionenFenster, OeffnenVerbirgtDasHauptfensterUndLaedtDieEinstellungen)
     EXPECT_FALSE(Optionen->isVisible());
     EXPECT_TRUE(Form1->isVisible());
     EXPECT_EQ(inhalt(), vorher);
-    Optionen->oeffne();
+    laufendesFensterset().zuDenOptionen();
     EXPECT_FALSE(Optionen->CheckBox2->haken());
 }
 
@@ -141,7 +141,7 @@ TEST_F(OptionenFenster, SpeichernSchreibtDieSchalterAuchBeiOffenerGruppe)
     EXPECT_EQ(s.Zahlsichtbar, "false");
     EXPECT_EQ(s.DFUE, "true");
 
-    Optionen->oeffne();
+    laufendesFensterset().zuDenOptionen();
     EXPECT_EQ(Optionen->aussenbreite(), 325);
     EXPECT_EQ(Optionen->aussenhoehe(), 235);
     EXPECT_FALSE(Optionen->GroupBox3->isVisible());
@@ -184,7 +184,7 @@ TEST_F(OptionenFenster, VerlassenWaehrendDerAnimationOeffnetBeimNaechstenMalGesc
     Optionen->Timer1->tick();
     Optionen->Timer1->tick();
     Optionen->Button1->click();
-    Optionen->oeffne();
+    laufendesFensterset().zuDenOptionen();
     EXPECT_FALSE(Optionen->Timer1->aktiv());
     EXPECT_EQ(Optionen->aussenhoehe(), 235);
     EXPECT_FALSE(Optionen->GroupBox2->isVisible());
@@ -373,7 +373,7 @@ TEST_F(OptionenFenster, ErneutesOeffnenSetztDieFehlversucheZurueck)
     falsch();
     falsch();
     Optionen->Button1->click();
-    Optionen->oeffne();
+    laufendesFensterset().zuDenOptionen();
     Optionen->passwortbutton->click();
     falsch();
     falsch();
@@ -490,7 +490,7 @@ TEST_F(OptionenFenster, HilfeUndRueckkehrOeffnenDasFensterNeu)
     Optionen->Hilfebutton->click();
     EXPECT_FALSE(Optionen->isVisible());
     EXPECT_TRUE(Hilfe->isVisible());
-    EXPECT_TRUE(settings::Laufzustand.HilfeAusOptionen);
+    EXPECT_EQ(Hilfe->herkunft(), base::Hilfeherkunft::Optionen);
 
     // So kehrt die Hilfe zurueck.
     Hilfe->verberge();

@@ -82,7 +82,7 @@ protected:
 TEST_F(ProgrammeFenster, OeffnenUndNeuesProgrammSpeichern)
 {
     starteMit(3);
-    editor().oeffne();
+    laufendesFensterset().zuDenProgrammen();
     EXPECT_TRUE(editor().sichtbar());
     EXPECT_FALSE(Form1->sichtbar());
     EXPECT_EQ(utf8(editor().Edit1->text()), Platzhalter);
@@ -110,7 +110,7 @@ TEST_F(ProgrammeFenster, OeffnenUndNeuesProgrammSpeichern)
 TEST_F(ProgrammeFenster, AbgelehntesSpeichernBleibtImEditor)
 {
     starteMit(0);
-    editor().oeffne();
+    laufendesFensterset().zuDenProgrammen();
     editor().Edit1->setzeText("\"/fehlt/prog\"");
     editor().Edit3->setzeText("abc");
     // Hinter der zweiten Meldung stehen die Felder schon bereinigt.
@@ -138,7 +138,7 @@ TEST_F(ProgrammeFenster, VolleListeOeffnetAufPlatzNeun)
 {
     starteMit(9);
     for (int runde = 0; runde < 2; ++runde) {
-        editor().oeffne();
+        laufendesFensterset().zuDenProgrammen();
         EXPECT_EQ(meldungen.nimm(), Liste{"Ihr Speicher ist voll. Löschen sie einen Eintrag."});
         EXPECT_EQ(editor().Edit1->text(), programm(9));
         EXPECT_EQ(editor().Edit3->text(), "9");
@@ -152,7 +152,7 @@ TEST_F(ProgrammeFenster, VolleListeOeffnetAufPlatzNeun)
     }
 
     // Entfernen des letzten leert Platz 9 selbst und schreibt 9.
-    editor().oeffne();
+    laufendesFensterset().zuDenProgrammen();
     meldungen.nimm();
     editor().Entfernen->click();
     editor().entfern1->click();
@@ -166,7 +166,7 @@ TEST_F(ProgrammeFenster, VolleListeOeffnetAufPlatzNeun)
 TEST_F(ProgrammeFenster, GetippteZeichenInDenNummernboxen)
 {
     starteMit(3);
-    editor().oeffne();
+    laufendesFensterset().zuDenProgrammen();
     tippe(editor().aufrufnrComboBox2, QStringLiteral("7"));
     EXPECT_EQ(meldungen.nimm(), Liste{"Bitte wählen Sie aus der Box aus."});
     EXPECT_EQ(editor().aufrufnrComboBox2->text(), "3");
@@ -183,7 +183,7 @@ TEST_F(ProgrammeFenster, GetippteZeichenInDenNummernboxen)
 TEST_F(ProgrammeFenster, EntfernenBleibtNachAbbrechen)
 {
     starteMit(5);
-    editor().oeffne();
+    laufendesFensterset().zuDenProgrammen();
     waehle(editor().aufrufnrComboBox2, "2");
     EXPECT_EQ(editor().Edit1->text(), programm(2));
 
@@ -213,13 +213,13 @@ TEST_F(ProgrammeFenster, EntfernenBleibtNachAbbrechen)
 TEST_F(ProgrammeFenster, HilfeUndZurueckBehaeltDenPlatz)
 {
     starteMit(3);
-    editor().oeffne();
+    laufendesFensterset().zuDenProgrammen();
     waehle(editor().aufrufnrComboBox2, "2");
     editor().EntfernenClick();
     editor().Hilfebutton->click();
     EXPECT_FALSE(editor().sichtbar());
     EXPECT_TRUE(Hilfe->sichtbar());
-    EXPECT_TRUE(settings::Laufzustand.HilfeAusProgrammliste);
+    EXPECT_EQ(Hilfe->herkunft(), base::Hilfeherkunft::Programmliste);
 
     Hilfe->Button1->click();
     EXPECT_FALSE(Hilfe->sichtbar());
@@ -239,7 +239,7 @@ TEST_F(ProgrammeFenster, HilfeUndZurueckBehaeltDenPlatz)
 TEST_F(ProgrammeFenster, AnimationUeberTimer1)
 {
     starteMit(1, true);
-    editor().oeffne();
+    laufendesFensterset().zuDenProgrammen();
     editor().Entfernen->click();
     EXPECT_TRUE(editor().Timer1->aktiv());
     EXPECT_EQ(editor().Timer1->intervall(), 100);
@@ -262,7 +262,7 @@ TEST_F(ProgrammeFenster, AnimationUeberTimer1)
 TEST_F(ProgrammeFenster, FragezeichenUndKeinEintrag)
 {
     starteMit(0);
-    editor().oeffne();
+    laufendesFensterset().zuDenProgrammen();
     const std::pair<ui::Knopf*, std::string> faelle[] = {
         {editor().Button4, "Geben Sie hier den Pfad und den Dateinamen des Programmes ein."},
         {editor().Button2, "Hier können Sie vorgegebene Programme einfügen."},
@@ -282,7 +282,7 @@ TEST_F(ProgrammeFenster, FragezeichenUndKeinEintrag)
 TEST_F(ProgrammeFenster, DurchsuchenUndVorgaben)
 {
     starteMit(0);
-    editor().oeffne();
+    laufendesFensterset().zuDenProgrammen();
     dateidialog.antwort = programm(1);
     editor().Auswaehlen->click();
     EXPECT_EQ(editor().Edit1->text(), programm(1));
@@ -313,14 +313,14 @@ TEST_F(ProgrammeFenster, DurchsuchenUndVorgaben)
 
     // Jedes Zeigen leert die Vorgabenbox.
     editor().Button6->click();
-    editor().oeffne();
+    laufendesFensterset().zuDenProgrammen();
     EXPECT_EQ(editor().auswahlComboBox1->text(), "");
 }
 
 TEST_F(ProgrammeFenster, PfadfeldZeigtSeinenAnfangstextGanzUndDenPfadAlsTooltip)
 {
     starteMit(0);
-    editor().oeffne();
+    laufendesFensterset().zuDenProgrammen();
     ui::Eingabe& feld = *editor().Edit1;
     const QString anfang = feld.QLineEdit::text();
     ASSERT_EQ(anfang.toStdString(), Platzhalter);

@@ -89,7 +89,7 @@ TEST_F(StartsoftwareFenster, OeffnenMitNullZweiUndDreiProgrammen)
         meldungen.waehrendMeldung = [&](const std::string&) {
             hauptfensterBeiMeldung = Form1->isVisible() && !hinzutel->isVisible();
         };
-        hinzutel->oeffne();
+        laufendesFensterset().zurStartsoftware();
         EXPECT_EQ(meldungen.nimm(), fall.meldungen);
         EXPECT_EQ(hauptfensterBeiMeldung, !fall.meldungen.empty());
         EXPECT_TRUE(hinzutel->isVisible());
@@ -120,7 +120,7 @@ TEST_F(StartsoftwareFenster, OeffnenMitNullZweiUndDreiProgrammen)
 TEST_F(StartsoftwareFenster, AbbrechenFuehrtZurueckAuchWennSchreibenScheitert)
 {
     starteMit(2, "false");
-    hinzutel->oeffne();
+    laufendesFensterset().zurStartsoftware();
     klicke(hinzutel->entfernen);
     waehle(hinzutel->entfernComboBox2, "1");
     klicke(hinzutel->Button3);
@@ -139,7 +139,7 @@ TEST_F(StartsoftwareFenster, AbbrechenFuehrtZurueckAuchWennSchreibenScheitert)
 TEST_F(StartsoftwareFenster, FragezeichenUndDurchsuchen)
 {
     starteMit(0);
-    hinzutel->oeffne();
+    laufendesFensterset().zurStartsoftware();
     const std::vector<std::pair<ui::Knopf*, std::string>> hilfen = {
         {hinzutel->Button1, "Geben Sie hier Pfad und Dateinamen der Startsoftware ein."},
         {hinzutel->Button4, "Geben Sie hier eine Bezeichnung der Software ein. Diese wird dann "
@@ -170,7 +170,7 @@ TEST_F(StartsoftwareFenster, FragezeichenUndDurchsuchen)
 TEST_F(StartsoftwareFenster, GetipptesSpeichernLandetImErstenFreienPlatz)
 {
     starteMit(1);
-    hinzutel->oeffne();
+    laufendesFensterset().zurStartsoftware();
     const std::string pfad = datei("zugang.sh");
     hinzutel->Edit1->clear();
     tippe(hinzutel->Edit1, QString::fromStdString("\"" + pfad + "\""));
@@ -190,7 +190,7 @@ TEST_F(StartsoftwareFenster, GetipptesSpeichernLandetImErstenFreienPlatz)
 TEST_F(StartsoftwareFenster, GetippteNummerZeigtDenLetztenBelegtenPlatz)
 {
     starteMit(2);
-    hinzutel->oeffne();
+    laufendesFensterset().zurStartsoftware();
     tippe(hinzutel->aufrufComboBox1, "1");
     EXPECT_EQ(meldungen.nimm(), Liste{Tippen});
     EXPECT_EQ(hinzutel->aufrufComboBox1->text(), "2");
@@ -208,7 +208,7 @@ TEST_F(StartsoftwareFenster, GetippteNummerZeigtDenLetztenBelegtenPlatz)
 TEST_F(StartsoftwareFenster, EntfernenMitAnimierterTafel)
 {
     starteMit(3);
-    hinzutel->oeffne();
+    laufendesFensterset().zurStartsoftware();
     EXPECT_EQ(meldungen.nimm(), Liste{Voll});
 
     klicke(hinzutel->entfernen);
@@ -268,7 +268,7 @@ TEST_F(StartsoftwareFenster, EntfernenMitAnimierterTafel)
 TEST_F(StartsoftwareFenster, PfeilAbWaehltDenErstenEintragDerEntfernliste)
 {
     starteMit(3, "false");
-    hinzutel->oeffne();
+    laufendesFensterset().zurStartsoftware();
     EXPECT_EQ(meldungen.nimm(), Liste{Voll});
     klicke(hinzutel->entfernen);
     QTest::keyClick(hinzutel->entfernComboBox2, Qt::Key_Down);
@@ -288,7 +288,7 @@ TEST_F(StartsoftwareFenster, PfeilAbWaehltDenErstenEintragDerEntfernliste)
 TEST_F(StartsoftwareFenster, RueckkehrAusDerHilfeBehaeltFelderUndPlatz)
 {
     starteMit(2, "false");
-    hinzutel->oeffne();
+    laufendesFensterset().zurStartsoftware();
     waehle(hinzutel->aufrufComboBox1, "1");
     EXPECT_EQ(hinzutel->Edit2->text(), "A");
     hinzutel->Edit2->setzeText("Anders");
@@ -296,7 +296,7 @@ TEST_F(StartsoftwareFenster, RueckkehrAusDerHilfeBehaeltFelderUndPlatz)
     EXPECT_EQ(hinzutel->aussenhoehe(), 280);
 
     klicke(hinzutel->Hilfebutton);
-    EXPECT_TRUE(settings::Laufzustand.HilfeAusStartsoftware);
+    EXPECT_EQ(Hilfe->herkunft(), base::Hilfeherkunft::Startsoftware);
     EXPECT_FALSE(hinzutel->isVisible());
     ASSERT_TRUE(Hilfe->isVisible());
     QAbstractButton* zurueck = nullptr;
