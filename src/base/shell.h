@@ -4,13 +4,11 @@
 
 namespace base {
 
-inline constexpr int SW_SHOWNORMAL = 1;
-
 class Shell {
 public:
     virtual ~Shell() = default;
     virtual void fuehreAus(const std::string& datei, const std::string& parameter,
-                           const std::string& verzeichnis, int anzeige) = 0;
+                           const std::string& verzeichnis) = 0;
 };
 
 void setzeShell(Shell* shell);

@@ -252,18 +252,18 @@ void THilfe::Label11Click()
 
 void THilfe::Label8Click()
 {
-    launch::starteProgramm(Label8->text(), "", "", base::SW_SHOWNORMAL);
+    launch::starteProgramm(Label8->text(), "", "");
 }
 
 void THilfe::Label20Click()
 {
     // Beide Homepage-Verweise oeffnen, was Label8 zeigt.
-    launch::starteProgramm(Label8->text(), "", "", base::SW_SHOWNORMAL);
+    launch::starteProgramm(Label8->text(), "", "");
 }
 
 void THilfe::Label21Click()
 {
-    launch::starteProgramm(hilfe::mailVerweis(), "", "", base::SW_SHOWNORMAL);
+    launch::starteProgramm(hilfe::mailVerweis(), "", "");
 }
 
 void THilfe::setzeLinkfarben()

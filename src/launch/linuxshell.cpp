@@ -151,7 +151,7 @@ LinuxShell::~LinuxShell()
 }
 
 void LinuxShell::fuehreAus(const std::string& datei, const std::string& parameter,
-                           const std::string& verzeichnis, int /*anzeige*/)
+                           const std::string& verzeichnis)
 {
     protokolliere(protokollzeile(versucheStart(datei, parameter, verzeichnis)));
 }

@@ -19,9 +19,9 @@ public:
     LinuxShell(const LinuxShell&) = delete;
     LinuxShell& operator=(const LinuxShell&) = delete;
 
-    // Alle Texte in Windows-1252; anzeige hat unter Linux keine Bedeutung.
+    // Alle Texte in Windows-1252.
     void fuehreAus(const std::string& datei, const std::string& parameter,
-                   const std::string& verzeichnis, int anzeige) override;
+                   const std::string& verzeichnis) override;
 
 private:
     struct sigaction vorher_ {};

@@ -25,7 +25,7 @@ Startergebnis normalStart(const settings::TSetup& setup, const settings::TLaufzu
     if (settings::an(setup.DFUE)) {
         if (base::dateiExistiert(setup.Normalexplorer) && !zustand.ErsterStart)
             starteProgramm(setup.Normalexplorer, setup.Normalexparameter,
-                           setup.Normalexplorerordner, base::SW_SHOWNORMAL);
+                           setup.Normalexplorerordner);
         else
             base::zeigeMeldung(std::string(DfueFehlt));
     }
@@ -46,7 +46,7 @@ Startergebnis zugangsStart(const settings::TSetup& setup, int platz)
     const settings::TStartsoftwareEintrag& eintrag = setup.Startsoftware[platz];
     if (eintrag.Pfad == settings::KeinPfad || eintrag.Verzeichnis == settings::KeinVerzeichnis)
         return ergebnis;
-    starteProgramm(eintrag.Pfad, "", eintrag.Verzeichnis, base::SW_SHOWNORMAL);
+    starteProgramm(eintrag.Pfad, "", eintrag.Verzeichnis);
     starteProgrammfolge(setup);
     ergebnis.countdownAn = true;
     return ergebnis;

@@ -6,10 +6,10 @@
 namespace launch {
 
 void starteProgramm(const std::string& datei, const std::string& parameter,
-                    const std::string& verzeichnis, int anzeige)
+                    const std::string& verzeichnis)
 {
     // Texte gehen ganz durch, ohne Laengengrenze; ob der Start gelingt, sieht hier niemand.
-    base::shell().fuehreAus(datei, parameter, verzeichnis, anzeige);
+    base::shell().fuehreAus(datei, parameter, verzeichnis);
 }
 
 void starteProgrammfolge(const settings::TSetup& setup)
@@ -21,7 +21,7 @@ void starteProgrammfolge(const settings::TSetup& setup)
             break;
         // 0 und weniger starten nichts, der Lauf geht weiter.
         for (std::int32_t i = 0; i < *anzahl; ++i)
-            starteProgramm(eintrag.Pfad, "", eintrag.Verzeichnis, base::SW_SHOWNORMAL);
+            starteProgramm(eintrag.Pfad, "", eintrag.Verzeichnis);
     }
 }
 

@@ -7,7 +7,7 @@
 namespace launch {
 
 void starteProgramm(const std::string& datei, const std::string& parameter,
-                    const std::string& verzeichnis, int anzeige);
+                    const std::string& verzeichnis);
 
 // Startet die Plaetze 1..9 der Reihe nach, jeden so oft wie seine Anzahl sagt, bis zum ersten
 // unbesetzten Platz. Scheitern kann die Folge nicht: ein Fehlstart meldet sich nur im Protokoll.

@@ -1,5 +1,6 @@
 #include "launch/verzeichnis.h"
 
+#include "base/dateisystem.h"
 #include "settings/setup.h"
 
 namespace launch {
@@ -30,6 +31,20 @@ Verzeichnisergebnis ermittleVerzeichnis(const std::string& pfadfeld)
     ergebnis.verzeichnis = text.substr(0, ende + 1);
     ergebnis.gefunden = true;
     return ergebnis;
+}
+
+std::optional<std::string> pruefePfad(std::string& pfadfeld, bool& verzeichnisGefunden)
+{
+    Verzeichnisergebnis ergebnis = ermittleVerzeichnis(pfadfeld);
+    if (ergebnis.feldNeuSchreiben)
+        pfadfeld = ergebnis.bereinigt;
+    if (ergebnis.gefunden)
+        verzeichnisGefunden = true;
+    if (!base::dateiExistiert(pfadfeld)) {
+        verzeichnisGefunden = false;
+        return std::nullopt;
+    }
+    return std::move(ergebnis.verzeichnis);
 }
 
 } // namespace launch

@@ -1,7 +1,11 @@
 #pragma once
 // Arbeitsverzeichnis aus dem Pfadfeld ableiten; das Feld verliert dabei umschliessende
 // Anfuehrungszeichen.
+#include <optional>
 #include <string>
+#include <string_view>
+
+#include "base/texte.h"
 
 namespace launch {
 
@@ -14,16 +18,14 @@ struct Verzeichnisergebnis {
 
 Verzeichnisergebnis ermittleVerzeichnis(const std::string& pfadfeld);
 
-// Dasselbe auf dem Pfadfeld eines Fensters (alles mit text()/setzeText()); setzt das
-// Fensterflag verzeichnisGefunden nur, loescht es nie.
-template <class Feld> std::string ermittleVerzeichnis(Feld& feld, bool& verzeichnisGefunden)
-{
-    const Verzeichnisergebnis ergebnis = ermittleVerzeichnis(feld.text());
-    if (ergebnis.feldNeuSchreiben)
-        feld.setzeText(ergebnis.bereinigt);
-    if (ergebnis.gefunden)
-        verzeichnisGefunden = true;
-    return ergebnis.verzeichnis;
-}
+// Die Pruefung eines getippten Pfads, gleich in allen drei Fenstern: das Feld wird bereinigt;
+// die Flagge verzeichnisGefunden wird gesetzt, wenn es ein Verzeichnis gibt, und faellt, wenn
+// die Datei fehlt. Zurueck kommt das Verzeichnis, oder nichts, wenn die Datei fehlt (dann
+// gehoert MeldungDateiFehlt gezeigt).
+std::optional<std::string> pruefePfad(std::string& pfadfeld, bool& verzeichnisGefunden);
+
+inline constexpr std::string_view MeldungDateiFehlt =
+    "Die angegebene Datei existiert nicht. Wählen sie ein Programm aus oder klicken sie auf "
+    "Abbrechen."_cp;
 
 } // namespace launch

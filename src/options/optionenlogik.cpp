@@ -1,6 +1,5 @@
 #include "options/optionenlogik.h"
 
-#include "base/dateisystem.h"
 #include "base/meldung.h"
 #include "launch/verzeichnis.h"
 #include "settings/passwort.h"
@@ -193,21 +192,15 @@ Dfueergebnis uebernehmeDfue(TSetup& setup, Optionenzustand& zustand, Dfuefelder 
         melde(felder, std::string(MeldungDfueZuLang));
         return {felder, false};
     }
-    const launch::Verzeichnisergebnis ergebnis = launch::ermittleVerzeichnis(felder.programm);
-    if (ergebnis.feldNeuSchreiben)
-        felder.programm = ergebnis.bereinigt;
-    if (ergebnis.gefunden)
-        zustand.verzeichnisGefunden = true;
-
-    if (!base::dateiExistiert(felder.programm)) {
-        zustand.verzeichnisGefunden = false;
-        melde(felder, std::string(MeldungDateiFehlt));
+    const auto verzeichnis = launch::pruefePfad(felder.programm, zustand.verzeichnisGefunden);
+    if (!verzeichnis) {
+        melde(felder, std::string(launch::MeldungDateiFehlt));
         return {felder, false};
     }
     if (!zustand.verzeichnisGefunden)
         return {felder, false};
     setup.Normalexplorer = felder.programm;
-    setup.Normalexplorerordner = ergebnis.verzeichnis;
+    setup.Normalexplorerordner = *verzeichnis;
     setup.Normalexparameter = felder.parameter;
     melde(felder, std::string(MeldungDfueUebernommen));
     settings::schreibsetup(setup);

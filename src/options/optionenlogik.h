@@ -85,9 +85,6 @@ inline constexpr std::string_view MeldungProgrammLeer =
     "Sie haben nichts eingetragen. Das Verzeichnis wird auf den alten Wert zurückgestzt."_cp;
 inline constexpr std::string_view MeldungParameterLeer =
     "Sie haben nichts eingetragen. Der Parameter wird auf den alten Wert zurückgestzt."_cp;
-inline constexpr std::string_view MeldungDateiFehlt =
-    "Die angegebene Datei existiert nicht. Wählen sie ein Programm aus oder klicken sie auf "
-    "Abbrechen."_cp;
 inline constexpr std::string_view MeldungDfueUebernommen =
     "Das neue Programm und der neue Parameter wurden übernommen"_cp;
 // Die Datei haelt diese Werte nur bis 100 Zeichen; laengere werden abgelehnt, nie gekappt.

@@ -198,18 +198,11 @@ Speicherergebnis speichereProgramm(TSetup& setup, Editorzustand& zustand, std::s
 
     if (ergebnis.pfad.empty())
         ergebnis.pfad = settings::KeinPfad;
-    const auto verzeichnis = launch::ermittleVerzeichnis(ergebnis.pfad);
-    if (verzeichnis.feldNeuSchreiben)
-        ergebnis.pfad = verzeichnis.bereinigt;
-    if (verzeichnis.gefunden)
-        zustand.verzeichnisGefunden = true;
+    const bool dateiDa = launch::pruefePfad(ergebnis.pfad, zustand.verzeichnisGefunden).has_value();
     if (felderZeigen)
         felderZeigen(ergebnis);
-
-    if (!base::dateiExistiert(ergebnis.pfad)) {
-        zustand.verzeichnisGefunden = false;
-        melde("Die angegebene Datei existiert nicht. Wählen sie ein Programm aus oder klicken "
-              "sie auf Abbrechen."_cp);
+    if (!dateiDa) {
+        melde(launch::MeldungDateiFehlt);
         return ergebnis;
     }
     if (!zustand.verzeichnisGefunden || !anzahlGut)

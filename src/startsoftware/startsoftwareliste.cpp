@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <limits>
 
-#include "base/dateisystem.h"
 #include "base/ganzzahl.h"
 #include "base/meldung.h"
 #include "base/nummernliste.h"
@@ -183,21 +182,8 @@ bool speichere(TSetup& setup, Editorzustand& editor, Editorfelder& felder)
     if (felder.Edit1.empty())
         felder.Edit1 = settings::KeinPfad;
 
-    // Entfernt Anfuehrungszeichen aus dem Feld und setzt die Flagge, wenn es ein Verzeichnis gibt.
-    auto leiteAb = [&] {
-        const launch::Verzeichnisergebnis ergebnis = launch::ermittleVerzeichnis(felder.Edit1);
-        if (ergebnis.feldNeuSchreiben)
-            felder.Edit1 = ergebnis.bereinigt;
-        if (ergebnis.gefunden)
-            editor.verzeichnisGefunden = true;
-        return ergebnis.verzeichnis;
-    };
-    leiteAb();
-
-    if (!base::dateiExistiert(felder.Edit1)) {
-        editor.verzeichnisGefunden = false;
-        base::zeigeMeldung(std::string("Die angegebene Datei existiert nicht. Wählen sie ein "
-                                       "Programm aus oder klicken sie auf Abbrechen."_cp));
+    if (!launch::pruefePfad(felder.Edit1, editor.verzeichnisGefunden)) {
+        base::zeigeMeldung(std::string(launch::MeldungDateiFehlt));
         return false;
     }
     if (!editor.verzeichnisGefunden || zuLang)
@@ -205,7 +191,7 @@ bool speichere(TSetup& setup, Editorzustand& editor, Editorfelder& felder)
 
     auto& eintrag = setup.Startsoftware[platz(editor.zielplatz)];
     eintrag.Pfad = felder.Edit1;
-    eintrag.Verzeichnis = leiteAb();
+    eintrag.Verzeichnis = launch::ermittleVerzeichnis(felder.Edit1).verzeichnis;
     // Der erste freie Platz vor dem Speichern ist jetzt besetzt: ein Zugangsprogramm mehr.
     if (setup.Groesse >= 2 && setup.Groesse < 5 &&
         setup.Startsoftware[setup.Groesse - 1].Pfad != settings::KeinPfad)

@@ -122,7 +122,7 @@ TEST_F(HauptfensterFenster, GroesseFuenfMitKommentarenUndZaehler)
     // Jeder Zugangsknopf startet sein Programm und dann die Liste.
     Form1->Button3->click();
     ASSERT_EQ(shell.starts.size(), 4u);
-    EXPECT_EQ(shell.starts[0], (Start{"/opt/zugang2/start", "", "/opt/zugang2", 1}));
+    EXPECT_EQ(shell.starts[0], (Start{"/opt/zugang2/start", "", "/opt/zugang2"}));
     EXPECT_EQ(shell.starts[1].datei, "/bin/true");
     EXPECT_TRUE(Form1->Timer1->aktiv());
     EXPECT_TRUE(beendetDasProgramm([] { Form1->Button5->click(); }));

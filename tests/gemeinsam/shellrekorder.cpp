@@ -11,7 +11,7 @@ Shellrekorder::~Shellrekorder()
 }
 
 void Shellrekorder::fuehreAus(const std::string& datei, const std::string& parameter,
-                              const std::string& verzeichnis, int anzeige)
+                              const std::string& verzeichnis)
 {
-    starts.push_back({datei, parameter, verzeichnis, anzeige});
+    starts.push_back({datei, parameter, verzeichnis});
 }

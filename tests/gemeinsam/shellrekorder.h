@@ -9,7 +9,6 @@ struct Start {
     std::string datei;
     std::string parameter;
     std::string verzeichnis;
-    int anzeige = 0;
     bool operator==(const Start&) const = default;
 };
 
@@ -18,6 +17,6 @@ public:
     Shellrekorder();
     ~Shellrekorder() override;
     void fuehreAus(const std::string& datei, const std::string& parameter,
-                   const std::string& verzeichnis, int anzeige) override;
+                   const std::string& verzeichnis) override;
     std::vector<Start> starts;
 };

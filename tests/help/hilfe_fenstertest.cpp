@@ -303,9 +303,9 @@ TEST_F(HilfeFenster, VerweiseGehenUeberDieShell)
     klicke(Hilfe->Label20);
     klicke(Hilfe->Label21);
     const std::vector<Start> erwartet = {
-        {"https://www.kettenruf.example", "", "", 1},
-        {"https://www.kettenruf.example", "", "", 1},
-        {"mailto:feedback@kettenruf.example?subject=Feedback%20zum%20Kettenruf2", "", "", 1},
+        {"https://www.kettenruf.example", "", ""},
+        {"https://www.kettenruf.example", "", ""},
+        {"mailto:feedback@kettenruf.example?subject=Feedback%20zum%20Kettenruf2", "", ""},
     };
     EXPECT_EQ(shell.starts, erwartet);
     EXPECT_EQ(Hilfe->Label8->toolTip(), "Zur Homepage Quellwerk");

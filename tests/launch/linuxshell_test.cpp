@@ -206,8 +206,7 @@ TEST_F(LaunchLinuxShell, ParameterKommenWoertlichAnUndNichtsLeckt)
         base::cp1252AusUtf8(R"(eins "zwei drei" 'vier $(id)' `date` ; a\ b "" $HOME * Ä)");
     {
         launch::LinuxShell shell;
-        shell.fuehreAus(base::cp1252AusUtf8(skript.string()), parameter, arbeitsortCp,
-                        base::SW_SHOWNORMAL);
+        shell.fuehreAus(base::cp1252AusUtf8(skript.string()), parameter, arbeitsortCp);
         const auto aufrufeFertig = warteAufAufrufe(aufrufe, 1);
         ASSERT_EQ(aufrufeFertig.size(), 1u);
         const fs::path aufruf = aufrufeFertig[0];
@@ -245,7 +244,7 @@ TEST_F(LaunchLinuxShell, GestartetesProgrammUeberlebtSeinenStarter)
     ASSERT_GE(starter, 0);
     if (starter == 0) {
         launch::LinuxShell shell;
-        shell.fuehreAus(skript.string(), "", verzeichnis.pfad().string(), base::SW_SHOWNORMAL);
+        shell.fuehreAus(skript.string(), "", verzeichnis.pfad().string());
         ::_exit(0);
     }
     int status = -1;
@@ -347,7 +346,7 @@ TEST_F(LaunchLinuxShell, DokumenteUndAdressenGehenAnXdgOpen)
         fs::remove_all(aufrufe);
         fs::create_directories(aufrufe);
         shell.fuehreAus(base::cp1252AusUtf8(fall.datei), "-x",
-                        base::cp1252AusUtf8(fall.verzeichnis), base::SW_SHOWNORMAL);
+                        base::cp1252AusUtf8(fall.verzeichnis));
         const auto fertig = warteAufAufrufe(aufrufe, 1);
         ASSERT_EQ(fertig.size(), 1u);
         EXPECT_EQ(argumente(fertig[0]), std::vector<std::string>{fall.argument});
@@ -389,7 +388,7 @@ TEST_F(LaunchLinuxShell, GescheiterterStartNenntImProtokollDenGrund)
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.datei);
         testing::internal::CaptureStderr();
-        shell.fuehreAus(base::cp1252AusUtf8(fall.datei), "", ort, base::SW_SHOWNORMAL);
+        shell.fuehreAus(base::cp1252AusUtf8(fall.datei), "", ort);
         EXPECT_EQ(testing::internal::GetCapturedStderr(),
                   "kettenruf: nicht gestartet: " + fall.zeile + "\n");
     }

@@ -19,7 +19,7 @@ const std::string KeineProgramme =
 Start start(const std::string& datei, const std::string& verzeichnis,
             const std::string& parameter = "")
 {
-    return {datei, parameter, verzeichnis, base::SW_SHOWNORMAL};
+    return {datei, parameter, verzeichnis};
 }
 
 // Standardwerte wie nach dem ersten Start, mit n Programmen /p1../pn.

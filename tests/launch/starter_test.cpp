@@ -16,7 +16,7 @@ settings::TSetup leeresSetup()
 
 Start start(const std::string& datei, const std::string& verzeichnis)
 {
-    return {datei, "", verzeichnis, base::SW_SHOWNORMAL};
+    return {datei, "", verzeichnis};
 }
 
 } // namespace
@@ -25,10 +25,9 @@ TEST(LaunchStarter, ProgrammGehtGanzAnDieShell)
 {
     Shellrekorder shell;
     const std::string lang(300, 'x'); // laenger als jeder alte Puffer
-    launch::starteProgramm("/bin/" + lang, "-a " + lang, "/tmp/" + lang, base::SW_SHOWNORMAL);
+    launch::starteProgramm("/bin/" + lang, "-a " + lang, "/tmp/" + lang);
     ASSERT_EQ(shell.starts.size(), 1u);
-    EXPECT_EQ(shell.starts[0],
-              (Start{"/bin/" + lang, "-a " + lang, "/tmp/" + lang, base::SW_SHOWNORMAL}));
+    EXPECT_EQ(shell.starts[0], (Start{"/bin/" + lang, "-a " + lang, "/tmp/" + lang}));
 }
 
 TEST(LaunchStarter, FolgeStartetInPlatzreihenfolgeBisZumErstenUnbesetzten)

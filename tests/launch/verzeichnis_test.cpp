@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "base/texte.h"
+#include "gemeinsam/testverzeichnis.h"
 #include "launch/verzeichnis.h"
 
 namespace {
@@ -72,41 +75,38 @@ TEST(LaunchVerzeichnis, Beispieltabelle)
 }
 
 namespace {
-// Steht fuer ein Pfadfeld eines Fensters: zaehlt, wie oft es geschrieben wird.
-struct Feld {
-    std::string inhalt;
-    int geschrieben = 0;
-    std::string text() const { return inhalt; }
-    void setzeText(const std::string& neu)
-    {
-        inhalt = neu;
-        ++geschrieben;
-    }
-};
 } // namespace
 
-TEST(LaunchVerzeichnis, FeldWirdNurBeiAnfuehrungszeichenGeschriebenUndFlagBleibt)
+TEST(LaunchVerzeichnis, PruefungBereinigtDasFeldUndSetztDieFlaggeNurMitDatei)
 {
+    const Testverzeichnis verzeichnis;
+    const std::string ordner = (verzeichnis.pfad() / "a b").string();
+    const std::string programm = ordner + "/prog";
+    std::filesystem::create_directory(ordner);
+    Testverzeichnis::schreibe(programm, "");
     bool gefunden = false;
-    Feld feld{"\"/opt/a b/prog\"", 0};
-    EXPECT_EQ(launch::ermittleVerzeichnis(feld, gefunden), "/opt/a b");
-    EXPECT_EQ(feld.inhalt, "/opt/a b/prog");
-    EXPECT_EQ(feld.geschrieben, 1);
+    std::string feld = "\"" + programm + "\"";
+    EXPECT_EQ(launch::pruefePfad(feld, gefunden), ordner);
+    EXPECT_EQ(feld, programm);
     EXPECT_TRUE(gefunden);
 
-    // Zweiter Aufruf auf dem bereinigten Feld: gleiches Ergebnis, kein Schreiben.
-    EXPECT_EQ(launch::ermittleVerzeichnis(feld, gefunden), "/opt/a b");
-    EXPECT_EQ(feld.geschrieben, 1);
-
-    // Nichts gefunden loescht das Flag nicht.
-    feld.inhalt = "prog";
-    EXPECT_EQ(launch::ermittleVerzeichnis(feld, gefunden), "");
+    // Kein Verzeichnis ableitbar loescht die Flagge nicht, solange die Datei besteht.
+    const std::filesystem::path vorher = std::filesystem::current_path();
+    std::filesystem::current_path(ordner);
+    feld = "prog";
+    EXPECT_EQ(launch::pruefePfad(feld, gefunden), "");
     EXPECT_TRUE(gefunden);
+    std::filesystem::current_path(vorher);
+
+    // Fehlt die Datei, faellt die Flagge, auch mit ableitbarem Verzeichnis.
+    feld = "\"" + ordner + "/fehlt";
+    EXPECT_EQ(launch::pruefePfad(feld, gefunden), std::nullopt);
+    EXPECT_EQ(feld, ordner + "/fehlt");
+    EXPECT_FALSE(gefunden);
 
     bool nie = false;
-    Feld leer{"\"", 0};
-    EXPECT_EQ(launch::ermittleVerzeichnis(leer, nie), "");
-    EXPECT_EQ(leer.inhalt, "");
-    EXPECT_EQ(leer.geschrieben, 1);
+    feld = "\"";
+    EXPECT_EQ(launch::pruefePfad(feld, nie), std::nullopt);
+    EXPECT_EQ(feld, "");
     EXPECT_FALSE(nie);
 }
