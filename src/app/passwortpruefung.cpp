@@ -11,9 +11,9 @@ Passwortergebnis pruefeEingabe(const std::string& eingabe, const std::string& ge
     if (settings::pruefePasswort(eingabe, gespeichert))
         return Passwortergebnis::Richtig;
     ++fehlversuche;
-    base::zeigeMeldung(std::string(PasswortFalsch));
+    base::zeigeMeldung(std::string(settings::MeldungPasswortFalsch));
     if (fehlversuche >= 3) {
-        base::zeigeMeldung(std::string(DreimalFalsch));
+        base::zeigeMeldung(std::string(settings::MeldungDreimalFalsch));
         return Passwortergebnis::Beenden;
     }
     return Passwortergebnis::Falsch;

@@ -2,13 +2,8 @@
 // Die Abfrage des Startpassworts: drei Fehlversuche beenden das Programm.
 #include <cstdint>
 #include <string>
-#include <string_view>
 
 namespace app {
-
-inline constexpr std::string_view PasswortFalsch = "Das Passwort ist falsch!";
-inline constexpr std::string_view DreimalFalsch =
-    "Das Passwort wurde dreimal falsch eingegeben. Das Programm wird beendet.";
 
 enum class Passwortergebnis { Richtig, Falsch, Beenden };
 

@@ -27,6 +27,7 @@ constexpr int CreditsOben = 41;
 constexpr int SeitenBreite = 249;
 constexpr int HoheSeite = 348;
 constexpr int NiedrigeSeite = 340;
+constexpr std::string_view HomepageTooltip = "Zur Homepage Quellwerk";
 
 QColor qtFarbe(const hilfe::Farbe& farbe)
 {
@@ -63,9 +64,9 @@ THilfe::THilfe(const settings::TSetup& setup, base::Navigation& navigation)
 {
     Label8 = new ui::Etikett(flaeche(), hilfe::Homepage, 16, 296);
     Label8->setzeFarbe(qtFarbe(hilfe::Marineblau));
-    Label8->setzeTooltip("Zur Homepage Quellwerk");
+    Label8->setzeTooltip(HomepageTooltip);
     Label8->setCursor(Qt::PointingHandCursor);
-    Label8->beimKlick = [this] { Label8Click(); };
+    Label8->beimKlick = [this] { zurHomepage(); };
     Label8->beiMausbewegung = [this] {
         hilfe::ueberVerweis(hervorhebung_, hilfe::Verweis::Label8);
         zeigeHervorhebung();
@@ -151,12 +152,12 @@ void THilfe::legeCreditsAn()
     zeile("Programmiert von:", 166, true);
     zeile("Das Kettenruf-Team", 182);
     Label20 = zeile(hilfe::Homepage, 202);
-    Label20->setzeTooltip("Zur Homepage Quellwerk");
+    Label20->setzeTooltip(HomepageTooltip);
     Label21 = zeile(hilfe::Rueckmeldeadresse, 218);
     Label21->setzeTooltip("Anklicken um eine E-Mail zu schreiben");
     for (ui::Etikett* verweis : {Label20, Label21})
         verweis->setCursor(Qt::PointingHandCursor);
-    Label20->beimKlick = [this] { Label20Click(); };
+    Label20->beimKlick = [this] { zurHomepage(); };
     Label21->beimKlick = [this] { Label21Click(); };
     Label20->beiMausbewegung = [this] {
         hilfe::ueberVerweis(hervorhebung_, hilfe::Verweis::Label20);
@@ -250,14 +251,9 @@ void THilfe::Label11Click()
     zeigeFarbfeld(palette().color(QPalette::Window));
 }
 
-void THilfe::Label8Click()
+// Beide Homepage-Verweise (Label8 und Label20) oeffnen, was Label8 zeigt.
+void THilfe::zurHomepage()
 {
-    launch::starteProgramm(Label8->text(), "", "");
-}
-
-void THilfe::Label20Click()
-{
-    // Beide Homepage-Verweise oeffnen, was Label8 zeigt.
     launch::starteProgramm(Label8->text(), "", "");
 }
 

@@ -36,8 +36,7 @@ public:
     void Label10Click();
     void Label11Click();
     void Timer2Timer();
-    void Label8Click();
-    void Label20Click();
+    void zurHomepage();
     void Label21Click();
     void setzeLinkfarben();
 

@@ -228,12 +228,12 @@ Altpruefung pruefeAltesPasswort(const TSetup& setup, Optionenzustand& zustand,
         return Altpruefung::Weiter;
     }
     ++zustand.fehlversucheOptionen;
-    base::zeigeMeldung(std::string(MeldungPasswortFalsch));
+    base::zeigeMeldung(std::string(settings::MeldungPasswortFalsch));
     felder.alt.clear();
     if (zeigeFelder)
         zeigeFelder(felder);
     if (zustand.fehlversucheOptionen >= 3) {
-        base::zeigeMeldung(std::string(MeldungDreimalFalsch));
+        base::zeigeMeldung(std::string(settings::MeldungDreimalFalsch));
         return Altpruefung::Beenden;
     }
     return Altpruefung::Weiter;
@@ -264,12 +264,15 @@ void uebernehmePasswort(TSetup& setup, const std::string& bestaetigung)
 
 void setzeStandardwerte(TSetup& setup)
 {
-    setup.Animation = settings::Wahr;
-    setup.Schliessen = settings::Wahr;
-    setup.Zahlsichtbar = settings::Wahr;
-    setup.DFUE = settings::Wahr;
-    setup.Normalcaption = "Normal starten";
-    setup.Normalkommentar = settings::Leer;
+    // Die Werte stehen einmal, in der Tabelle von setup.cfg.
+    TSetup standard;
+    settings::standardwerte(standard);
+    setup.Animation = standard.Animation;
+    setup.Schliessen = standard.Schliessen;
+    setup.Zahlsichtbar = standard.Zahlsichtbar;
+    setup.DFUE = standard.DFUE;
+    setup.Normalcaption = standard.Normalcaption;
+    setup.Normalkommentar = standard.Normalkommentar;
     settings::schreibsetup(setup);
 }
 

@@ -76,9 +76,6 @@ struct Optionenanzeige {
 
 inline constexpr std::string_view KeinKommentar = "Kommentar";
 
-inline constexpr std::string_view MeldungPasswortFalsch = "Das Passwort ist falsch!";
-inline constexpr std::string_view MeldungDreimalFalsch =
-    "Das Passwort wurde dreimal falsch eingegeben. Das Programm wird beendet.";
 inline constexpr std::string_view MeldungPasswortLeer =
     "Es wurde nichts eingegeben. Das Passwort wird deaktiviert.";
 inline constexpr std::string_view MeldungProgrammLeer =

@@ -55,7 +55,7 @@ THinzufuegenprogramme::THinzufuegenprogramme(settings::TSetup& setup, settings::
       Label6(new ui::Etikett(GroupBox1, "Aufruf Nummer", 10, 54)),
       EntfernComboBox3(new ui::Auswahlbox(GroupBox1, 98, 50, 46)),
       entfern2(new ui::Knopf(GroupBox1, "en&tfernen", 150, 48, 75, 25)),
-      Button9(frageknopf(GroupBox1, 230, 50, "Entfernt den gewählten Eintrag."_cp)),
+      Button9(frageknopf(GroupBox1, 230, 50, base::HinweisEntfernen)),
       entfernok(new ui::Knopf(GroupBox1, "A&bbrechen", 266, 33, 90, 25)),
       Timer1(new ui::Zeitgeber(this, 100, false)), setup_(setup), lauf_(lauf),
       navigation_(navigation)
@@ -107,7 +107,7 @@ void THinzufuegenprogramme::zeigeAnzeige(const programme::Eintragsanzeige& anzei
 
 void THinzufuegenprogramme::oeffne(const std::function<void()>& nachDemZeigen)
 {
-    const auto liste = programme::oeffneProgrammliste(setup_, lauf_, [&](const auto& anzeige) {
+    const auto liste = programme::oeffneEditor(setup_, lauf_, [&](const auto& anzeige) {
         zeigeAnzeige(anzeige);
         zeige();
         nachDemZeigen();
@@ -117,7 +117,7 @@ void THinzufuegenprogramme::oeffne(const std::function<void()>& nachDemZeigen)
 
 void THinzufuegenprogramme::FormShow()
 {
-    setzeLage(programme::zeigeSchritt(setup_, zustand_, aufrufnrComboBox2->text(), lage()));
+    setzeLage(programme::beimZeigen(setup_, zustand_, aufrufnrComboBox2->text(), lage()));
     auswahlComboBox1->setzeText("");
     for (ui::Eingabe* feld : {Edit1, Edit3})
         if (focusWidget() == feld || (feld == Edit1 && focusWidget() == nullptr))
@@ -126,12 +126,12 @@ void THinzufuegenprogramme::FormShow()
 
 void THinzufuegenprogramme::aufrufnrComboBox2Change()
 {
-    zeigeAnzeige(programme::platzboxGeaendert(setup_, lauf_, zustand_, aufrufnrComboBox2->text()));
+    zeigeAnzeige(programme::platzGeaendert(setup_, lauf_, zustand_, aufrufnrComboBox2->text()));
 }
 
 void THinzufuegenprogramme::aufrufnrComboBox2KeyPress(char)
 {
-    programme::tasteInNummernbox(zustand_);
+    programme::nummerGetippt(zustand_);
 }
 
 void THinzufuegenprogramme::auswahlComboBox1Change()
@@ -191,7 +191,7 @@ void THinzufuegenprogramme::Timer1Timer()
 
 void THinzufuegenprogramme::EntfernenClick()
 {
-    const auto wechsel = programme::schalteEntfernoptionen(setup_, zustand_, lage());
+    const auto wechsel = programme::entfernoptionen(setup_, zustand_, lage());
     if (wechsel.entfernliste)
         EntfernComboBox3->setzeListe(*wechsel.entfernliste);
     setzeLage(wechsel.lage);
@@ -227,10 +227,11 @@ void THinzufuegenprogramme::entfern2Click()
 
 void THinzufuegenprogramme::EntfernComboBox3Change()
 {
-    EntfernComboBox3->setzeText(programme::entfernboxGeaendert(zustand_, EntfernComboBox3->text()));
+    EntfernComboBox3->setzeText(
+        programme::entfernnummerGeaendert(zustand_, EntfernComboBox3->text()));
 }
 
 void THinzufuegenprogramme::EntfernComboBox3KeyPress(char)
 {
-    programme::tasteInNummernbox(zustand_);
+    programme::nummerGetippt(zustand_);
 }

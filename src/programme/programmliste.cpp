@@ -67,13 +67,13 @@ Eintragsanzeige zeigePlatz(const TSetup& setup, int platz)
 }
 
 std::vector<std::string>
-oeffneProgrammliste(TSetup& setup, TLaufzustand& lauf,
-                    const std::function<void(const Eintragsanzeige&)>& zeigeEditor)
+oeffneEditor(TSetup& setup, TLaufzustand& lauf,
+             const std::function<void(const Eintragsanzeige&)>& zeigeEditor)
 {
     const bool voll = setup.Aufrufnummer >= 10;
     if (voll) {
         settings::lesesetup(setup, lauf);
-        melde("Ihr Speicher ist voll. Löschen sie einen Eintrag."_cp);
+        melde(base::MeldungSpeicherVoll);
         // Nur im Speicher: Cancel liest die Datei beim Zeigen des Hauptfensters neu.
         setup.Aufrufnummer = 9;
         zeigeEditor({setup.Programme[9].Pfad, setup.Programme[9].Anzahlaufrufe, "9", {}});
@@ -85,8 +85,8 @@ oeffneProgrammliste(TSetup& setup, TLaufzustand& lauf,
     return base::nummernliste(setup.Aufrufnummer);
 }
 
-Gruppenlage zeigeSchritt(const TSetup& setup, Editorzustand& zustand, std::string_view platztext,
-                         Gruppenlage jetzt)
+Gruppenlage beimZeigen(const TSetup& setup, Editorzustand& zustand, std::string_view platztext,
+                       Gruppenlage jetzt)
 {
     const auto platz = platzAusText(platztext);
     zustand.zielplatz = platz ? *platz : begrenzt(setup.Aufrufnummer);
@@ -123,8 +123,8 @@ Eintragsanzeige zeigeEintrag(const TSetup& setup, TLaufzustand& lauf, Editorzust
     return anzeige;
 }
 
-Eintragsanzeige platzboxGeaendert(const TSetup& setup, TLaufzustand& lauf, Editorzustand& zustand,
-                                  std::string_view platztext)
+Eintragsanzeige platzGeaendert(const TSetup& setup, TLaufzustand& lauf, Editorzustand& zustand,
+                               std::string_view platztext)
 {
     if (zustand.eingetippt) {
         zustand.eingetippt = false;
@@ -133,13 +133,13 @@ Eintragsanzeige platzboxGeaendert(const TSetup& setup, TLaufzustand& lauf, Edito
     return zeigeEintrag(setup, lauf, zustand, platztext);
 }
 
-void tasteInNummernbox(Editorzustand& zustand)
+void nummerGetippt(Editorzustand& zustand)
 {
-    melde("Bitte wählen Sie aus der Box aus."_cp);
+    melde(base::MeldungAusDerBox);
     zustand.eingetippt = true;
 }
 
-std::string entfernboxGeaendert(Editorzustand& zustand, std::string_view text)
+std::string entfernnummerGeaendert(Editorzustand& zustand, std::string_view text)
 {
     if (zustand.eingetippt) {
         zustand.eingetippt = false;
@@ -282,12 +282,11 @@ Gruppenlage schliesseEntfernoptionen(const TSetup& setup, Editorzustand& zustand
     return jetzt;
 }
 
-Gruppenwechsel schalteEntfernoptionen(const TSetup& setup, Editorzustand& zustand,
-                                      Gruppenlage jetzt)
+Gruppenwechsel entfernoptionen(const TSetup& setup, Editorzustand& zustand, Gruppenlage jetzt)
 {
     Gruppenwechsel wechsel{std::nullopt, jetzt};
     if (setup.Aufrufnummer <= 1) {
-        melde("Es ist noch kein Eintrag vorhanden."_cp);
+        melde(base::MeldungKeinEintrag);
         return wechsel;
     }
     wechsel.entfernliste = base::nummernliste(setup.Aufrufnummer);

@@ -7,19 +7,13 @@
 #include <string_view>
 #include <vector>
 
+#include "base/editor.h"
 #include "base/klappe.h"
 #include "settings/setup.h"
 
 namespace programme {
 
-// Zustand des Editorfensters; lebt, solange das Programm laeuft.
-struct Editorzustand {
-    int zielplatz = 1;
-    bool verzeichnisGefunden = false;
-    bool entfernoptionenOffen = false;
-    bool listeErneuern = false;
-    bool eingetippt = false;
-};
+using base::Editorzustand;
 
 // Die Datei haelt die Anzahl der Aufrufe mit hoechstens 5 Zeichen.
 inline constexpr std::size_t AnzahlHoechstlaenge = 5;
@@ -48,26 +42,26 @@ Eintragsanzeige zeigePlatz(const settings::TSetup& setup, int platz);
 // Menue "   &Programme". zeigeEditor fuellt die Felder, zeigt den Editor und verbirgt das
 // Hauptfenster; zurueck kommt die Liste der Platzbox.
 std::vector<std::string>
-oeffneProgrammliste(settings::TSetup& setup, settings::TLaufzustand& lauf,
-                    const std::function<void(const Eintragsanzeige&)>& zeigeEditor);
+oeffneEditor(settings::TSetup& setup, settings::TLaufzustand& lauf,
+             const std::function<void(const Eintragsanzeige&)>& zeigeEditor);
 
 // FormShow: zielplatz aus der Platzbox, Flags zurueck, Gruppe zu; Timer1 bleibt, wie er ist.
-Gruppenlage zeigeSchritt(const settings::TSetup& setup, Editorzustand& zustand,
-                         std::string_view platztext, Gruppenlage jetzt);
+Gruppenlage beimZeigen(const settings::TSetup& setup, Editorzustand& zustand,
+                       std::string_view platztext, Gruppenlage jetzt);
 
 // Anzeigeschritt auf dem Text der Platzbox.
 Eintragsanzeige zeigeEintrag(const settings::TSetup& setup, settings::TLaufzustand& lauf,
                              Editorzustand& zustand, std::string_view platztext);
 
 // Der Benutzer hat den Text der Platzbox geaendert.
-Eintragsanzeige platzboxGeaendert(const settings::TSetup& setup, settings::TLaufzustand& lauf,
-                                  Editorzustand& zustand, std::string_view platztext);
+Eintragsanzeige platzGeaendert(const settings::TSetup& setup, settings::TLaufzustand& lauf,
+                               Editorzustand& zustand, std::string_view platztext);
 
 // Zeichentaste in einer der beiden Nummernboxen.
-void tasteInNummernbox(Editorzustand& zustand);
+void nummerGetippt(Editorzustand& zustand);
 
 // Der Benutzer hat den Text der Entfernbox geaendert; zurueck kommt ihr neuer Text.
-std::string entfernboxGeaendert(Editorzustand& zustand, std::string_view text);
+std::string entfernnummerGeaendert(Editorzustand& zustand, std::string_view text);
 
 // Neuer Text fuer Edit1, oder nichts (dann kam eine Meldung oder der Text passt zu keiner Vorgabe).
 std::optional<std::string> waehleVorgabe(std::string_view vorgabe);
@@ -109,8 +103,8 @@ struct Gruppenwechsel {
     std::optional<std::vector<std::string>> entfernliste;
     Gruppenlage lage;
 };
-Gruppenwechsel schalteEntfernoptionen(const settings::TSetup& setup, Editorzustand& zustand,
-                                      Gruppenlage jetzt);
+Gruppenwechsel entfernoptionen(const settings::TSetup& setup, Editorzustand& zustand,
+                               Gruppenlage jetzt);
 
 // "A&bbrechen" in der Gruppe.
 Gruppenlage schliesseEntfernoptionen(const settings::TSetup& setup, Editorzustand& zustand,

@@ -50,7 +50,7 @@ Thinzutel::Thinzutel(settings::TSetup& setup, settings::TLaufzustand& lauf,
     Label5 = new ui::Etikett(GroupBox2, "Startsoftware Nummer", 10, 26);
     entfernComboBox2 = new ui::Auswahlbox(GroupBox2, 130, 22, 50);
     Button3 = new ui::Knopf(GroupBox2, "en&tfernen", 186, 21, 80, 23);
-    Button8 = ui::frageknopf(GroupBox2, 270, 22, 21, 21, "Entfernt den gewählten Eintrag."_cp);
+    Button8 = ui::frageknopf(GroupBox2, 270, 22, 21, 21, base::HinweisEntfernen);
     entfernok = new ui::Knopf(GroupBox2, "A&bbrechen", 296, 21, 74, 23);
 
     Timer1 = new ui::Zeitgeber(this, 100, false);
@@ -136,7 +136,7 @@ void Thinzutel::FormShow()
 void Thinzutel::aufrufComboBox1Change()
 {
     mitFeldern([this](startsoftware::Editorfelder& felder) {
-        startsoftware::aufrufGeaendert(setup_, lauf_, zustand_, felder);
+        startsoftware::platzGeaendert(setup_, lauf_, zustand_, felder);
     });
 }
 
@@ -185,7 +185,7 @@ void Thinzutel::entfernenClick()
 
 void Thinzutel::entfernokClick()
 {
-    startsoftware::schliesseTafel(setup_, zustand_, tafel_);
+    startsoftware::schliesseEntfernoptionen(setup_, zustand_, tafel_);
     wendeTafelAn();
 }
 
@@ -197,7 +197,7 @@ void Thinzutel::entfernComboBox2KeyPress()
 void Thinzutel::entfernComboBox2Change()
 {
     mitFeldern([this](startsoftware::Editorfelder& felder) {
-        startsoftware::entfernGeaendert(zustand_, felder);
+        startsoftware::entfernnummerGeaendert(zustand_, felder);
     });
 }
 
@@ -217,6 +217,6 @@ void Thinzutel::Button3Click()
 
 void Thinzutel::Timer1Timer()
 {
-    startsoftware::tafelSchritt(zustand_, tafel_);
+    startsoftware::animationsSchritt(zustand_, tafel_);
     wendeTafelAn();
 }

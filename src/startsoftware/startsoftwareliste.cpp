@@ -73,22 +73,22 @@ Nummernbox entfernbox(const TSetup& setup)
 
 } // namespace
 
-void oeffneEditor(TSetup& setup, TLaufzustand& zustand, Editorfelder& felder,
+void oeffneEditor(TSetup& setup, TLaufzustand& lauf, Editorfelder& felder,
                   const std::function<void()>& zeigeEditor)
 {
     felder.aufrufComboBox1.text = zahltext(std::int64_t{setup.Groesse} - 1);
     if (setup.Groesse < 5) {
         zeigeEditor();
-        settings::lesesetup(setup, zustand);
+        settings::lesesetup(setup, lauf);
         setzeFelderLeer(felder);
-        zustand.Eintragsnummer = begrenzt(std::int64_t{setup.Groesse} - 2);
+        lauf.Eintragsnummer = begrenzt(std::int64_t{setup.Groesse} - 2);
         felder.aufrufComboBox1.liste = nummern(begrenzt(std::int64_t{setup.Groesse} - 1));
         return;
     }
-    settings::lesesetup(setup, zustand);
-    base::zeigeMeldung(std::string("Ihr Speicher ist voll. Löschen sie einen Eintrag."_cp));
+    settings::lesesetup(setup, lauf);
+    base::zeigeMeldung(std::string(base::MeldungSpeicherVoll));
     felder.aufrufComboBox1.text = zahltext(std::int64_t{setup.Groesse} - 2);
-    zustand.Eintragsnummer = begrenzt(std::int64_t{setup.Groesse} - 2);
+    lauf.Eintragsnummer = begrenzt(std::int64_t{setup.Groesse} - 2);
     zeigeEditor();
     const auto& letzter = setup.Startsoftware[AnzahlStartsoftware];
     felder.Edit1 = letzter.Pfad;
@@ -97,34 +97,34 @@ void oeffneEditor(TSetup& setup, TLaufzustand& zustand, Editorfelder& felder,
     felder.aufrufComboBox1.liste = nummern(AnzahlStartsoftware);
 }
 
-void beimZeigen(Editorzustand& editor, Tafel& tafel, const std::string& aufrufText,
+void beimZeigen(Editorzustand& zustand, Tafel& tafel, const std::string& aufrufText,
                 std::int32_t groesse)
 {
     tafel.gruppeSichtbar = false;
     tafel.hoehe = HoeheZu;
     const auto nummer = base::alsZahl(aufrufText);
-    editor.zielplatz = (nummer && *nummer >= 1 && *nummer <= AnzahlStartsoftware)
-                           ? *nummer
-                           : platz(std::int64_t{groesse} - 1);
-    editor.verzeichnisGefunden = false;
-    editor.entfernoptionenOffen = false;
-    editor.listeErneuern = false;
-    editor.eingetippt = false;
+    zustand.zielplatz = (nummer && *nummer >= 1 && *nummer <= AnzahlStartsoftware)
+                            ? *nummer
+                            : platz(std::int64_t{groesse} - 1);
+    zustand.verzeichnisGefunden = false;
+    zustand.entfernoptionenOffen = false;
+    zustand.listeErneuern = false;
+    zustand.eingetippt = false;
 }
 
-void zeigeStartsoftware(const TSetup& setup, TLaufzustand& zustand, Editorzustand& editor,
+void zeigeStartsoftware(const TSetup& setup, TLaufzustand& lauf, Editorzustand& zustand,
                         Editorfelder& felder)
 {
     const auto v = base::alsZahl(felder.aufrufComboBox1.text);
-    const std::int64_t eintraege = zustand.Eintragsnummer;
+    const std::int64_t eintraege = lauf.Eintragsnummer;
     std::int64_t ziel = 0;
     if (v && *v >= 1 && *v <= AnzahlStartsoftware && *v <= eintraege + 1) {
-        if (editor.listeErneuern) {
+        if (zustand.listeErneuern) {
             // Nach einer Entfernung: zum ersten freien Platz, Liste neu.
             ziel = eintraege;
-            editor.listeErneuern = false;
-            felder.aufrufComboBox1.liste = nummern(zustand.Eintragsnummer);
-            zustand.Eintragsnummer = begrenzt(eintraege - 1);
+            zustand.listeErneuern = false;
+            felder.aufrufComboBox1.liste = nummern(lauf.Eintragsnummer);
+            lauf.Eintragsnummer = begrenzt(eintraege - 1);
         } else {
             ziel = *v;
         }
@@ -133,24 +133,24 @@ void zeigeStartsoftware(const TSetup& setup, TLaufzustand& zustand, Editorzustan
     } else {
         ziel = eintraege < AnzahlStartsoftware ? eintraege + 1 : eintraege;
     }
-    editor.zielplatz = platz(ziel);
-    zeigePlatz(setup, editor.zielplatz, felder);
+    zustand.zielplatz = platz(ziel);
+    zeigePlatz(setup, zustand.zielplatz, felder);
 }
 
-void nummerGetippt(Editorzustand& editor)
+void nummerGetippt(Editorzustand& zustand)
 {
-    base::zeigeMeldung(std::string("Bitte wählen Sie aus der Box aus."_cp));
-    editor.eingetippt = true;
+    base::zeigeMeldung(std::string(base::MeldungAusDerBox));
+    zustand.eingetippt = true;
 }
 
-void aufrufGeaendert(const TSetup& setup, TLaufzustand& zustand, Editorzustand& editor,
-                     Editorfelder& felder)
+void platzGeaendert(const TSetup& setup, TLaufzustand& lauf, Editorzustand& zustand,
+                    Editorfelder& felder)
 {
-    if (editor.eingetippt) {
+    if (zustand.eingetippt) {
         felder.aufrufComboBox1.text.clear();
-        editor.eingetippt = false;
+        zustand.eingetippt = false;
     }
-    zeigeStartsoftware(setup, zustand, editor, felder);
+    zeigeStartsoftware(setup, lauf, zustand, felder);
 }
 
 base::Dateiauswahl dateiauswahl()
@@ -167,7 +167,7 @@ void durchsuche(Editorfelder& felder)
         felder.Edit1 = std::move(*pfad);
 }
 
-bool speichere(TSetup& setup, Editorzustand& editor, Editorfelder& felder)
+bool speichere(TSetup& setup, Editorzustand& zustand, Editorfelder& felder)
 {
     bool zuLang = false;
     if (felder.Edit2.size() > Hoechstlaenge || felder.Edit3.size() > Hoechstlaenge) {
@@ -182,14 +182,14 @@ bool speichere(TSetup& setup, Editorzustand& editor, Editorfelder& felder)
     if (felder.Edit1.empty())
         felder.Edit1 = settings::KeinPfad;
 
-    if (!launch::pruefePfad(felder.Edit1, editor.verzeichnisGefunden)) {
+    if (!launch::pruefePfad(felder.Edit1, zustand.verzeichnisGefunden)) {
         base::zeigeMeldung(std::string(launch::MeldungDateiFehlt));
         return false;
     }
-    if (!editor.verzeichnisGefunden || zuLang)
+    if (!zustand.verzeichnisGefunden || zuLang)
         return false;
 
-    auto& eintrag = setup.Startsoftware[platz(editor.zielplatz)];
+    auto& eintrag = setup.Startsoftware[platz(zustand.zielplatz)];
     eintrag.Pfad = felder.Edit1;
     eintrag.Verzeichnis = launch::ermittleVerzeichnis(felder.Edit1).verzeichnis;
     // Der erste freie Platz vor dem Speichern ist jetzt besetzt: ein Zugangsprogramm mehr.
@@ -201,41 +201,42 @@ bool speichere(TSetup& setup, Editorzustand& editor, Editorfelder& felder)
     return true;
 }
 
-void oeffneTafel(const TSetup& setup, Editorzustand& editor, Tafel& tafel)
+void oeffneEntfernoptionen(const TSetup& setup, Editorzustand& zustand, Tafel& tafel)
 {
-    base::oeffneKlappe(settings::an(setup.Animation), Hoehen, editor.entfernoptionenOffen, tafel);
+    base::oeffneKlappe(settings::an(setup.Animation), Hoehen, zustand.entfernoptionenOffen, tafel);
 }
 
-void schliesseTafel(const TSetup& setup, Editorzustand& editor, Tafel& tafel)
+void schliesseEntfernoptionen(const TSetup& setup, Editorzustand& zustand, Tafel& tafel)
 {
-    base::schliesseKlappe(settings::an(setup.Animation), Hoehen, editor.entfernoptionenOffen,
+    base::schliesseKlappe(settings::an(setup.Animation), Hoehen, zustand.entfernoptionenOffen,
                           tafel);
 }
 
-void tafelSchritt(Editorzustand& editor, Tafel& tafel)
+void animationsSchritt(Editorzustand& zustand, Tafel& tafel)
 {
-    base::klappSchritt(Hoehen, editor.entfernoptionenOffen, tafel);
+    base::klappSchritt(Hoehen, zustand.entfernoptionenOffen, tafel);
 }
 
-void entfernoptionen(const TSetup& setup, Editorzustand& editor, Editorfelder& felder, Tafel& tafel)
+void entfernoptionen(const TSetup& setup, Editorzustand& zustand, Editorfelder& felder,
+                     Tafel& tafel)
 {
     if (setup.Groesse <= 2) {
-        base::zeigeMeldung(std::string("Es ist noch kein Eintrag vorhanden."));
+        base::zeigeMeldung(std::string(base::MeldungKeinEintrag));
         return;
     }
     felder.entfernComboBox2 = entfernbox(setup);
-    if (editor.entfernoptionenOffen)
-        schliesseTafel(setup, editor, tafel);
+    if (zustand.entfernoptionenOffen)
+        schliesseEntfernoptionen(setup, zustand, tafel);
     else
-        oeffneTafel(setup, editor, tafel);
+        oeffneEntfernoptionen(setup, zustand, tafel);
 }
 
-void entfernGeaendert(Editorzustand& editor, Editorfelder& felder)
+void entfernnummerGeaendert(Editorzustand& zustand, Editorfelder& felder)
 {
     std::string& text = felder.entfernComboBox2.text;
-    if (editor.eingetippt) {
+    if (zustand.eingetippt) {
         text.clear();
-        editor.eingetippt = false;
+        zustand.eingetippt = false;
     }
     if (text.empty())
         return;
@@ -247,7 +248,7 @@ void entfernGeaendert(Editorzustand& editor, Editorfelder& felder)
     }
 }
 
-Entfernergebnis entferne(TSetup& setup, TLaufzustand& zustand, Editorzustand& editor,
+Entfernergebnis entferne(TSetup& setup, TLaufzustand& lauf, Editorzustand& zustand,
                          Editorfelder& felder)
 {
     const auto v = base::alsZahl(felder.entfernComboBox2.text);
@@ -255,12 +256,11 @@ Entfernergebnis entferne(TSetup& setup, TLaufzustand& zustand, Editorzustand& ed
         base::zeigeMeldung(std::string("Ungültige Auswahl."_cp));
     } else {
         setup.Startsoftware[*v] = settings::leereStartsoftware();
-        if (*v == zustand.Eintragsnummer &&
-            setup.Groesse > std::numeric_limits<std::int32_t>::min())
+        if (*v == lauf.Eintragsnummer && setup.Groesse > std::numeric_limits<std::int32_t>::min())
             --setup.Groesse;
         rueckeStartsoftwareAuf(setup);
-        editor.listeErneuern = true;
-        zeigeStartsoftware(setup, zustand, editor, felder);
+        zustand.listeErneuern = true;
+        zeigeStartsoftware(setup, lauf, zustand, felder);
     }
     Entfernergebnis ergebnis;
     if (setup.Groesse > 2)

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/dateidialog.h"
+#include "base/editor.h"
 #include "base/klappe.h"
 #include "base/texte.h"
 #include "settings/setup.h"
@@ -25,14 +26,7 @@ inline constexpr std::string_view VorgabeBezeichnung = "Startsoftware";
 inline constexpr std::string_view VorgabeAnmerkung = "von 00.00 bis 24.00 Uhr";
 inline constexpr std::size_t Hoechstlaenge = 100;
 
-// Was das Fenster sich merkt, aber nie speichert.
-struct Editorzustand {
-    int zielplatz = 1;
-    bool verzeichnisGefunden = false;
-    bool entfernoptionenOffen = false;
-    bool listeErneuern = false;
-    bool eingetippt = false; // eine Flagge fuer beide Nummernboxen
-};
+using base::Editorzustand;
 
 struct Nummernbox {
     std::string text;
@@ -56,22 +50,22 @@ using Tafel = base::Klapplage;
 
 // Menue "   &Telefongesellschafen". zeigeEditor zeigt den Editor (FormShow laeuft darin)
 // und verbirgt das Hauptfenster; die Felder stehen dann schon im Fenster.
-void oeffneEditor(settings::TSetup& setup, settings::TLaufzustand& zustand, Editorfelder& felder,
+void oeffneEditor(settings::TSetup& setup, settings::TLaufzustand& lauf, Editorfelder& felder,
                   const std::function<void()>& zeigeEditor);
 
 // FormShow: Tafel zu, Ziel aus der Nummernbox, Flaggen geloescht. Timer1 laeuft weiter.
-void beimZeigen(Editorzustand& editor, Tafel& tafel, const std::string& aufrufText,
+void beimZeigen(Editorzustand& zustand, Tafel& tafel, const std::string& aufrufText,
                 std::int32_t groesse);
 
 // Zeigt den gewaehlten Platz in den drei Feldern.
-void zeigeStartsoftware(const settings::TSetup& setup, settings::TLaufzustand& zustand,
-                        Editorzustand& editor, Editorfelder& felder);
+void zeigeStartsoftware(const settings::TSetup& setup, settings::TLaufzustand& lauf,
+                        Editorzustand& zustand, Editorfelder& felder);
 
 // Getippte Taste in einer der beiden Nummernboxen.
-void nummerGetippt(Editorzustand& editor);
+void nummerGetippt(Editorzustand& zustand);
 // aufrufComboBox1Change
-void aufrufGeaendert(const settings::TSetup& setup, settings::TLaufzustand& zustand,
-                     Editorzustand& editor, Editorfelder& felder);
+void platzGeaendert(const settings::TSetup& setup, settings::TLaufzustand& lauf,
+                    Editorzustand& zustand, Editorfelder& felder);
 
 // Die Angaben des Datei-Oeffnen-Dialogs.
 base::Dateiauswahl dateiauswahl();
@@ -80,27 +74,27 @@ void durchsuche(Editorfelder& felder);
 
 // "&Speichern". true: der Platz ist gesetzt; setup.cfg schreiben, dann geht der Editor und das
 // Hauptfenster kommt.
-bool speichere(settings::TSetup& setup, Editorzustand& editor, Editorfelder& felder);
+bool speichere(settings::TSetup& setup, Editorzustand& zustand, Editorfelder& felder);
 
 // Tafel oeffnen und schliessen, sofort oder ueber Timer1.
-void oeffneTafel(const settings::TSetup& setup, Editorzustand& editor, Tafel& tafel);
-void schliesseTafel(const settings::TSetup& setup, Editorzustand& editor, Tafel& tafel);
+void oeffneEntfernoptionen(const settings::TSetup& setup, Editorzustand& zustand, Tafel& tafel);
+void schliesseEntfernoptionen(const settings::TSetup& setup, Editorzustand& zustand, Tafel& tafel);
 // Timer1Timer; liest nur die Flagge, nicht Animation.
-void tafelSchritt(Editorzustand& editor, Tafel& tafel);
+void animationsSchritt(Editorzustand& zustand, Tafel& tafel);
 
 // "&Entfernoptionen": Liste neu, Tafel auf oder zu.
-void entfernoptionen(const settings::TSetup& setup, Editorzustand& editor, Editorfelder& felder,
+void entfernoptionen(const settings::TSetup& setup, Editorzustand& zustand, Editorfelder& felder,
                      Tafel& tafel);
 // entfernComboBox2Change; ein Text ohne Zahl wirft base::Plattformfehler und bleibt stehen.
-void entfernGeaendert(Editorzustand& editor, Editorfelder& felder);
+void entfernnummerGeaendert(Editorzustand& zustand, Editorfelder& felder);
 // "en&tfernen" (Button3Click): setup.cfg wird in jedem Fall geschrieben, danach bekommt die
 // Entfernbox ihre neue Liste (leerer Text), wenn es noch Eintraege gibt.
 struct Entfernergebnis {
     bool schreiben = true;
     std::optional<Nummernbox> entfernbox;
 };
-Entfernergebnis entferne(settings::TSetup& setup, settings::TLaufzustand& zustand,
-                         Editorzustand& editor, Editorfelder& felder);
+Entfernergebnis entferne(settings::TSetup& setup, settings::TLaufzustand& lauf,
+                         Editorzustand& zustand, Editorfelder& felder);
 // Schliesst die Luecke nach einer Entfernung und berichtigt Groesse.
 void rueckeStartsoftwareAuf(settings::TSetup& setup);
 

@@ -60,7 +60,7 @@ struct Editor {
     {
         lauf.Eintragsnummer = setup.Aufrufnummer - 1;
         platztext = std::to_string(setup.Aufrufnummer);
-        zeigeSchritt(setup, zustand, platztext, {});
+        beimZeigen(setup, zustand, platztext, {});
     }
     void uebernimm(const Eintragsanzeige& anzeige)
     {
@@ -82,10 +82,7 @@ struct Editor {
             uebernimm(*ergebnis.anzeige);
         return ergebnis;
     }
-    void waehle(const std::string& text)
-    {
-        uebernimm(platzboxGeaendert(setup, lauf, zustand, text));
-    }
+    void waehle(const std::string& text) { uebernimm(platzGeaendert(setup, lauf, zustand, text)); }
 
     TSetup setup;
     TLaufzustand lauf;
@@ -269,7 +266,7 @@ TEST(ProgrammeAnzeige, ZeigeSchrittNimmtPlatzAusDerBox)
 {
     TSetup setup = liste({"A", "B", "C"});
     Editorzustand zustand{7, true, true, true, true};
-    const Gruppenlage lage = zeigeSchritt(setup, zustand, "2", {HoeheOffen, true, true});
+    const Gruppenlage lage = beimZeigen(setup, zustand, "2", {HoeheOffen, true, true});
     EXPECT_EQ(zustand.zielplatz, 2);
     EXPECT_FALSE(zustand.verzeichnisGefunden || zustand.entfernoptionenOffen ||
                  zustand.listeErneuern || zustand.eingetippt);
@@ -277,15 +274,15 @@ TEST(ProgrammeAnzeige, ZeigeSchrittNimmtPlatzAusDerBox)
     EXPECT_EQ(lage, (Gruppenlage{HoeheZu, false, true}));
 
     for (const char* text : {"", "0", "12", "x"}) {
-        zeigeSchritt(setup, zustand, text, {});
+        beimZeigen(setup, zustand, text, {});
         EXPECT_EQ(zustand.zielplatz, 4) << text;
     }
     setup.Aufrufnummer = 10;
-    zeigeSchritt(setup, zustand, "", {});
+    beimZeigen(setup, zustand, "", {});
     EXPECT_EQ(zustand.zielplatz, 9);
     // Von Hand verdorbene Datei: nie ein Platz ausserhalb 1..9.
     setup.Aufrufnummer = 0;
-    zeigeSchritt(setup, zustand, "", {});
+    beimZeigen(setup, zustand, "", {});
     EXPECT_EQ(zustand.zielplatz, 1);
 }
 
@@ -298,7 +295,7 @@ TEST(ProgrammeNummernbox, GetippteTasteLeertDieBox)
             setup.Programme[k] = {programmname(k), "D", "1"};
         setup.Aufrufnummer = anzahl + 1;
         Editor editor(setup);
-        tasteInNummernbox(editor.zustand);
+        nummerGetippt(editor.zustand);
         EXPECT_EQ(meldungen.nimm(), Liste{"Bitte wählen Sie aus der Box aus."});
         // Die Taste landet in der Box; die Aenderung danach leert sie.
         editor.waehle(editor.platztext + "7");
@@ -317,18 +314,18 @@ TEST(ProgrammeNummernbox, Entfernbox)
         {"5", "5"}, {"1", "1"}, {"9", "9"}, {"0", ""}, {"10", ""}, {"x", ""}, {"", ""},
     };
     for (const auto& [text, danach] : faelle)
-        EXPECT_EQ(entfernboxGeaendert(zustand, text), danach) << text;
+        EXPECT_EQ(entfernnummerGeaendert(zustand, text), danach) << text;
 
     Meldungsrekorder meldungen;
-    tasteInNummernbox(zustand);
+    nummerGetippt(zustand);
     EXPECT_EQ(meldungen.nimm(), Liste{"Bitte wählen Sie aus der Box aus."});
-    EXPECT_EQ(entfernboxGeaendert(zustand, "5"), "");
+    EXPECT_EQ(entfernnummerGeaendert(zustand, "5"), "");
     EXPECT_FALSE(zustand.eingetippt);
     // Enter aendert nichts: das Flag leert dann auch die naechste Auswahl.
-    tasteInNummernbox(zustand);
+    nummerGetippt(zustand);
     meldungen.nimm();
-    EXPECT_EQ(entfernboxGeaendert(zustand, "3"), "");
-    EXPECT_EQ(entfernboxGeaendert(zustand, "3"), "3");
+    EXPECT_EQ(entfernnummerGeaendert(zustand, "3"), "");
+    EXPECT_EQ(entfernnummerGeaendert(zustand, "3"), "3");
 }
 
 TEST_F(ProgrammeLogik, Vorgaben)
@@ -382,8 +379,7 @@ TEST_F(ProgrammeLogik, OeffnenLiestDieDatei)
     setup.Aufrufnummer = 3;
 
     std::vector<Eintragsanzeige> gezeigt;
-    const auto platzliste =
-        oeffneProgrammliste(setup, lauf, [&](const auto& a) { gezeigt.push_back(a); });
+    const auto platzliste = oeffneEditor(setup, lauf, [&](const auto& a) { gezeigt.push_back(a); });
     ASSERT_EQ(gezeigt.size(), 1u);
     EXPECT_EQ(base::utf8AusCp1252(gezeigt[0].pfad), Platzhalter);
     EXPECT_EQ(gezeigt[0].anzahl, "1");
@@ -406,7 +402,7 @@ TEST_F(ProgrammeLogik, OeffnenVollerListe)
     std::vector<std::string> ablauf;
     meldungen.waehrendMeldung = [&](const std::string& text) { ablauf.push_back(text); };
     Eintragsanzeige gezeigt;
-    const auto platzliste = oeffneProgrammliste(setup, lauf, [&](const auto& a) {
+    const auto platzliste = oeffneEditor(setup, lauf, [&](const auto& a) {
         ablauf.push_back("gezeigt");
         gezeigt = a;
     });
@@ -421,7 +417,7 @@ TEST_F(ProgrammeLogik, OeffnenVollerListe)
 
     // Speichern in Platz 9 bringt die Aufrufnummer zurueck auf 10.
     Editorzustand zustand;
-    zeigeSchritt(setup, zustand, "9", {});
+    beimZeigen(setup, zustand, "9", {});
     ASSERT_TRUE(speichereProgramm(setup, zustand, programm, "1").gespeichert);
     EXPECT_EQ(setup.Programme[9].Pfad, programm);
     EXPECT_EQ(setup.Aufrufnummer, 10);
@@ -567,7 +563,7 @@ TEST(ProgrammeGruppe, AnimationOeffnetIn18UndSchliesstIn17Ticks)
     Editorzustand zustand;
     Gruppenlage lage{HoeheZu};
 
-    auto wechsel = schalteEntfernoptionen(setup, zustand, lage);
+    auto wechsel = entfernoptionen(setup, zustand, lage);
     EXPECT_EQ(wechsel.entfernliste, (Liste{"2", "1"}));
     lage = wechsel.lage;
     EXPECT_EQ(lage, (Gruppenlage{HoeheZu, false, true}));
@@ -579,7 +575,7 @@ TEST(ProgrammeGruppe, AnimationOeffnetIn18UndSchliesstIn17Ticks)
             EXPECT_FALSE(lage.gruppeSichtbar) << ticks;
             // Ein Klick waehrend der Animation aendert nichts.
             if (ticks == 5) {
-                EXPECT_EQ(schalteEntfernoptionen(setup, zustand, lage).lage, lage);
+                EXPECT_EQ(entfernoptionen(setup, zustand, lage).lage, lage);
                 EXPECT_EQ(schliesseEntfernoptionen(setup, zustand, lage), lage);
             }
         }
@@ -588,7 +584,7 @@ TEST(ProgrammeGruppe, AnimationOeffnetIn18UndSchliesstIn17Ticks)
     EXPECT_EQ(lage, (Gruppenlage{HoeheOffen, true, false}));
     EXPECT_TRUE(zustand.entfernoptionenOffen);
 
-    lage = schalteEntfernoptionen(setup, zustand, lage).lage;
+    lage = entfernoptionen(setup, zustand, lage).lage;
     EXPECT_EQ(lage, (Gruppenlage{HoeheOffen, false, true}));
     ticks = 0;
     while (lage.timerAn && ticks < 100) {
@@ -605,7 +601,7 @@ TEST(ProgrammeGruppe, OhneAnimationSofort)
     Meldungsrekorder meldungen;
     TSetup setup = liste({"A"});
     Editorzustand zustand;
-    auto lage = schalteEntfernoptionen(setup, zustand, {}).lage;
+    auto lage = entfernoptionen(setup, zustand, {}).lage;
     EXPECT_EQ(lage, (Gruppenlage{HoeheOffen, true, false}));
     EXPECT_TRUE(zustand.entfernoptionenOffen);
     lage = schliesseEntfernoptionen(setup, zustand, lage);
@@ -614,7 +610,7 @@ TEST(ProgrammeGruppe, OhneAnimationSofort)
 
     // Ohne Eintrag bleibt die Gruppe, wie sie ist.
     setup = liste({});
-    const auto wechsel = schalteEntfernoptionen(setup, zustand, lage);
+    const auto wechsel = entfernoptionen(setup, zustand, lage);
     EXPECT_EQ(meldungen.nimm(), Liste{"Es ist noch kein Eintrag vorhanden."});
     EXPECT_FALSE(wechsel.entfernliste);
     EXPECT_EQ(wechsel.lage, lage);

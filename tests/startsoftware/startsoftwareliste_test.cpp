@@ -189,7 +189,7 @@ TEST_F(StartsoftwareLogik, GetippteTasteFaelltAufDenLetztenBelegtenPlatzZurueck)
     nummerGetippt(editor);
     EXPECT_EQ(meldungen.nimm(), Liste{Tippen});
     felder.aufrufComboBox1.text = "3x"; // die Taste hat den Text geaendert
-    aufrufGeaendert(setup, zustand, editor, felder);
+    platzGeaendert(setup, zustand, editor, felder);
     EXPECT_FALSE(editor.eingetippt);
     EXPECT_EQ(felder.aufrufComboBox1.text, "2");
     EXPECT_EQ(editor.zielplatz, 2);
@@ -197,7 +197,7 @@ TEST_F(StartsoftwareLogik, GetippteTasteFaelltAufDenLetztenBelegtenPlatzZurueck)
 
     // Ohne Taste waehlt eine Aenderung direkt.
     felder.aufrufComboBox1.text = "1";
-    aufrufGeaendert(setup, zustand, editor, felder);
+    platzGeaendert(setup, zustand, editor, felder);
     EXPECT_EQ(editor.zielplatz, 1);
 }
 
@@ -221,7 +221,7 @@ TEST_F(StartsoftwareLogik, SpeichernLegtDenPlatzAn)
     // Wieder geoeffnet: "leer" erscheint als Vorgabe und wird so gespeichert.
     oeffne();
     felder.aufrufComboBox1.text = "2";
-    aufrufGeaendert(setup, zustand, editor, felder);
+    platzGeaendert(setup, zustand, editor, felder);
     EXPECT_EQ(felder.Edit3, "von 00.00 bis 24.00 Uhr");
     felder.Edit2 = "";
     ASSERT_TRUE(speichere(setup, editor, felder));
@@ -245,7 +245,7 @@ TEST_F(StartsoftwareLogik, GroesseWaechstNurBeimErstenFreienPlatz)
         oeffne();
         meldungen.nimm();
         felder.aufrufComboBox1.text = fall.platz;
-        aufrufGeaendert(setup, zustand, editor, felder);
+        platzGeaendert(setup, zustand, editor, felder);
         felder.Edit1 = datei("x.sh");
         ASSERT_TRUE(speichere(setup, editor, felder));
         EXPECT_EQ(setup.Groesse, fall.groesse);
@@ -360,7 +360,7 @@ TEST_F(StartsoftwareLogik, TafelOeffnetIn13TickUndSchliesstIn12)
     std::vector<int> hoehen;
     while (tafel.timerAn && hoehen.size() < 50) {
         EXPECT_FALSE(tafel.gruppeSichtbar);
-        tafelSchritt(editor, tafel);
+        animationsSchritt(editor, tafel);
         hoehen.push_back(tafel.hoehe);
     }
     EXPECT_EQ(hoehen.size(), 13u);
@@ -376,7 +376,7 @@ TEST_F(StartsoftwareLogik, TafelOeffnetIn13TickUndSchliesstIn12)
     EXPECT_FALSE(tafel.gruppeSichtbar);
     int ticks = 0;
     while (tafel.timerAn && ticks < 50) {
-        tafelSchritt(editor, tafel);
+        animationsSchritt(editor, tafel);
         ++ticks;
     }
     EXPECT_EQ(ticks, 12);
@@ -393,7 +393,7 @@ TEST_F(StartsoftwareLogik, TafelOhneAnimationSofortUndOhneEintragGarNicht)
     EXPECT_EQ(tafel.hoehe, 280);
     EXPECT_TRUE(tafel.gruppeSichtbar);
     EXPECT_FALSE(tafel.timerAn);
-    schliesseTafel(setup, editor, tafel);
+    schliesseEntfernoptionen(setup, editor, tafel);
     EXPECT_EQ(tafel.hoehe, 220);
     EXPECT_FALSE(tafel.gruppeSichtbar || editor.entfernoptionenOffen);
 
@@ -417,14 +417,14 @@ TEST_F(StartsoftwareLogik, EntfernboxPrueftDieNummer)
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.text);
         felder.entfernComboBox2.text = fall.text;
-        entfernGeaendert(editor, felder);
+        entfernnummerGeaendert(editor, felder);
         EXPECT_EQ(felder.entfernComboBox2.text, fall.bleibt ? fall.text : "");
         EXPECT_EQ(meldungen.nimm(), fall.bleibt ? Liste{} : Liste{GibtEsNicht});
     }
 
     felder.entfernComboBox2.text = "x";
     try {
-        entfernGeaendert(editor, felder);
+        entfernnummerGeaendert(editor, felder);
         ADD_FAILURE() << "kein Fehler";
     } catch (const base::Plattformfehler& fehler) {
         EXPECT_EQ(base::utf8AusCp1252(fehler.text()), "'x' ist kein gültiger Integerwert");
@@ -434,7 +434,7 @@ TEST_F(StartsoftwareLogik, EntfernboxPrueftDieNummer)
     // Nach einer Taste leert die Aenderung die Box, ohne zu pruefen.
     editor.eingetippt = true;
     felder.entfernComboBox2.text = "x";
-    entfernGeaendert(editor, felder);
+    entfernnummerGeaendert(editor, felder);
     EXPECT_EQ(felder.entfernComboBox2.text, "");
     EXPECT_FALSE(editor.eingetippt);
 }
@@ -523,7 +523,7 @@ TEST_F(StartsoftwareLogik, VerdorbeneGroesseBleibtInDenPlaetzen)
         meldungen.nimm();
         EXPECT_LE(felder.aufrufComboBox1.liste.size(), 3u);
         felder.aufrufComboBox1.text = "";
-        aufrufGeaendert(setup, zustand, editor, felder);
+        platzGeaendert(setup, zustand, editor, felder);
         EXPECT_GE(editor.zielplatz, 1);
         EXPECT_LE(editor.zielplatz, 3);
         felder.Edit1 = datei("g.sh");
