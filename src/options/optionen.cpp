@@ -196,6 +196,7 @@ void TOptionen::Button2Click()
 {
     options::speichereOptionen(setup_, CheckBox1->haken(), CheckBox2->haken(), CheckBox3->haken(),
                                CheckBox4->haken());
+    settings::schreibsetup(setup_);
     navigation_.zumHauptfenster();
 }
 
@@ -286,6 +287,7 @@ void TOptionen::Button13Click()
     unterteil_.standardAktiv = true;
     anwenden();
     options::uebernehmeBeschriftung(setup_, Edit1->text(), Edit2->text());
+    settings::schreibsetup(setup_);
     Button14Click();
 }
 
@@ -324,6 +326,8 @@ void TOptionen::Button18Click()
             Edit7->setzeText(felder.parameter);
             base::zeigeMeldung(meldung);
         });
+    if (ergebnis.gespeichert)
+        settings::schreibsetup(setup_);
     Edit6->setzeText(ergebnis.felder.programm);
     Edit7->setzeText(ergebnis.felder.parameter);
 }

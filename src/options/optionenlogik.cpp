@@ -40,7 +40,6 @@ void speichereOptionen(TSetup& setup, bool animation, bool schliessen, bool zahl
     setup.Schliessen = schalterText(schliessen);
     setup.Zahlsichtbar = schalterText(zahlsichtbar);
     setup.DFUE = schalterText(dfue);
-    settings::schreibsetup(setup);
 }
 
 std::string_view animationsbeschriftung(bool haken)
@@ -162,7 +161,6 @@ void uebernehmeBeschriftung(TSetup& setup, const std::string& bezeichnung,
     setup.Normalcaption = bezeichnung;
     setup.Normalkommentar =
         (anmerkung == KeinKommentar || anmerkung.empty()) ? std::string(settings::Leer) : anmerkung;
-    settings::schreibsetup(setup);
 }
 
 void oeffneDfue(Unterteil& unterteil)
@@ -203,7 +201,6 @@ Dfueergebnis uebernehmeDfue(TSetup& setup, Optionenzustand& zustand, Dfuefelder 
     setup.Normalexplorerordner = *verzeichnis;
     setup.Normalexparameter = felder.parameter;
     melde(felder, std::string(MeldungDfueUebernommen));
-    settings::schreibsetup(setup);
     return {felder, true};
 }
 
@@ -273,7 +270,6 @@ void setzeStandardwerte(TSetup& setup)
     setup.DFUE = standard.DFUE;
     setup.Normalcaption = standard.Normalcaption;
     setup.Normalkommentar = standard.Normalkommentar;
-    settings::schreibsetup(setup);
 }
 
 } // namespace options

@@ -97,7 +97,8 @@ inline constexpr std::string_view MeldungStandard =
 Optionenanzeige oeffneOptionen(const settings::TSetup& setup, Optionenzustand& zustand,
                                Unterteil& unterteil);
 
-// "&Speichern": die vier Schalter setzen und setup.cfg schreiben.
+// "&Speichern": die vier Schalter setzen. Wie ueberall entscheidet die Logik, das Fenster
+// schreibt setup.cfg.
 void speichereOptionen(settings::TSetup& setup, bool animation, bool schliessen, bool zahlsichtbar,
                        bool dfue);
 
@@ -121,7 +122,7 @@ void animationsSchritt(Optionenzustand& zustand, Unterteil& unterteil);
 
 // Vor "&Übernehmen": false mit Meldung, wenn ein Feld laenger ist, als die Datei es haelt.
 bool beschriftungPasst(const std::string& bezeichnung, const std::string& anmerkung);
-// "&Übernehmen" der Beschriftungsgruppe: setzt Beschriftung und Anmerkung, schreibt setup.cfg.
+// "&Übernehmen" der Beschriftungsgruppe: setzt Beschriftung und Anmerkung.
 void uebernehmeBeschriftung(settings::TSetup& setup, const std::string& bezeichnung,
                             const std::string& anmerkung);
 
@@ -134,7 +135,7 @@ using Dfuemelder = std::function<void(const Dfuefelder& felder, const std::strin
 
 struct Dfueergebnis {
     Dfuefelder felder;        // was Edit6 und Edit7 danach zeigen
-    bool gespeichert = false; // Programm, Verzeichnis und Parameter gesetzt und geschrieben
+    bool gespeichert = false; // Programm, Verzeichnis und Parameter gesetzt: schreiben
 };
 
 // "Überneh&men" nach dem Zurueckholen der Beschriftungsgruppe.
@@ -156,7 +157,7 @@ void setzePasswort(settings::TSetup& setup, const std::string& passwort);
 // "Übe&rnehmen" ohne Schliessen und Schreiben: ein leerer Text kommt mit Meldung.
 void uebernehmePasswort(settings::TSetup& setup, const std::string& bestaetigung);
 
-// "&OK" im Fenster "Standard": die sechs Felder auf die Werte der neuen Datei, dann schreiben.
+// "&OK" im Fenster "Standard": die sechs Felder auf die Werte der neuen Datei.
 void setzeStandardwerte(settings::TSetup& setup);
 
 } // namespace options

@@ -4,6 +4,7 @@
 #include "base/texte.h"
 #include "options/optionenlogik.h"
 #include "settings/setup.h"
+#include "settings/setupdatei.h"
 #include "ui/etikett.h"
 #include "ui/knopf.h"
 
@@ -27,6 +28,7 @@ void TStandard::Button1Click()
     navigation_.hakeAlleOptionen();
     // Scheitert das Schreiben, bleibt dieses Fenster offen und das Optionsfenster gesperrt.
     options::setzeStandardwerte(setup_);
+    settings::schreibsetup(setup_);
     base::zeigeMeldung(std::string(options::MeldungStandard));
     verlasse();
 }

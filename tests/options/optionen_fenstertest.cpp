@@ -465,6 +465,21 @@ TEST_F(OptionenFenster, StandardFragtErstUndSetztDannZurueck)
     EXPECT_EQ(s.Normalexplorer, "/opt/dfue.exe");
 }
 
+// Das Fenster schreibt nach "&OK" immer, auch wenn sich nichts aendert.
+TEST_F(OptionenFenster, StandardSchreibtAuchOhneAenderung)
+{
+    oeffne();
+    const TSetup vorher = datei();
+    Testverzeichnis::schreibe(verzeichnis.setupCfg(), "verdorben");
+    Optionen->Button3->click();
+    Standard->Button1->click();
+    meldungen.nimm();
+    EXPECT_NE(inhalt(), "verdorben");
+    TSetup nachher = datei();
+    nachher.AufrufnummerText = vorher.AufrufnummerText;
+    EXPECT_EQ(nachher, vorher);
+}
+
 TEST_F(OptionenFenster, ScheiterndesSchreibenLaesstDieFensterOffen)
 {
     oeffne();

@@ -74,6 +74,7 @@ TEST_F(OptionenLogik, NurTrueIstAnUndGeschriebenWirdTrueOderFalse)
 
     options::speichereOptionen(setup, anzeige.haken[0], anzeige.haken[1], anzeige.haken[2],
                                anzeige.haken[3]);
+    settings::schreibsetup(setup); // wie das Fenster
     const TSetup datei = gelesen();
     EXPECT_EQ(datei.Animation, "false");
     EXPECT_EQ(datei.Schliessen, "true");
@@ -105,6 +106,7 @@ TEST_F(OptionenLogik, BeschriftungUndAnmerkung)
     };
     for (const auto& fall : faelle) {
         options::uebernehmeBeschriftung(setup, fall.bezeichnung, fall.anmerkung);
+        settings::schreibsetup(setup); // wie das Fenster
         const TSetup datei = gelesen();
         EXPECT_EQ(datei.Normalcaption, fall.caption) << fall.anmerkung;
         EXPECT_EQ(datei.Normalkommentar, fall.kommentar) << fall.anmerkung;
@@ -159,6 +161,7 @@ TEST_F(OptionenDfue, BeideFelderLeerHoltDieAltenWerteUndSpeichertSieErneut)
     };
     EXPECT_EQ(gezeigt, erwartet);
     EXPECT_TRUE(ergebnis.gespeichert);
+    settings::schreibsetup(setup); // wie das Fenster
     const TSetup datei = gelesen();
     EXPECT_EQ(datei.Normalexplorer, programm);
     EXPECT_EQ(datei.Normalexplorerordner, verzeichnis.pfad().string());
@@ -174,6 +177,7 @@ TEST_F(OptionenDfue, PfadInAnfuehrungszeichenWirdOhneSieGeprueftUndGespeichert)
     EXPECT_EQ(gezeigt[0].felder.programm, programm);
     EXPECT_EQ(gezeigt[0].text, "Das neue Programm und der neue Parameter wurden übernommen");
     EXPECT_TRUE(zustand.verzeichnisGefunden);
+    settings::schreibsetup(setup); // wie das Fenster
     const TSetup datei = gelesen();
     EXPECT_EQ(datei.Normalexplorer, programm);
     EXPECT_EQ(datei.Normalexplorerordner, verzeichnis.pfad().string());
@@ -542,21 +546,17 @@ TEST_F(OptionenLogik, StandardwerteLassenPasswortDfueUndListenUnberuehrt)
     erwartet.Normalkommentar = "leer";
     options::setzeStandardwerte(setup);
     EXPECT_EQ(setup, erwartet);
+    settings::schreibsetup(setup); // wie das Fenster
     TSetup datei = gelesen();
     datei.AufrufnummerText = erwartet.AufrufnummerText;
     EXPECT_EQ(datei, erwartet);
 }
 
-TEST_F(OptionenLogik, StandardwerteSchreibenAuchOhneAenderung)
+TEST_F(OptionenLogik, StandardwerteOhneAenderungLassenDenRecordGleich)
 {
-    settings::TSetup vorher = setup;
-    Testverzeichnis::schreibe(verzeichnis.setupCfg(), "verdorben");
+    const settings::TSetup vorher = setup;
     options::setzeStandardwerte(setup);
     EXPECT_EQ(setup, vorher);
-    EXPECT_NE(Testverzeichnis::lies(verzeichnis.setupCfg()), "verdorben");
-    TSetup datei = gelesen();
-    datei.AufrufnummerText = vorher.AufrufnummerText;
-    EXPECT_EQ(datei, vorher);
 }
 
 } // namespace
