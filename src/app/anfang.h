@@ -12,18 +12,18 @@ class TAnfang : public ui::Fenster {
 public:
     explicit TAnfang(base::Navigation& navigation);
 
-    void Button1Click();
-    void Button2Click();
+    void beiHilfe();
+    void beiProgramm();
 
-    ui::Etikett* Label1;
-    ui::Etikett* Label2;
-    ui::Etikett* Label3;
-    ui::Etikett* Label4;
-    ui::Etikett* Label5;
-    ui::Etikett* Label6;
-    ui::Etikett* Label7;
-    ui::Knopf* Button1;
-    ui::Knopf* Button2;
+    ui::Etikett* willkommenEtikett;
+    ui::Etikett* zeile1;
+    ui::Etikett* zeile2;
+    ui::Etikett* zeile3;
+    ui::Etikett* zeile4;
+    ui::Etikett* zeile5;
+    ui::Etikett* grussEtikett;
+    ui::Knopf* hilfeKnopf;
+    ui::Knopf* programmKnopf;
 
 private:
     base::Navigation& navigation_;

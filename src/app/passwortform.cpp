@@ -9,36 +9,36 @@
 
 TPasswortform::TPasswortform(const settings::TSetup& setup, base::Navigation& navigation)
     : ui::Fenster("Passwort"_cp, 165, 118),
-      Label1(new ui::Etikett(flaeche(), "Passwort eingeben:", 8, 8)),
-      Edit1(new ui::Eingabe(flaeche(), "", 8, 30, 149, 21)),
-      Button1(new ui::Knopf(flaeche(), "&OK", 8, 58, 149, 25)),
-      Button2(new ui::Knopf(flaeche(), "Programm &beenden", 8, 88, 149, 25)), setup_(setup),
+      aufforderungEtikett(new ui::Etikett(flaeche(), "Passwort eingeben:", 8, 8)),
+      passwortFeld(new ui::Eingabe(flaeche(), "", 8, 30, 149, 21)),
+      okKnopf(new ui::Knopf(flaeche(), "&OK", 8, 58, 149, 25)),
+      beendenKnopf(new ui::Knopf(flaeche(), "Programm &beenden", 8, 88, 149, 25)), setup_(setup),
       navigation_(navigation)
 {
-    Label1->setzeSchrift(13, true, true);
-    Edit1->setzeMaskiert(true);
-    Edit1->beiTaste = [this](char taste) { Edit1KeyPress(taste); };
-    Button2->setzeAbbrechen(true);
-    Button1->beimKlick = [this] { Button1Click(); };
-    Button2->beimKlick = [this] { Button2Click(); };
+    aufforderungEtikett->setzeSchrift(13, true, true);
+    passwortFeld->setzeMaskiert(true);
+    passwortFeld->beiTaste = [this](char taste) { beiTasteImFeld(taste); };
+    beendenKnopf->setzeAbbrechen(true);
+    okKnopf->beimKlick = [this] { beiOk(); };
+    beendenKnopf->beimKlick = [this] { beiBeenden(); };
     beimZeigen = [this] { FormShow(); };
 }
 
 // Getippt wird sofort ins Feld.
 void TPasswortform::FormShow()
 {
-    Edit1->setFocus();
+    passwortFeld->setFocus();
 }
 
-void TPasswortform::Edit1KeyPress(char taste)
+void TPasswortform::beiTasteImFeld(char taste)
 {
     if (taste == '\r')
-        Button1->click();
+        okKnopf->click();
 }
 
-void TPasswortform::Button1Click()
+void TPasswortform::beiOk()
 {
-    switch (app::pruefeEingabe(Edit1->text(), setup_.Passwort, Fehlversuche)) {
+    switch (app::pruefeEingabe(passwortFeld->text(), setup_.Passwort, Fehlversuche)) {
     case app::Passwortergebnis::Richtig:
         navigation_.zumHauptfenster();
         break;
@@ -50,7 +50,7 @@ void TPasswortform::Button1Click()
     }
 }
 
-void TPasswortform::Button2Click()
+void TPasswortform::beiBeenden()
 {
     navigation_.beenden();
 }

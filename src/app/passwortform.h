@@ -17,14 +17,14 @@ public:
     TPasswortform(const settings::TSetup& setup, base::Navigation& navigation);
 
     void FormShow();
-    void Edit1KeyPress(char taste);
-    void Button1Click();
-    void Button2Click();
+    void beiTasteImFeld(char taste);
+    void beiOk();
+    void beiBeenden();
 
-    ui::Etikett* Label1;
-    ui::Eingabe* Edit1;
-    ui::Knopf* Button1;
-    ui::Knopf* Button2;
+    ui::Etikett* aufforderungEtikett;
+    ui::Eingabe* passwortFeld;
+    ui::Knopf* okKnopf;
+    ui::Knopf* beendenKnopf;
 
     // Falsche Eingaben dieses Laufs; wird nie zurueckgesetzt.
     std::int32_t Fehlversuche = 0;

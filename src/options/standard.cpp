@@ -9,21 +9,22 @@
 #include "ui/knopf.h"
 
 TStandard::TStandard(settings::TSetup& setup, base::Navigation& navigation)
-    : ui::Fenster("Standard", 200, 112), Label1(new ui::Etikett(flaeche(), "Warnung !!", 16, 8)),
-      Label2(new ui::Etikett(flaeche(), "Wollen Sie wirklich alles auf ", 16, 32)),
-      Label3(new ui::Etikett(flaeche(), "den Standardwert zurücksetzen?"_cp, 16, 48)),
-      Button1(new ui::Knopf(flaeche(), "&OK", 16, 76, 75, 25)),
-      Button2(new ui::Knopf(flaeche(), "A&bbrechen", 109, 76, 75, 25)), setup_(setup),
+    : ui::Fenster("Standard", 200, 112),
+      warnungEtikett(new ui::Etikett(flaeche(), "Warnung !!", 16, 8)),
+      frageZeile1(new ui::Etikett(flaeche(), "Wollen Sie wirklich alles auf ", 16, 32)),
+      frageZeile2(new ui::Etikett(flaeche(), "den Standardwert zurücksetzen?"_cp, 16, 48)),
+      okKnopf(new ui::Knopf(flaeche(), "&OK", 16, 76, 75, 25)),
+      abbrechenKnopf(new ui::Knopf(flaeche(), "A&bbrechen", 109, 76, 75, 25)), setup_(setup),
       navigation_(navigation)
 {
-    Label1->setzeUnterstrichen(true);
+    warnungEtikett->setzeUnterstrichen(true);
     // Esc verlaesst auch dieses Fenster, wie jedes andere.
-    Button2->setzeAbbrechen(true);
-    Button1->beimKlick = [this] { Button1Click(); };
-    Button2->beimKlick = [this] { Button2Click(); };
+    abbrechenKnopf->setzeAbbrechen(true);
+    okKnopf->beimKlick = [this] { beiOk(); };
+    abbrechenKnopf->beimKlick = [this] { beiAbbrechen(); };
 }
 
-void TStandard::Button1Click()
+void TStandard::beiOk()
 {
     navigation_.hakeAlleOptionen();
     // Scheitert das Schreiben, bleibt dieses Fenster offen und das Optionsfenster gesperrt.
@@ -33,7 +34,7 @@ void TStandard::Button1Click()
     verlasse();
 }
 
-void TStandard::Button2Click()
+void TStandard::beiAbbrechen()
 {
     verlasse();
 }

@@ -13,14 +13,14 @@ class TStandard : public ui::Fenster {
 public:
     TStandard(settings::TSetup& setup, base::Navigation& navigation);
 
-    void Button1Click();
-    void Button2Click();
+    void beiOk();
+    void beiAbbrechen();
 
-    ui::Etikett* Label1;
-    ui::Etikett* Label2;
-    ui::Etikett* Label3;
-    ui::Knopf* Button1;
-    ui::Knopf* Button2;
+    ui::Etikett* warnungEtikett;
+    ui::Etikett* frageZeile1;
+    ui::Etikett* frageZeile2;
+    ui::Knopf* okKnopf;
+    ui::Knopf* abbrechenKnopf;
 
 private:
     void verlasse();

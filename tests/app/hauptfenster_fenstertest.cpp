@@ -336,20 +336,20 @@ TEST_F(HauptfensterFenster, HinweisMitSeinenTextenFuehrtZumProgramm)
     EXPECT_FALSE(Form1->isVisible());
     EXPECT_EQ(Anfang->flaeche()->size(), QSize(272, 210));
     const std::vector<std::pair<ui::Etikett*, std::string>> texte = {
-        {Anfang->Label1, "Willkommen"},
-        {Anfang->Label2, "Sie benutzen dises Programm das erste mal?"},
-        {Anfang->Label3, "Dann empfehle ich Ihnen einen kurzen Blick"},
-        {Anfang->Label4, "in die Hilfe zu werfen, um einen groben Über-"},
-        {Anfang->Label5, "blick über die Fuktionen  und die Bedienung "},
-        {Anfang->Label6, "zu bekommen."},
-        {Anfang->Label7, "Viel Spaß beim surfen!"}};
+        {Anfang->willkommenEtikett, "Willkommen"},
+        {Anfang->zeile1, "Sie benutzen dises Programm das erste mal?"},
+        {Anfang->zeile2, "Dann empfehle ich Ihnen einen kurzen Blick"},
+        {Anfang->zeile3, "in die Hilfe zu werfen, um einen groben Über-"},
+        {Anfang->zeile4, "blick über die Fuktionen  und die Bedienung "},
+        {Anfang->zeile5, "zu bekommen."},
+        {Anfang->grussEtikett, "Viel Spaß beim surfen!"}};
     for (const auto& [etikett, text] : texte)
         EXPECT_EQ(base::utf8AusCp1252(etikett->text()), text);
-    EXPECT_TRUE(Anfang->Label1->font().bold());
-    EXPECT_TRUE(Anfang->Label1->font().underline());
-    EXPECT_EQ(Anfang->Label1->font().pixelSize(), 19);
-    EXPECT_EQ(Anfang->Button1->text(), "Zur &Hilfe");
-    EXPECT_EQ(Anfang->Button2->text(), "Zum &Programm");
+    EXPECT_TRUE(Anfang->willkommenEtikett->font().bold());
+    EXPECT_TRUE(Anfang->willkommenEtikett->font().underline());
+    EXPECT_EQ(Anfang->willkommenEtikett->font().pixelSize(), 19);
+    EXPECT_EQ(Anfang->hilfeKnopf->text(), "Zur &Hilfe");
+    EXPECT_EQ(Anfang->programmKnopf->text(), "Zum &Programm");
 
     druecke(Anfang, Qt::Key_Escape);
     EXPECT_FALSE(Anfang->isVisible());
@@ -360,7 +360,7 @@ TEST_F(HauptfensterFenster, HinweisMitSeinenTextenFuehrtZumProgramm)
 TEST_F(HauptfensterFenster, HinweisOeffnetDieHilfeOhneMerker)
 {
     starte();
-    Anfang->Button1->click();
+    Anfang->hilfeKnopf->click();
     EXPECT_FALSE(Anfang->isVisible());
     EXPECT_FALSE(Form1->isVisible());
     EXPECT_TRUE(Hilfe->isVisible());
@@ -380,31 +380,31 @@ protected:
     }
     void gibEin(const QString& text)
     {
-        Passwortform->Edit1->clear();
-        QTest::keyClicks(Passwortform->Edit1, text);
-        QTest::keyClick(Passwortform->Edit1, Qt::Key_Return);
+        Passwortform->passwortFeld->clear();
+        QTest::keyClicks(Passwortform->passwortFeld, text);
+        QTest::keyClick(Passwortform->passwortFeld, Qt::Key_Return);
     }
 };
 
 TEST_F(HauptfensterAbfrage, TexteUndMaskierteEingabe)
 {
     EXPECT_EQ(Passwortform->flaeche()->size(), QSize(165, 118));
-    EXPECT_EQ(Passwortform->Label1->text(), "Passwort eingeben:");
-    EXPECT_TRUE(Passwortform->Label1->font().bold());
-    EXPECT_TRUE(Passwortform->Label1->font().underline());
-    EXPECT_EQ(Passwortform->Label1->font().pixelSize(), 13);
-    EXPECT_EQ(Passwortform->Button1->text(), "&OK");
-    EXPECT_EQ(Passwortform->Button2->text(), "Programm &beenden");
-    EXPECT_TRUE(Passwortform->Edit1->text().empty());
-    QTest::keyClicks(Passwortform->Edit1, "abc");
-    EXPECT_EQ(Passwortform->Edit1->displayText(), "***");
+    EXPECT_EQ(Passwortform->aufforderungEtikett->text(), "Passwort eingeben:");
+    EXPECT_TRUE(Passwortform->aufforderungEtikett->font().bold());
+    EXPECT_TRUE(Passwortform->aufforderungEtikett->font().underline());
+    EXPECT_EQ(Passwortform->aufforderungEtikett->font().pixelSize(), 13);
+    EXPECT_EQ(Passwortform->okKnopf->text(), "&OK");
+    EXPECT_EQ(Passwortform->beendenKnopf->text(), "Programm &beenden");
+    EXPECT_TRUE(Passwortform->passwortFeld->text().empty());
+    QTest::keyClicks(Passwortform->passwortFeld, "abc");
+    EXPECT_EQ(Passwortform->passwortFeld->displayText(), "***");
 }
 
 TEST_F(HauptfensterAbfrage, ZweiFalschDannRichtigMitEnter)
 {
     gibEin("geheim");
     gibEin("Falsch");
-    EXPECT_EQ(Passwortform->Edit1->text(), "Falsch");
+    EXPECT_EQ(Passwortform->passwortFeld->text(), "Falsch");
     EXPECT_EQ(meldungen.nimm(),
               (std::vector<std::string>{"Das Passwort ist falsch!", "Das Passwort ist falsch!"}));
     EXPECT_TRUE(Passwortform->isVisible());

@@ -80,14 +80,14 @@ TEST_F(StartauftragFenster, ZugangWartetAufDasRichtigePasswort)
     lasseLaufen();
     EXPECT_TRUE(shell.starts.empty());
 
-    Passwortform->Edit1->setzeText("Falsch");
-    Passwortform->Button1->click();
+    Passwortform->passwortFeld->setzeText("Falsch");
+    Passwortform->okKnopf->click();
     EXPECT_EQ(meldungen.nimm(), std::vector<std::string>{"Das Passwort ist falsch!"});
     lasseLaufen();
     EXPECT_TRUE(shell.starts.empty());
 
-    Passwortform->Edit1->setzeText("Geheim");
-    Passwortform->Button1->click();
+    Passwortform->passwortFeld->setzeText("Geheim");
+    Passwortform->okKnopf->click();
     ASSERT_TRUE(warteBis([this] { return shell.starts.size() == 3; }));
     EXPECT_EQ(gestartet(shell),
               (std::vector<std::string>{"/opt/z2/z2", "/opt/eins/eins", "/opt/zwei/zwei"}));
@@ -114,7 +114,7 @@ TEST_F(StartauftragFenster, ErsterStartWartetAufDenHinweisUndEndetWieDerKlick)
     lasseLaufen();
     EXPECT_TRUE(meldungen.nimm().empty());
 
-    EXPECT_TRUE(beendetDasProgramm([] { Anfang->Button2->click(); }));
+    EXPECT_TRUE(beendetDasProgramm([] { Anfang->programmKnopf->click(); }));
     EXPECT_EQ(meldungen.nimm(),
               (std::vector<std::string>{
                   "Kann DFÜ-Netzwerk nicht starten. Falsche Angabe des aufzufufenden Programmes.",

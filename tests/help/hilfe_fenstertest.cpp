@@ -147,7 +147,7 @@ TEST_F(HilfeFenster, VomHinweisAufSeiteEinsUndZurueckZumHauptfenster)
 {
     starte();
     ASSERT_TRUE(Anfang->sichtbar());
-    klicke(Anfang->Button1);
+    klicke(Anfang->hilfeKnopf);
     pruefeSeite(1);
     // Escape klickt den Abbrechen-Knopf des Fensters.
     EXPECT_TRUE(Hilfe->Button1->istAbbrechen());

@@ -434,13 +434,13 @@ TEST_F(OptionenFenster, StandardFragtErstUndSetztDannZurueck)
     EXPECT_TRUE(Optionen->isVisible());
     EXPECT_FALSE(Optionen->isEnabled());
 
-    Standard->Button2->click();
+    Standard->abbrechenKnopf->click();
     EXPECT_FALSE(Standard->isVisible());
     EXPECT_TRUE(Optionen->isEnabled());
     EXPECT_EQ(inhalt(), vorher);
 
     Optionen->Button3->click();
-    Standard->Button1->click();
+    Standard->okKnopf->click();
     EXPECT_EQ(meldungen.nimm(),
               std::vector<std::string>{
                   "Alle Werte wurden auf den Starndardwert zurückgesetzt und gespeichert."});
@@ -472,7 +472,7 @@ TEST_F(OptionenFenster, StandardSchreibtAuchOhneAenderung)
     const TSetup vorher = datei();
     Testverzeichnis::schreibe(verzeichnis.setupCfg(), "verdorben");
     Optionen->Button3->click();
-    Standard->Button1->click();
+    Standard->okKnopf->click();
     meldungen.nimm();
     EXPECT_NE(inhalt(), "verdorben");
     TSetup nachher = datei();
@@ -489,11 +489,11 @@ TEST_F(OptionenFenster, ScheiterndesSchreibenLaesstDieFensterOffen)
     EXPECT_TRUE(Optionen->isVisible());
 
     Optionen->Button3->click();
-    Standard->Button1->click();
+    Standard->okKnopf->click();
     EXPECT_EQ(meldungen.nimm(), std::vector<std::string>{"Fehler: Datei nicht gefunden"});
     EXPECT_TRUE(Standard->isVisible());
     EXPECT_FALSE(Optionen->isEnabled());
-    Standard->Button2->click();
+    Standard->abbrechenKnopf->click();
     EXPECT_TRUE(Optionen->isEnabled());
 }
 
