@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -18,12 +19,17 @@ inline constexpr std::string_view KeineAufrufe = "0";
 inline constexpr std::string_view Wahr = "true";
 inline constexpr std::string_view Falsch = "false";
 
-inline bool an(std::string_view schalter) { return schalter == Wahr; }
-inline std::string schalterText(bool wert) { return std::string(wert ? Wahr : Falsch); }
+inline bool an(std::string_view schalter)
+{
+    return schalter == Wahr;
+}
+inline std::string schalterText(bool wert)
+{
+    return std::string(wert ? Wahr : Falsch);
+}
 
 // Plaetze zaehlen wie in der Datei ab 1.
-template <class Eintrag, std::size_t Anzahl>
-struct Plaetze {
+template <class Eintrag, std::size_t Anzahl> struct Plaetze {
     std::array<Eintrag, Anzahl> eintraege{};
     Eintrag& operator[](int platz) { return eintraege.at(static_cast<std::size_t>(platz - 1)); }
     const Eintrag& operator[](int platz) const
@@ -56,6 +62,15 @@ struct TProgrammEintrag {
 inline constexpr int AnzahlStartsoftware = 3;
 inline constexpr int AnzahlProgramme = 9;
 
+struct TSetup;
+
+// Der Record, wie lesesetup ihn zuletzt aus der Datei las: schreibsetup traegt nur, was davon
+// abweicht, auf die Datei, wie sie dann ist. Gehoert nicht zum Wert des Records.
+struct Dateistand {
+    std::shared_ptr<const TSetup> record;
+    bool operator==(const Dateistand&) const { return true; }
+};
+
 struct TSetup {
     std::int32_t Groesse = 0;
     std::int32_t Aufrufnummer = 0;
@@ -72,6 +87,7 @@ struct TSetup {
     std::string Normalexparameter;
     Plaetze<TStartsoftwareEintrag, AnzahlStartsoftware> Startsoftware;
     Plaetze<TProgrammEintrag, AnzahlProgramme> Programme;
+    Dateistand Stand;
     bool operator==(const TSetup&) const = default;
 };
 

@@ -336,39 +336,52 @@ TEST(SettingsSchreiben, GeloeschteDateiWirdNichtNeuGeschrieben)
     EXPECT_TRUE(fs::is_empty(dir.pfad()));
 }
 
-TEST(SettingsSchreiben, OhneSchreibrechtBleibtDieAlteDatei)
+// Eine schreibgeschuetzte Datei ist die Vorlage: das Speichern legt die eigene Datei im
+// Konfigurationsordner an, die von da an gilt. Die eigene Datei in einem Ordner ohne Schreibrecht
+// wird an Ort und Stelle gespeichert.
+TEST(SettingsSchreiben, OhneSchreibrechtWirdTrotzdemGespeichert)
 {
-    Testverzeichnis dir;
     const std::string alt = standardMit({{9, "Normalcaption: alt"}});
-    Testverzeichnis::schreibe(dir.setupCfg(), alt);
-    if (::geteuid() == 0) {
-        ASSERT_EQ(::chown(dir.pfad().c_str(), Niemand, Niemand), 0);
-        ASSERT_EQ(::chown(dir.setupCfg().c_str(), Niemand, Niemand), 0);
-    }
-    const auto schreibe = [] {
-        TSetup setup = buntesRecord();
-        return fehlertext([&] { settings::schreibsetup(setup); });
-    };
-
     const auto lesbar = fs::perms::owner_read | fs::perms::owner_exec;
     struct Fall {
         const char* name;
         fs::perms ordner;
         fs::perms datei;
+        const char* gespeichertIn; // relativ zum Testordner
     };
-    for (const Fall& f :
-         {Fall{"Datei nur lesbar", fs::perms::owner_all, fs::perms::owner_read},
-          Fall{"Ordner nur lesbar", lesbar, fs::perms::owner_read | fs::perms::owner_write}}) {
+    for (const Fall& f : {Fall{"Datei nur lesbar", fs::perms::owner_all, fs::perms::owner_read,
+                               "konfig/kettenruf/setup.cfg"},
+                          Fall{"Ordner nur lesbar", lesbar,
+                               fs::perms::owner_read | fs::perms::owner_write, "setup.cfg"}}) {
+        SCOPED_TRACE(f.name);
+        Testverzeichnis dir;
+        Testverzeichnis::schreibe(dir.setupCfg(), alt);
+        if (::geteuid() == 0) {
+            ASSERT_EQ(::chown(dir.pfad().c_str(), Niemand, Niemand), 0);
+            ASSERT_EQ(::chown(dir.setupCfg().c_str(), Niemand, Niemand), 0);
+        }
         fs::permissions(dir.pfad(), f.ordner);
         fs::permissions(dir.setupCfg(), f.datei);
-        const std::string text = alsNiemand(schreibe);
+        const std::string ergebnis = alsNiemand([] {
+            const Gelesen vorher = lies();
+            TSetup setup = vorher.setup;
+            setup.Normalkommentar = "neu";
+            const std::string text = fehlertext([&] { settings::schreibsetup(setup); });
+            const Gelesen nachher = lies();
+            return text + " | " + vorher.setup.Normalcaption + " | " + nachher.setup.Normalcaption +
+                   " " + nachher.setup.Normalkommentar;
+        });
         fs::permissions(dir.pfad(), fs::perms::owner_all);
-        if (text == "unmoeglich")
-            GTEST_SKIP() << "kann nicht zu uid " << Niemand << " wechseln";
-        EXPECT_EQ(text, "Dateizugriff verweigert") << f.name;
-        EXPECT_EQ(Testverzeichnis::lies(dir.setupCfg()), alt) << f.name;
-        EXPECT_EQ(std::distance(fs::directory_iterator(dir.pfad()), fs::directory_iterator()), 1)
-            << f.name;
+        EXPECT_EQ(ergebnis, "kein Fehler | alt | alt neu");
+        EXPECT_EQ(zeilenVon(Testverzeichnis::lies(dir.pfad() / f.gespeichertIn)).at(9),
+                  "Normalkommentar: neu");
+        if (std::string(f.gespeichertIn) != "setup.cfg") {
+            EXPECT_EQ(Testverzeichnis::lies(dir.setupCfg()), alt);
+        }
+        std::size_t eintraege = 0;
+        for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir.pfad()))
+            ++eintraege;
+        EXPECT_EQ(eintraege, std::string(f.gespeichertIn) == "setup.cfg" ? 1U : 2U);
     }
 }
 
