@@ -204,18 +204,21 @@ std::string_view naechsteZeile(std::string_view& rest)
 // Still: beim Zusammenfuehren unter dem Speichern, wo die Meldung schon beim Lesen kam.
 enum class Zahlfehler { Melden, Still };
 
-std::int32_t leseZahl(std::string_view wert, Zahlfehler zahlfehler)
+std::int32_t leseZahl(std::string_view wert, Zahlfehler zahlfehler, bool& gueltig)
 {
     if (const auto zahl = base::alsZahl(wert))
         return *zahl;
+    gueltig = false;
     if (zahlfehler == Zahlfehler::Melden)
         base::zeigeMeldung(std::string(Fehlermeldung));
     return base::fuehrenderZahlwert(wert);
 }
 
-// Liest die Zeilen 1 bis 68 ab dem lesbaren Teil; Zeile 69 wird nicht gelesen.
-void leseZeilen(std::string_view rest, TSetup& setup, Zahlfehler zahlfehler)
+// Liest die Zeilen 1 bis 68 ab dem lesbaren Teil; Zeile 69 wird nicht gelesen. false, wenn
+// Groesse oder Aufrufnummer keine Zahl war.
+bool leseZeilen(std::string_view rest, TSetup& setup, Zahlfehler zahlfehler)
 {
+    bool gueltig = true;
     for (std::size_t i = 0; i + 1 < Tabelle.size(); ++i) {
         const Zeile& z = Tabelle[i];
         const std::string_view zeile = naechsteZeile(rest);
@@ -226,16 +229,17 @@ void leseZeilen(std::string_view rest, TSetup& setup, Zahlfehler zahlfehler)
             zeile.size() > spalte ? zeile.substr(spalte, z.hoechstens) : std::string_view{};
         switch (z.art) {
         case Art::Groesse:
-            setup.Groesse = leseZahl(wert, zahlfehler);
+            setup.Groesse = leseZahl(wert, zahlfehler, gueltig);
             break;
         case Art::Aufrufnummer:
             setup.AufrufnummerText = wert;
-            setup.Aufrufnummer = leseZahl(wert, zahlfehler);
+            setup.Aufrufnummer = leseZahl(wert, zahlfehler, gueltig);
             break;
         default:
             feldVon(setup, z) = wert;
         }
     }
+    return gueltig;
 }
 
 void merkeStand(TSetup& setup)
@@ -250,15 +254,14 @@ void merkeStand(TSetup& setup)
 // Ganzes, sonst passten Zaehler und Plaetze nicht mehr zusammen; jedes andere Feld allein.
 TSetup zusammengefuehrt(std::string_view platteninhalt, const TSetup& stand, const TSetup& speicher)
 {
-    const std::string_view rest = lesbarerTeil(platteninhalt);
-    if (rest.empty())
-        return speicher;
+    // Eine leere oder verdorbene Datei hat nichts, was zu bewahren waere.
     TSetup platte = stand;
-    leseZeilen(rest, platte, Zahlfehler::Still);
+    const std::string_view rest = lesbarerTeil(platteninhalt);
+    if (rest.empty() || !leseZeilen(rest, platte, Zahlfehler::Still))
+        return speicher;
     if (speicher.Programme != stand.Programme || speicher.Aufrufnummer != stand.Aufrufnummer) {
         platte.Programme = speicher.Programme;
         platte.Aufrufnummer = speicher.Aufrufnummer;
-        platte.AufrufnummerText = speicher.AufrufnummerText;
     }
     if (speicher.Startsoftware != stand.Startsoftware || speicher.Groesse != stand.Groesse) {
         platte.Startsoftware = speicher.Startsoftware;
@@ -267,6 +270,8 @@ TSetup zusammengefuehrt(std::string_view platteninhalt, const TSetup& stand, con
     for (const Zeile& z : Tabelle)
         if (z.art == Art::Text && z.feld && speicher.*z.feld != stand.*z.feld)
             platte.*z.feld = speicher.*z.feld;
+    // Den Text der Aufrufnummer setzt nur das Lesen.
+    platte.AufrufnummerText = speicher.AufrufnummerText;
     return platte;
 }
 
@@ -362,6 +367,8 @@ void standardsetup(TSetup& setup, TLaufzustand& zustand)
             setup.Aufrufnummer = base::zahlOderFehler(z.standard);
     }
     zustand.ErsterStart = true;
+    // Erst das Lesen danach kennt den Stand der neuen Datei; bis dahin gilt der Record ganz.
+    setup.Stand = {};
 }
 
 void schreibsetup(TSetup& setup)
@@ -384,7 +391,9 @@ void schreibsetup(TSetup& setup)
                          ? zusammengefuehrt(gesperrt.inhalt(), *setup.Stand.record, setup)
                          : setup;
         speichere(ort.datei, dateiinhalt(&neu));
-        merkeStand(neu);
+        // Ein nie gelesener Record bleibt ohne Stand und wird weiter ganz geschrieben.
+        if (setup.Stand.record)
+            merkeStand(neu);
         setup = std::move(neu);
         return;
     }

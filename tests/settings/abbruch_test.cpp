@@ -104,8 +104,6 @@ TEST(SettingsAbbruch, GetoeteterSchreiberHinterlaesstAlteOderNeueDatei)
     Testverzeichnis::schreibe(dir.setupCfg(), "x");
     for (int i : {1, 0}) {
         settings::schreibsetup(records[i]);
-        // Ohne gelesenen Stand schreibt jedes Kind sein Record ganz, nicht nur Aenderungen.
-        records[i].Stand = {};
         dateien[i] = Testverzeichnis::lies(dir.setupCfg());
         ASSERT_EQ(lies().setup, records[i]);
     }

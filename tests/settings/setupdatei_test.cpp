@@ -406,6 +406,99 @@ TEST(SettingsSchreiben, AbgebrochenesSchreibenLaesstDieAlteDateiGanz)
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.pfad()), fs::directory_iterator()), 1);
 }
 
+// ---------------------------------------------------------------- Kein verlorenes Speichern
+
+// Zwei Fenster (oder Kopien) lasen dieselbe Datei; jedes Speichern bringt nur die eigenen
+// Aenderungen auf die Datei, wie sie dann ist. Listen gelten mit ihrem Zaehler als Ganzes.
+TEST(SettingsSchreiben, ZweiSchreiberVerlierenNichtsVoneinander)
+{
+    Testverzeichnis dir;
+    Testverzeichnis::schreibe(dir.setupCfg(), standardDatei());
+    TSetup a = lies().setup;
+    TSetup b = lies().setup;
+
+    b.Programme[1] = {"/usr/bin/b", "/usr/bin", "1"};
+    b.Aufrufnummer = 2;
+    settings::schreibsetup(b);
+    a.Normalcaption = "von A";
+    a.Startsoftware[1] = {"/opt/zugang", "/opt", "Zugang", "leer"};
+    a.Groesse = 3;
+    settings::schreibsetup(a);
+
+    TSetup erwartet = standardRecord();
+    erwartet.Programme[1] = b.Programme[1];
+    erwartet.Aufrufnummer = 2;
+    erwartet.AufrufnummerText = "2";
+    erwartet.Normalcaption = "von A";
+    erwartet.Startsoftware[1] = a.Startsoftware[1];
+    erwartet.Groesse = 3;
+    EXPECT_EQ(lies().setup, erwartet);
+    // Der Speicher des Schreibers zeigt danach, was in der Datei steht.
+    EXPECT_EQ(a.Programme[1], b.Programme[1]);
+
+    // Aendern beide die Programmliste, gilt die des letzten ganz: Plaetze und Zaehler passen.
+    a.Programme[1] = {"/usr/bin/a", "/usr/bin", "1"};
+    a.Programme[2] = {"/usr/bin/a2", "/usr/bin", "1"};
+    a.Aufrufnummer = 3;
+    b.Programme[1] = settings::leeresProgramm();
+    b.Aufrufnummer = 1;
+    settings::schreibsetup(b);
+    settings::schreibsetup(a);
+    const TSetup zuletzt = lies().setup;
+    EXPECT_EQ(zuletzt.Programme, a.Programme);
+    EXPECT_EQ(zuletzt.Aufrufnummer, 3);
+}
+
+// Eine Aenderung von Hand, waehrend ein Fenster offen ist, ueberlebt dessen Speichern.
+TEST(SettingsSchreiben, HandAenderungUeberlebtDasSpeichern)
+{
+    Testverzeichnis dir;
+    Testverzeichnis::schreibe(dir.setupCfg(), standardDatei());
+    TSetup fenster = lies().setup;
+    Testverzeichnis::schreibe(dir.setupCfg(), standardMit({{12, "DFUE: false"},
+                                                           {33, "/usr/bin/hand"},
+                                                           {34, "/usr/bin"},
+                                                           {35, "Anzahlaufrufe: 2"},
+                                                           {4, "AufrufNummer: 2"}}));
+    fenster.Normalkommentar = "Fenster";
+    settings::schreibsetup(fenster);
+
+    const TSetup gelesen = lies().setup;
+    EXPECT_EQ(gelesen.Normalkommentar, "Fenster");
+    EXPECT_EQ(gelesen.DFUE, "false");
+    EXPECT_EQ(gelesen.Programme[1].Pfad, "/usr/bin/hand");
+    EXPECT_EQ(gelesen.Aufrufnummer, 2);
+}
+
+// Zwei Prozesse speichern gleichzeitig je ein anderes Feld, viele Male: die Sperre laesst keines
+// verloren gehen.
+TEST(SettingsSchreiben, GleichzeitigeSchreiberUnterDerSperre)
+{
+    Testverzeichnis dir;
+    Testverzeichnis::schreibe(dir.setupCfg(), standardDatei());
+    constexpr int Runden = 40;
+    const auto schreiber = [](std::string TSetup::*feld) {
+        return [feld] {
+            for (int i = 1; i <= Runden; ++i) {
+                TSetup setup = lies().setup;
+                setup.*feld = std::to_string(i);
+                settings::schreibsetup(setup);
+            }
+            return std::string("fertig");
+        };
+    };
+    const pid_t kind = ::fork();
+    if (kind == 0)
+        ::_exit(imKind(schreiber(&TSetup::Normalcaption)) == "fertig" ? 0 : 1);
+    EXPECT_EQ(imKind(schreiber(&TSetup::Normalkommentar)), "fertig");
+    int status = 0;
+    ASSERT_EQ(::waitpid(kind, &status, 0), kind);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    const TSetup gelesen = lies().setup;
+    EXPECT_EQ(gelesen.Normalcaption, std::to_string(Runden));
+    EXPECT_EQ(gelesen.Normalkommentar, std::to_string(Runden));
+}
+
 // ---------------------------------------------------------------- Passwort in der Datei
 
 TEST(SettingsSchreiben, KlartextPasswortWirdBeimSpeichernZumHash)
