@@ -57,8 +57,8 @@ bool istBenutzerOderRoot(uid_t besitzer, uid_t benutzer)
 
 std::string abgelehnt(const std::filesystem::path& ordner)
 {
-    return std::string("Der Ordner für die Einstellungen gehört nicht Ihnen, oder andere Benutzer "
-                       "dürfen darin schreiben: "_cp) +
+    return std::string("Der Ordner für die Einstellungen ist nicht sicher (er gehört nicht Ihnen, "
+                       "andere Benutzer dürfen darin schreiben, oder er ist kein Ordner): "_cp) +
            base::cp1252AusUtf8(ordner.string()) +
            std::string("\nKettenruf arbeitet mit den Standardwerten und speichert nichts."_cp);
 }

@@ -6,33 +6,16 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <sys/stat.h>
-#include <thread>
 
+#include "gemeinsam/endehilfe.h"
 #include "gemeinsam/xsitzung.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
-using Uhr = std::chrono::steady_clock;
-
-// Das erste sichtbare Fenster "Kettenruf", das kein Meldungskasten ist.
-std::string warteAufHauptfenster(XSitzung& sitzung)
-{
-    const auto ende = Uhr::now() + 20s;
-    while (Uhr::now() < ende) {
-        std::istringstream liste(
-            sitzung.xdotool({"search", "--onlyvisible", "--name", "^Kettenruf$"}));
-        for (std::string kennung; std::getline(liste, kennung);)
-            if (!sitzung.istDialog(kennung))
-                return kennung;
-        std::this_thread::sleep_for(100ms);
-    }
-    return {};
-}
 
 // Wie nach einer Installation nach /usr: bin/ gehoert root, der Benutzer darf nur lesen.
 fs::path nurLesbarerProgrammordner(XSitzung& sitzung)
@@ -73,7 +56,7 @@ TEST(EndeLieferung, NurLesbarerProgrammordnerNimmtDenKonfigurationsordnerDesBenu
     EXPECT_EQ(info.st_mode & 07777, 0700U);
 
     sitzung.taste(hinweis, "Escape");
-    const std::string haupt = warteAufHauptfenster(sitzung);
+    const std::string haupt = ende::warteAufHauptfenster(sitzung);
     ASSERT_FALSE(haupt.empty());
     sitzung.taste(haupt, "F1");
     EXPECT_TRUE(sitzung.warteAufEnde(20s));
@@ -90,10 +73,12 @@ TEST(EndeLieferung, OhneBeschreibbarenOrtMeldetDerStartDenZugriffsfehlerUndBleib
     const std::string kasten = sitzung.warteAufFenster("Kettenruf", 20s);
     ASSERT_FALSE(kasten.empty());
     ASSERT_TRUE(sitzung.istDialog(kasten));
-    EXPECT_NE(sitzung.kastentext(kasten).find("Dateizugriff verweigert"), std::string::npos);
+    // Der Konfigurationsordner waere das Programm selbst: abgelehnt.
+    EXPECT_NE(sitzung.kastentext(kasten).find("Der Ordner für die Einstellungen"),
+              std::string::npos);
     sitzung.taste(kasten, "Return");
 
-    const std::string haupt = warteAufHauptfenster(sitzung);
+    const std::string haupt = ende::warteAufHauptfenster(sitzung);
     ASSERT_FALSE(haupt.empty());
     EXPECT_FALSE(sitzung.fensterSichtbar("Hinweis"));
     EXPECT_FALSE(sitzung.fensterSichtbar("Passwort"));

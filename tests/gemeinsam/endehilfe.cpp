@@ -64,6 +64,20 @@ std::vector<std::string> aufrufe(const std::filesystem::path& protokoll, std::si
     return gefunden;
 }
 
+std::string warteAufHauptfenster(XSitzung& sitzung)
+{
+    const auto ende = std::chrono::steady_clock::now() + 20s;
+    while (std::chrono::steady_clock::now() < ende) {
+        std::istringstream liste(
+            sitzung.xdotool({"search", "--onlyvisible", "--name", "^Kettenruf$"}));
+        for (std::string kennung; std::getline(liste, kennung);)
+            if (!sitzung.istDialog(kennung))
+                return kennung;
+        std::this_thread::sleep_for(100ms);
+    }
+    return {};
+}
+
 std::string naechsteMeldung(XSitzung& sitzung, const std::string& alt)
 {
     const auto ende = std::chrono::steady_clock::now() + 10s;
