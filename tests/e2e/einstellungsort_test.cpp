@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 #include "gemeinsam/endehilfe.h"
@@ -94,6 +95,49 @@ TEST(EndeEinstellungsort, VorbereiteteSchreibgeschuetzteDateiGilt)
     EXPECT_TRUE(sitzung.warteAufEnde(20s));
     EXPECT_EQ(Testverzeichnis::lies(bin / "setup.cfg"), vorher);
     EXPECT_FALSE(fs::exists(sitzung.verzeichnis() / ".config"));
+}
+
+// Eine Aenderung von Hand, waehrend der Programmeditor offen ist, ueberlebt dessen Speichern.
+TEST(EndeEinstellungsort, HandAenderungBeiOffenemFensterBleibt)
+{
+    XSitzung sitzung;
+    ende::legeSetupAn(sitzung, [](settings::TSetup&) {});
+    const fs::path programm = sitzung.verzeichnis() / "werkzeug";
+    Testverzeichnis::schreibe(programm, "#!/bin/sh\n");
+    fs::permissions(programm, fs::perms::owner_exec, fs::perm_options::add);
+    sitzung.starte();
+    const std::string haupt = ende::warteAufHauptfenster(sitzung);
+    ASSERT_FALSE(haupt.empty());
+    sitzung.taste(haupt, "alt+b");
+    std::this_thread::sleep_for(300ms);
+    sitzung.xdotool({"key", "--clearmodifiers", "Right"});
+    std::this_thread::sleep_for(300ms);
+    sitzung.xdotool({"key", "--clearmodifiers", "p"});
+    const std::string editor = sitzung.warteAufFenster("Programme hinzufügen", 20s);
+    ASSERT_FALSE(editor.empty());
+
+    std::string datei = Testverzeichnis::lies(sitzung.setupCfg());
+    const std::string alt = "Normalcaption: Normal starten\r\n";
+    const auto stelle = datei.find(alt);
+    ASSERT_NE(stelle, std::string::npos);
+    datei.replace(stelle, alt.size(), "Normalcaption: Von Hand\r\n");
+    Testverzeichnis::schreibe(sitzung.setupCfg(), datei);
+
+    sitzung.taste(editor, "ctrl+a");
+    sitzung.tippe(editor, programm.string());
+    sitzung.taste(editor, "alt+s");
+    ASSERT_TRUE(sitzung.warteBisVerschwunden("Programme hinzufügen", 20s));
+    const std::string zurueck = ende::warteAufHauptfenster(sitzung);
+    ASSERT_FALSE(zurueck.empty());
+    sitzung.taste(zurueck, "F1");
+    EXPECT_TRUE(sitzung.warteAufEnde(20s));
+
+    const Testverzeichnis werkstatt;
+    Testverzeichnis::schreibe(werkstatt.setupCfg(), Testverzeichnis::lies(sitzung.setupCfg()));
+    const settings::TSetup gelesen = Testverzeichnis::liesSetup();
+    EXPECT_EQ(gelesen.Normalcaption, "Von Hand");
+    EXPECT_EQ(gelesen.Programme[1].Pfad, programm.string());
+    EXPECT_EQ(gelesen.Aufrufnummer, 2);
 }
 
 } // namespace
