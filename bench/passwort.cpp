@@ -30,6 +30,6 @@ void nacktesPbkdf2(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(pruefePasswortMitHash)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3);
-BENCHMARK(nacktesPbkdf2)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3);
+BENCHMARK(pruefePasswortMitHash)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(nacktesPbkdf2)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK_MAIN();

@@ -1,15 +1,19 @@
-// lesesetup + schreibsetup gegen QSaveFile, das dieselben 69 Zeilen schreibt.
+// Speichern der setup.cfg: schreibsetup ganz, das sichere Schreiben allein und QSaveFile mit
+// denselben Bytes und denselben Syncs.
 #include <QByteArray>
 #include <QSaveFile>
 #include <QString>
 #include <benchmark/benchmark.h>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <unistd.h>
 
 #include "base/dateisystem.h"
+#include "base/sicherdatei.h"
 #include "settings/setupdatei.h"
 
 namespace {
@@ -37,41 +41,57 @@ private:
     fs::path pfad_;
 };
 
-void lesenUndSchreiben(benchmark::State& state)
+std::string inhalt(const fs::path& datei)
+{
+    std::ifstream ein(datei, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << ein.rdbuf();
+    return bytes.str();
+}
+
+// Das ganze Speichern: Record zu 69 Zeilen in Windows-1252, dann sicher schreiben.
+void schreibsetup(benchmark::State& state)
 {
     Ordner ordner;
     settings::TSetup setup;
     settings::TLaufzustand zustand;
-    for (auto _ : state) {
-        settings::lesesetup(setup, zustand);
+    settings::lesesetup(setup, zustand);
+    for (auto _ : state)
         settings::schreibsetup(setup);
-    }
 }
 
+// Nur das sichere Schreiben fertiger Bytes: Zwischendatei, fdatasync, rename, fsync des Ordners.
+void speichereSicher(benchmark::State& state)
+{
+    Ordner ordner;
+    const std::string bytes = inhalt(ordner.setupCfg());
+    for (auto _ : state)
+        base::speichereSicher(ordner.setupCfg(), bytes);
+}
+
+// Dieselbe Arbeit mit Qt: QSaveFile synchronisiert die Datei beim commit; den Ordner danach
+// synchronisiert es nicht, das folgt hier von Hand.
 void qSaveFile(benchmark::State& state)
 {
     Ordner ordner;
-    std::ifstream ein(ordner.setupCfg(), std::ios::binary);
-    std::ostringstream inhalt;
-    inhalt << ein.rdbuf();
-    const QByteArray bytes = QByteArray::fromStdString(inhalt.str());
+    const QByteArray bytes = QByteArray::fromStdString(inhalt(ordner.setupCfg()));
     const QString name = QString::fromStdString(ordner.setupCfg().string());
+    const std::string ort = ordner.setupCfg().parent_path().string();
     for (auto _ : state) {
         QSaveFile datei(name);
-        // Jede Zeile einzeln und jedes Ergebnis geprueft, sonst gilt eine halbe Datei.
-        bool gut = datei.open(QIODevice::WriteOnly);
-        for (qsizetype anfang = 0; gut && anfang < bytes.size();) {
-            const qsizetype ende = bytes.indexOf("\r\n", anfang) + 2;
-            gut = datei.write(bytes.constData() + anfang, ende - anfang) == ende - anfang;
-            anfang = ende;
-        }
-        if (!gut || !datei.commit())
+        const bool gut = datei.open(QIODevice::WriteOnly) && datei.write(bytes) == bytes.size() &&
+                         datei.commit();
+        const int verzeichnis = ::open(ort.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (!gut || verzeichnis < 0 || ::fsync(verzeichnis) != 0)
             state.SkipWithError("QSaveFile");
+        if (verzeichnis >= 0)
+            ::close(verzeichnis);
     }
 }
 
 } // namespace
 
-BENCHMARK(lesenUndSchreiben)->Unit(benchmark::kMicrosecond)->Repetitions(10);
-BENCHMARK(qSaveFile)->Unit(benchmark::kMicrosecond)->Repetitions(10);
+BENCHMARK(schreibsetup)->Unit(benchmark::kMicrosecond);
+BENCHMARK(speichereSicher)->Unit(benchmark::kMicrosecond);
+BENCHMARK(qSaveFile)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

@@ -1,13 +1,16 @@
 // 900 Starts (9 Plaetze x 100) eines winzigen Programms ueber starteProgrammfolge mit der echten
-// Linux-Shell, gegen eine nackte posix_spawn-Schleife und eine bash-Schleife "prog &".
+// Linux-Shell, gegen eine nackte posix_spawn-Schleife und eine bash-Schleife "prog &". Gemessen
+// wird bei allen nur das Starten: jede Runde raeumt ihre Kinder danach ungemessen ab, und stderr
+// geht nach /dev/null (das Startprotokoll schreibt sonst 900 Zeilen je Runde).
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
-#include <chrono>
+#include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
@@ -30,6 +33,37 @@ void jeStart(benchmark::State& state, int starts)
         starts, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
+// Wartet ungemessen, bis jedes Kind geendet hat, ob abgeraeumt von waitpid oder (unter der
+// Linux-Shell, SA_NOCLDWAIT) vom Kern: dann blockiert waitpid bis zum letzten und meldet ECHILD.
+void warteAufAlleKinder(benchmark::State& state)
+{
+    state.PauseTiming();
+    while (::waitpid(-1, nullptr, 0) > 0 || errno == EINTR) {
+    }
+    state.ResumeTiming();
+}
+
+// stderr nach /dev/null, solange das Objekt lebt.
+class OhneFehlerausgabe {
+public:
+    OhneFehlerausgabe() : gerettet_(::dup(STDERR_FILENO))
+    {
+        const int nichts = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        ::dup2(nichts, STDERR_FILENO);
+        ::close(nichts);
+    }
+    ~OhneFehlerausgabe()
+    {
+        ::dup2(gerettet_, STDERR_FILENO);
+        ::close(gerettet_);
+    }
+    OhneFehlerausgabe(const OhneFehlerausgabe&) = delete;
+    OhneFehlerausgabe& operator=(const OhneFehlerausgabe&) = delete;
+
+private:
+    int gerettet_;
+};
+
 settings::TSetup liste(const std::string& anzahl)
 {
     settings::TSetup setup;
@@ -43,27 +77,29 @@ void BM_Programmfolge(benchmark::State& state)
 {
     const auto anzahl = state.range(0);
     const settings::TSetup setup = liste(std::to_string(anzahl));
+    const OhneFehlerausgabe still;
     launch::LinuxShell shell;
     base::setzeShell(&shell);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(launch::starteProgrammfolge(setup));
+    for (auto _ : state) {
+        launch::starteProgrammfolge(setup);
+        warteAufAlleKinder(state);
+    }
     base::setzeShell(nullptr);
     jeStart(state, 9 * static_cast<int>(anzahl));
 }
 BENCHMARK(BM_Programmfolge)->Arg(100)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-// Nackte Schleife: posix_spawn ohne Attribute; abgeraeumt wird ausserhalb der Messung.
+// Nackte Schleife: posix_spawn ohne Attribute.
 void BM_PosixSpawnNackt(benchmark::State& state)
 {
+    const OhneFehlerausgabe still;
     char* argv[] = {const_cast<char*>(Programm), nullptr};
-    std::vector<pid_t> kinder(Starts);
     for (auto _ : state) {
-        for (pid_t& kind : kinder)
+        for (int i = 0; i < Starts; ++i) {
+            pid_t kind = -1;
             posix_spawn(&kind, Programm, nullptr, nullptr, argv, environ);
-        state.PauseTiming();
-        for (const pid_t kind : kinder)
-            waitpid(kind, nullptr, 0);
-        state.ResumeTiming();
+        }
+        warteAufAlleKinder(state);
     }
     jeStart(state, Starts);
 }
@@ -73,10 +109,11 @@ BENCHMARK(BM_PosixSpawnNackt)->UseRealTime()->Unit(benchmark::kMillisecond);
 // trennt die Kosten im Kind von denen der Logik.
 void BM_PosixSpawnMitVorgaben(benchmark::State& state)
 {
+    const OhneFehlerausgabe still;
     char* argv[] = {const_cast<char*>(Programm), nullptr};
-    std::vector<pid_t> kinder(Starts);
     for (auto _ : state) {
-        for (pid_t& kind : kinder) {
+        for (int i = 0; i < Starts; ++i) {
+            pid_t kind = -1;
             posix_spawn_file_actions_t aktionen;
             posix_spawnattr_t attribute;
             posix_spawn_file_actions_init(&aktionen);
@@ -94,31 +131,30 @@ void BM_PosixSpawnMitVorgaben(benchmark::State& state)
             posix_spawnattr_destroy(&attribute);
             posix_spawn_file_actions_destroy(&aktionen);
         }
-        state.PauseTiming();
-        for (const pid_t kind : kinder)
-            waitpid(kind, nullptr, 0);
-        state.ResumeTiming();
+        warteAufAlleKinder(state);
     }
     jeStart(state, Starts);
 }
 BENCHMARK(BM_PosixSpawnMitVorgaben)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-// bash-Schleife "prog &" ohne wait, abzueglich eines leeren bash-Aufrufs.
-double bashSekunden(const char* befehl)
-{
-    const auto anfang = std::chrono::steady_clock::now();
-    if (std::system(befehl) != 0)
-        std::fprintf(stderr, "bash scheiterte: %s\n", befehl);
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - anfang).count();
-}
-
+// bash-Schleife "prog &": bash misst die Schleife selbst und wartet danach ungemessen auf
+// ihre Kinder, wie die anderen Laeufe.
 void BM_BashSchleife(benchmark::State& state)
 {
-    const std::string schleife =
-        "bash -c 'for ((i=0;i<" + std::to_string(Starts) + ";i++)); do " + Programm + " & done'";
+    const OhneFehlerausgabe still;
+    const std::string befehl = "LC_ALL=C bash -c 'a=$EPOCHREALTIME; for ((i=0;i<" +
+                               std::to_string(Starts) + ";i++)); do " + Programm +
+                               " & done; b=$EPOCHREALTIME; wait; echo \"$a $b\"'";
     for (auto _ : state) {
-        const double leer = bashSekunden("bash -c ':'");
-        state.SetIterationTime(bashSekunden(schleife.c_str()) - leer);
+        double anfang = 0;
+        double ende = 0;
+        FILE* bash = ::popen(befehl.c_str(), "r");
+        const bool gelesen = bash && std::fscanf(bash, "%lf %lf", &anfang, &ende) == 2;
+        if (!bash || ::pclose(bash) != 0 || !gelesen) {
+            state.SkipWithError("bash scheiterte");
+            break;
+        }
+        state.SetIterationTime(ende - anfang);
     }
     jeStart(state, Starts);
 }

@@ -13,12 +13,10 @@ bilder="$wurzel/doku/bilder"
 source skripte/pakete.sh
 installiere_fehlende xvfb xdotool imagemagick
 
-# Ein schon eingerichtetes Bauverzeichnis braucht nur das Programm selbst.
-if [ -f "$bau/build.ninja" ]; then
-  cmake --build "$bau" --target kettenruf
-else
-  skripte/einrichten.sh "$bau"
-fi
+# Ein noch leeres Bauverzeichnis wird wie der Startbefehl eingerichtet; gebraucht wird nur das Programm.
+installiere_listen bauen
+[ -f "$bau/CMakeCache.txt" ] || cmake --preset programm -B "$bau" >/dev/null
+cmake --build "$bau" --target kettenruf
 
 arbeit="$(mktemp -d)"
 xvfb=""

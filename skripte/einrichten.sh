@@ -1,13 +1,12 @@
 #!/usr/bin/env bash
-# Installiert fehlende Debian-Pakete (Bauen und Testen) und baut alles: Programm, Tests,
-# Benchmarks. Aufruf: einrichten.sh [Bauverzeichnis] [CMake-Optionen...]
+# Installiert fehlende Debian-Pakete (Bauen und Testen) und baut einen Bau aus CMakePresets.json.
+# Aufruf: einrichten.sh [Preset, Standard test]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 source skripte/pakete.sh
 installiere_listen bauen testen
 
-bau="${1:-build-test}"
-shift || true
-cmake -S . -B "$bau" -G Ninja "$@" >/dev/null
-cmake --build "$bau"
+preset="${1:-test}"
+cmake --preset "$preset" >/dev/null
+cmake --build --preset "$preset"

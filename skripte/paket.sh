@@ -10,8 +10,7 @@ installiere_listen bauen paket
 
 bau="${1:-build-paket}"
 if [ ! -f "$bau/CMakeCache.txt" ]; then
-  cmake -S . -B "$bau" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKETTENRUF_TESTS=OFF \
-    -DKETTENRUF_BENCH=OFF >/dev/null
+  cmake --preset paket -B "$bau" >/dev/null
 fi
 cmake --build "$bau"
 (cd "$bau" && cpack -G DEB >/dev/null)

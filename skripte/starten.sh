@@ -7,7 +7,6 @@ cd "$(dirname "$0")/.."
 source skripte/pakete.sh
 installiere_listen bauen
 
-cmake -S . -B build -G Ninja -DKETTENRUF_TESTS=OFF -DKETTENRUF_BENCH=OFF -DKETTENRUF_FUZZ=OFF \
-  >/dev/null
-cmake --build build --target kettenruf
+cmake --preset programm >/dev/null
+cmake --build --preset programm
 exec build/kettenruf "$@"

@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
-# Richtet ein, baut und fuehrt alle Tests aus, Warnungen als Fehler: einmal optimiert (Release),
-# einmal mit AddressSanitizer und UndefinedBehaviorSanitizer (jeder Befund laesst den Lauf
-# scheitern); dann die libFuzzer-Ziele und das Debian-Paket mit lintian.
+# Richtet ein, baut und fuehrt alle Tests aus, Warnungen als Fehler: einmal optimiert (Release,
+# mit einer Rauchprobe jedes Benchmarks), einmal mit AddressSanitizer und
+# UndefinedBehaviorSanitizer (jeder Befund laesst den Lauf scheitern); dann die libFuzzer-Ziele
+# und das Debian-Paket mit lintian.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-skripte/einrichten.sh build-test -DCMAKE_BUILD_TYPE=Release -DKETTENRUF_WERROR=ON
-(cd build-test && ctest --output-on-failure -j2)
+skripte/einrichten.sh test
+ctest --preset test
 
-skripte/einrichten.sh build-san -DKETTENRUF_SANITIZE=ON -DKETTENRUF_BENCH=OFF -DKETTENRUF_WERROR=ON
-(cd build-san && ctest --output-on-failure -j2)
+skripte/einrichten.sh sanitizer
+ctest --preset sanitizer
 
 # Jedes libFuzzer-Ziel eine Minute; ein Fund laesst den Lauf scheitern.
 skripte/fuzzen.sh 60

@@ -1,5 +1,7 @@
 #include "app/befehlszeile.h"
 
+#include "launch/terminaltext.h"
+
 namespace app {
 
 namespace {
@@ -20,7 +22,8 @@ std::string hilfetext(const std::string& setupOrt)
            "\n"
            "Ohne Option öffnet sich nur das Hauptfenster. Mit --normal oder --zugang kommen\n"
            "vorher wie immer der Hinweis beim ersten Start und die Passwortabfrage; der Start\n"
-           "folgt, sobald das Hauptfenster bereit ist.\n"
+           "folgt, sobald das Hauptfenster bereit ist. Läuft Kettenruf mit derselben setup.cfg\n"
+           "schon, übernimmt das offene Fenster den Aufruf, und dieser endet sofort.\n"
            "\n"
            "Einstellungen: setup.cfg liegt neben dem Programm, wenn dieser Ordner beschreibbar\n"
            "ist, sonst im Konfigurationsordner des Benutzers. Diese Datei wird gelesen:\n"
@@ -29,7 +32,8 @@ std::string hilfetext(const std::string& setupOrt)
            "\n"
            "\n"
            "Jeder Programmstart steht als eine Zeile auf der Standardfehlerausgabe.\n"
-           "Exit-Status: 0 bei Erfolg, 2 bei falscher Bedienung.\n";
+           "Exit-Status: 0 bei Erfolg, 1 wenn die Ausgabe oder die Übergabe an das laufende\n"
+           "Fenster misslang, 2 bei falscher Bedienung.\n";
 }
 
 Aufruf falsch(const std::string& grund)
@@ -37,7 +41,8 @@ Aufruf falsch(const std::string& grund)
     Aufruf aufruf;
     aufruf.fensterStarten = false;
     aufruf.exitStatus = FalscheBedienung;
-    aufruf.fehler = "kettenruf: " + grund + "\nMehr mit „kettenruf --help“.\n";
+    aufruf.fehler =
+        "kettenruf: " + launch::terminaltext(grund) + "\nMehr mit „kettenruf --help“.\n";
     return aufruf;
 }
 
@@ -47,11 +52,6 @@ Aufruf nurText(std::string text)
     aufruf.fensterStarten = false;
     aufruf.ausgabe = std::move(text);
     return aufruf;
-}
-
-std::string name(Startknopf knopf)
-{
-    return knopf == 0 ? "--normal" : "--zugang " + std::to_string(knopf);
 }
 
 std::optional<Startknopf> zugangsnummer(const std::string& text)
@@ -101,11 +101,28 @@ Aufruf leseAufruf(const std::vector<std::string>& argumente,
             return falsch("unbekannte Option „" + argument + "“");
         }
         if (aufruf.startknopf)
-            return falsch("nur ein Start auf einmal, nicht " + name(*aufruf.startknopf) + " und " +
-                          name(*knopf));
+            return falsch("nur ein Start auf einmal, nicht " + optionsname(*aufruf.startknopf) +
+                          " und " + optionsname(*knopf));
         aufruf.startknopf = knopf;
     }
     return aufruf;
+}
+
+int gibAus(const Aufruf& aufruf, std::FILE* ausgabe, std::FILE* fehler)
+{
+    // Erst fflush zeigt, ob die gepufferte Ausgabe wirklich hinausging.
+    const bool ausgabeGeschrieben = std::fputs(aufruf.ausgabe.c_str(), ausgabe) >= 0 &&
+                                    std::fflush(ausgabe) == 0 && !std::ferror(ausgabe);
+    std::fputs(aufruf.fehler.c_str(), fehler);
+    if (ausgabeGeschrieben)
+        return aufruf.exitStatus;
+    std::fputs("kettenruf: die Ausgabe ließ sich nicht schreiben.\n", fehler);
+    return 1;
+}
+
+std::string optionsname(Startknopf knopf)
+{
+    return knopf == 0 ? "--normal" : "--zugang " + std::to_string(knopf);
 }
 
 } // namespace app

@@ -1,6 +1,7 @@
 #pragma once
 // Die Befehlszeile, gelesen bevor ein Fenster oder eine Anzeige gebraucht wird.
 // Die Texte gehen ans Terminal und sind darum UTF-8, nicht Windows-1252.
+#include <cstdio>
 #include <functional>
 #include <optional>
 #include <string>
@@ -23,5 +24,12 @@ struct Aufruf {
 // die Suche kann den Konfigurationsordner anlegen).
 Aufruf leseAufruf(const std::vector<std::string>& argumente,
                   const std::function<std::string()>& setupOrt);
+
+// Gibt die Texte eines Aufrufs ohne Fenster aus und liefert den Exit-Status: 1 mit einer
+// Meldung auf fehler, wenn die Ausgabe nicht ganz geschrieben werden konnte (etwa >/dev/full).
+int gibAus(const Aufruf& aufruf, std::FILE* ausgabe, std::FILE* fehler);
+
+// Die Option, die diesen Knopf klickt: "--normal" oder "--zugang N".
+std::string optionsname(Startknopf knopf);
 
 } // namespace app

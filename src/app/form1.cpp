@@ -224,6 +224,30 @@ void TForm1::pruefeStartauftrag()
         });
 }
 
+bool TForm1::uebernimmAuftrag(std::optional<int> knopf)
+{
+    // Ein Meldungskasten, ein Editor oder die Passwortabfrage ist dran, nicht das Hauptfenster.
+    QWidget* vorn = QApplication::activeModalWidget();
+    for (QWidget* fenster : QApplication::topLevelWidgets()) {
+        const Qt::WindowType art = fenster->windowType();
+        if (!vorn && fenster != this && fenster->isVisible() && art != Qt::Popup &&
+            art != Qt::ToolTip)
+            vorn = fenster;
+    }
+    QWidget* ziel = vorn ? vorn : this;
+    ziel->setWindowState(ziel->windowState() & ~Qt::WindowMinimized);
+    ziel->raise();
+    ziel->activateWindow();
+    if (vorn)
+        return !knopf;
+    // Wie von der Befehlszeile: laeuft nach dem Zeigen und der Startpruefung.
+    if (knopf) {
+        Startauftrag = knopf;
+        pruefeStartauftrag();
+    }
+    return true;
+}
+
 void TForm1::beenden()
 {
     for (QWidget* fenster : QApplication::topLevelWidgets())

@@ -24,6 +24,9 @@ public:
     // Start von der Befehlszeile (0: "Normal starten", 1..3: Zugangsknopf): einmal, sobald das
     // Hauptfenster nach der Startpruefung sichtbar und bedienbar ist.
     void setzeStartauftrag(std::optional<int> knopf) { Startauftrag = knopf; }
+    // Ein weiterer Start hat uebergeben: das offene Fenster kommt nach vorn, und der Knopf wird
+    // wie ein Klick ausgefuehrt, wenn das Hauptfenster dran ist. false: Knopf nicht ausgefuehrt.
+    bool uebernimmAuftrag(std::optional<int> knopf);
 
     void Label1Click();
     void Button1Click();

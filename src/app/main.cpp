@@ -1,13 +1,20 @@
 #include <QApplication>
 #include <QIcon>
+#include <QSocketNotifier>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <unistd.h>
 
 #include "app/befehlszeile.h"
+#include "app/einzelkopie.h"
 #include "app/fensterset.h"
 #include "app/form1.h"
 #include "base/dateidialog.h"
 #include "base/meldung.h"
 #include "launch/linuxshell.h"
+#include "launch/startprotokoll.h"
 #include "settings/setuport.h"
 #include "ui/qtnaehte.h"
 #include "ui/schrift.h"
@@ -15,13 +22,27 @@
 
 int main(int argc, char** argv)
 {
+    // Vor allem anderen: kein Protokoll landet in einer Datei, die Nummer 2 bekam.
+    launch::belegeStandardkanaele();
+    // Ohne Leser auf stderr (kettenruf 2>&1 | head) beendete Qts eigene Warnung das Programm
+    // mitten in der Kette. Gestartete Programme bekommen SIGPIPE wieder normal (Startvorgabe).
+    std::signal(SIGPIPE, SIG_IGN);
     // Erst die Befehlszeile: --help, --version und Fehlbedienung brauchen keine Anzeige.
     const app::Aufruf aufruf = app::leseAufruf(std::vector<std::string>(argv + 1, argv + argc),
                                                [] { return settings::setupPfad().string(); });
-    std::fputs(aufruf.ausgabe.c_str(), stdout);
-    std::fputs(aufruf.fehler.c_str(), stderr);
     if (!aufruf.fensterStarten)
-        return aufruf.exitStatus;
+        return app::gibAus(aufruf, stdout, stderr);
+
+    // Laeuft schon eine Kopie mit derselben setup.cfg, bekommt sie den Auftrag; vor Qt, damit
+    // der weitere Start schnell endet.
+    app::Einzelkopie kopie(app::laufzeitordner(std::getenv("XDG_RUNTIME_DIR"), "/tmp", ::getuid()),
+                           settings::setupPfad(), aufruf.startknopf);
+    if (!kopie.meldung().empty())
+        launch::protokolliere(kopie.meldung());
+    if (kopie.rolle() == app::Einzelkopie::Rolle::Uebergeben)
+        return 0;
+    if (kopie.rolle() == app::Einzelkopie::Rolle::Stumm)
+        return 1;
 
     // Qt bekommt keine Argumente: die Befehlszeile gehoert Kettenruf.
     int qtArgc = 1;
@@ -47,6 +68,15 @@ int main(int argc, char** argv)
 
     const Fensterset fenster;
     Form1->setzeStartauftrag(aufruf.startknopf);
+    std::unique_ptr<QSocketNotifier> weitereStarts;
+    if (kopie.horcher() >= 0) {
+        weitereStarts = std::make_unique<QSocketNotifier>(kopie.horcher(), QSocketNotifier::Read);
+        QObject::connect(weitereStarts.get(), &QSocketNotifier::activated, [&kopie] {
+            const std::optional<app::Auftrag> auftrag = kopie.nimmAn();
+            if (auftrag && !Form1->uebernimmAuftrag(*auftrag))
+                launch::protokolliere(app::nichtAusgefuehrt(**auftrag));
+        });
+    }
     Form1->zeige();
     const int ergebnis = QApplication::exec();
     base::setzeMeldungsanzeige(nullptr);

@@ -32,8 +32,10 @@ Startergebnis normalStart(const settings::TSetup& setup, const settings::TLaufzu
     // Wirft vor dem Schliessen: bei kaputtem Zaehlertext bleibt das Programm offen.
     if (base::zahlOderFehler(setup.AufrufnummerText) < 2)
         base::zeigeMeldung(std::string(KeineProgramme));
-    else
-        ergebnis.countdownAn = starteProgrammfolge(setup);
+    else {
+        starteProgrammfolge(setup);
+        ergebnis.countdownAn = true;
+    }
     ergebnis.schliessen = settings::an(setup.Schliessen);
     return ergebnis;
 }
@@ -45,7 +47,8 @@ Startergebnis zugangsStart(const settings::TSetup& setup, int platz)
     if (eintrag.Pfad == settings::KeinPfad || eintrag.Verzeichnis == settings::KeinVerzeichnis)
         return ergebnis;
     starteProgramm(eintrag.Pfad, "", eintrag.Verzeichnis, base::SW_SHOWNORMAL);
-    ergebnis.countdownAn = starteProgrammfolge(setup);
+    starteProgrammfolge(setup);
+    ergebnis.countdownAn = true;
     return ergebnis;
 }
 

@@ -12,7 +12,7 @@ void starteProgramm(const std::string& datei, const std::string& parameter,
     base::shell().fuehreAus(datei, parameter, verzeichnis, anzeige);
 }
 
-bool starteProgrammfolge(const settings::TSetup& setup)
+void starteProgrammfolge(const settings::TSetup& setup)
 {
     for (const settings::TProgrammEintrag& eintrag : setup.Programme) {
         const auto anzahl = base::alsZahl(eintrag.Anzahlaufrufe);
@@ -23,7 +23,6 @@ bool starteProgrammfolge(const settings::TSetup& setup)
         for (std::int32_t i = 0; i < *anzahl; ++i)
             starteProgramm(eintrag.Pfad, "", eintrag.Verzeichnis, base::SW_SHOWNORMAL);
     }
-    return true;
 }
 
 } // namespace launch

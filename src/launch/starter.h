@@ -10,7 +10,7 @@ void starteProgramm(const std::string& datei, const std::string& parameter,
                     const std::string& verzeichnis, int anzeige);
 
 // Startet die Plaetze 1..9 der Reihe nach, jeden so oft wie seine Anzahl sagt, bis zum ersten
-// unbesetzten Platz. Der Rueckgabewert ist immer true: Timer1 des Hauptfensters wird eingeschaltet.
-bool starteProgrammfolge(const settings::TSetup& setup);
+// unbesetzten Platz. Scheitern kann die Folge nicht: ein Fehlstart meldet sich nur im Protokoll.
+void starteProgrammfolge(const settings::TSetup& setup);
 
 } // namespace launch

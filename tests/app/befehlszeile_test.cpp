@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <memory>
+
 #include "app/befehlszeile.h"
 
 namespace {
@@ -83,6 +86,8 @@ TEST(AppBefehlszeile, FehlbedienungMeldetAufStderrMitStatus2)
         {{"-"}, "unerwartetes Argument „-“"},
         // Der Reihe nach: ein Fehler vor --help zaehlt.
         {{"--bla", "--help"}, "unbekannte Option „--bla“"},
+        // Steuerzeichen erreichen das Terminal nicht roh.
+        {{"\x1b[2J"}, "unerwartetes Argument „\\x1b[2J“"},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(testing::PrintToString(fall.argumente));
@@ -98,6 +103,38 @@ TEST(AppBefehlszeile, HilfeUndVersionGehenEinemSpaeterenFehlerVor)
 {
     EXPECT_EQ(lies({"--normal", "--help", "--bla"}).exitStatus, 0);
     EXPECT_EQ(lies({"--version", "--zugang", "9"}).ausgabe, "Kettenruf 2.0\n");
+}
+
+// Was eine Datei schrieb, nachdem sie geschlossen wurde.
+struct Ausgabe {
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> datei{std::tmpfile(), &std::fclose};
+    std::string text()
+    {
+        std::rewind(datei.get());
+        std::string gelesen;
+        for (int zeichen; (zeichen = std::fgetc(datei.get())) != EOF;)
+            gelesen += static_cast<char>(zeichen);
+        return gelesen;
+    }
+};
+
+TEST(AppBefehlszeile, AusgabeOhnePlatzEndetMitStatus1UndMeldung)
+{
+    for (const char* option : {"--help", "--version"}) {
+        SCOPED_TRACE(option);
+        const app::Aufruf aufruf = lies({option});
+        Ausgabe fehler;
+        Ausgabe gut;
+        EXPECT_EQ(app::gibAus(aufruf, gut.datei.get(), fehler.datei.get()), 0);
+        EXPECT_EQ(gut.text(), aufruf.ausgabe);
+        EXPECT_EQ(fehler.text(), "");
+
+        const std::unique_ptr<std::FILE, int (*)(std::FILE*)> voll(std::fopen("/dev/full", "w"),
+                                                                   &std::fclose);
+        ASSERT_TRUE(voll);
+        EXPECT_EQ(app::gibAus(aufruf, voll.get(), fehler.datei.get()), 1);
+        EXPECT_EQ(fehler.text(), "kettenruf: die Ausgabe ließ sich nicht schreiben.\n");
+    }
 }
 
 } // namespace

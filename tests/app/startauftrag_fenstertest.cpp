@@ -6,6 +6,7 @@
 #include "app/form1.h"
 #include "app/passwortform.h"
 #include "gemeinsam/fensterhilfe.h"
+#include "options/optionen.h"
 #include "settings/passwort.h"
 #include "settings/setup.h"
 #include "settings/setupdatei.h"
@@ -120,6 +121,36 @@ TEST_F(StartauftragFenster, ErsterStartWartetAufDenHinweisUndEndetWieDerKlick)
                   "Sie müssen erst Programme, die gestartet werden sollen, definieren. Dies können "
                   "Sie unter --> Bearbeiten --> Hinzufügen --> Programme."}));
     EXPECT_TRUE(shell.starts.empty());
+}
+
+// Ein weiterer Start hat uebergeben: wie ein Klick, aber nur, wenn das Hauptfenster dran ist.
+TEST_F(StartauftragFenster, UebergebenerAuftragLaeuftWieEinKlick)
+{
+    legeSetupAn();
+    starte();
+    EXPECT_TRUE(Form1->uebernimmAuftrag(std::nullopt));
+    lasseLaufen();
+    EXPECT_TRUE(shell.starts.empty());
+
+    EXPECT_TRUE(Form1->uebernimmAuftrag(2));
+    ASSERT_TRUE(warteBis([this] { return shell.starts.size() == 3; }));
+    EXPECT_EQ(gestartet(shell),
+              (std::vector<std::string>{"/opt/z2/z2", "/opt/eins/eins", "/opt/zwei/zwei"}));
+    EXPECT_TRUE(Form1->Timer1->aktiv());
+}
+
+TEST_F(StartauftragFenster, UebergebenerAuftragUnterbleibtBeiOffenemFenster)
+{
+    legeSetupAn();
+    starte();
+    Form1->Optionen1Click();
+    ASSERT_TRUE(Optionen->isVisible());
+    EXPECT_FALSE(Form1->uebernimmAuftrag(0));
+    EXPECT_TRUE(Form1->uebernimmAuftrag(std::nullopt)); // nur nach vorn: nichts unterbleibt
+    lasseLaufen();
+    EXPECT_TRUE(shell.starts.empty());
+    EXPECT_TRUE(Optionen->isVisible());
+    EXPECT_FALSE(Form1->isVisible());
 }
 
 } // namespace

@@ -162,7 +162,8 @@ TEST(BaseSicherdatei, FehlerKommenAlsPlattformtexte)
 }
 
 // Fuehrt tue in einem Kindprozess aus: ein Haenger (FIFO, endloses Geraet) laesst den Test nicht
-// haengen. Zurueck kommt der Fehlertext, "kein Fehler", oder "haengt" nach einer Sekunde.
+// haengen. Zurueck kommt der Fehlertext, "kein Fehler", oder "haengt" nach 30 Sekunden. Kein
+// Fall soll haengen; die Frist ist so grosszuegig, dass ein belasteter Rechner sie nie erreicht.
 std::string textImKind(const std::function<void()>& tue)
 {
     int rohr[2];
@@ -187,7 +188,7 @@ std::string textImKind(const std::function<void()>& tue)
         ::_exit(0);
     }
     ::close(rohr[1]);
-    const auto ende = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+    const auto ende = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     int status = 0;
     pid_t fertig = 0;
     while ((fertig = ::waitpid(kind, &status, WNOHANG)) == 0 &&

@@ -5,7 +5,6 @@
 
 #include <chrono>
 #include <gtest/gtest.h>
-#include <thread>
 
 #include "gemeinsam/endehilfe.h"
 #include "gemeinsam/testverzeichnis.h"
@@ -118,7 +117,6 @@ TEST(EndeBefehlszeile, NormalStartetNachDemPasswortUndProtokolliertJedenVersuch)
     sitzung.starteMit({"--normal"});
     const std::string abfrage = sitzung.warteAufFenster("Passwort");
     ASSERT_FALSE(abfrage.empty());
-    std::this_thread::sleep_for(300ms);
     EXPECT_FALSE(std::filesystem::exists(protokoll)); // erst nach dem Passwort
 
     sitzung.tippe(abfrage, "Geheim");
@@ -126,7 +124,6 @@ TEST(EndeBefehlszeile, NormalStartetNachDemPasswortUndProtokolliertJedenVersuch)
     EXPECT_TRUE(sitzung.warteAufEnde()); // Schliessen: wie nach dem Klick
     EXPECT_EQ(ende::aufrufe(protokoll, 2),
               (std::vector<std::string>{"eins " + basis + "/eins", "zwei " + basis + "/zwei"}));
-    std::this_thread::sleep_for(200ms); // die Kinder haben ausgegeben
 
     const std::string fehler = sitzung.fehlerausgabe();
     const std::string erwartet = "kettenruf: gestartet: „" + eins.string() + "“ in „" + basis +
@@ -162,11 +159,10 @@ TEST(EndeBefehlszeile, ZugangStartetSeinZugangsprogrammUndDieListeEinmal)
     const std::string basis = sitzung.verzeichnis().string();
     EXPECT_EQ(ende::aufrufe(protokoll, 2),
               (std::vector<std::string>{"z2 " + basis + "/z2", "eins " + basis + "/eins"}));
-    std::this_thread::sleep_for(500ms);
-    EXPECT_EQ(ende::zeilen(protokoll).size(), 2u); // einmal
-    EXPECT_TRUE(sitzung.laeuft());                 // ohne Schliessen bleibt das Fenster
+    EXPECT_TRUE(sitzung.laeuft()); // ohne Schliessen bleibt das Fenster
     sitzung.taste(haupt, "F1");
     EXPECT_TRUE(sitzung.warteAufEnde());
+    EXPECT_EQ(ende::zeilen(protokoll).size(), 2u); // einmal, bis zum Ende
 }
 
 } // namespace

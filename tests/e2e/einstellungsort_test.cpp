@@ -57,7 +57,7 @@ TEST(EndeEinstellungsort, FremdeDateiOderFremderVerweisImOffenenOrdnerBestimmtNi
         ASSERT_FALSE(hinweis.empty());
         EXPECT_TRUE(fs::is_regular_file(konfig / "kettenruf/setup.cfg"));
         sitzung.taste(hinweis, "Escape");
-        const std::string haupt = ende::warteAufHauptfenster(sitzung);
+        const std::string haupt = sitzung.warteAufKettenruf(false, 20s);
         ASSERT_FALSE(haupt.empty());
         sitzung.taste(haupt, "F1");
         EXPECT_TRUE(sitzung.warteAufEnde(20s));
@@ -88,7 +88,7 @@ TEST(EndeEinstellungsort, VorbereiteteSchreibgeschuetzteDateiGilt)
     const std::string vorher = Testverzeichnis::lies(bin / "setup.cfg");
     sitzung.starteUnprivilegiert({"XDG_CONFIG_HOME="});
 
-    const std::string haupt = ende::warteAufHauptfenster(sitzung);
+    const std::string haupt = sitzung.warteAufKettenruf(false, 20s);
     ASSERT_FALSE(haupt.empty());
     EXPECT_FALSE(sitzung.fensterSichtbar("Hinweis"));
     sitzung.taste(haupt, "F1");
@@ -106,7 +106,7 @@ TEST(EndeEinstellungsort, HandAenderungBeiOffenemFensterBleibt)
     Testverzeichnis::schreibe(programm, "#!/bin/sh\n");
     fs::permissions(programm, fs::perms::owner_exec, fs::perm_options::add);
     sitzung.starte();
-    const std::string haupt = ende::warteAufHauptfenster(sitzung);
+    const std::string haupt = sitzung.warteAufKettenruf(false, 20s);
     ASSERT_FALSE(haupt.empty());
     sitzung.taste(haupt, "alt+b");
     std::this_thread::sleep_for(300ms);
@@ -127,7 +127,7 @@ TEST(EndeEinstellungsort, HandAenderungBeiOffenemFensterBleibt)
     sitzung.tippe(editor, programm.string());
     sitzung.taste(editor, "alt+s");
     ASSERT_TRUE(sitzung.warteBisVerschwunden("Programme hinzufügen", 20s));
-    const std::string zurueck = ende::warteAufHauptfenster(sitzung);
+    const std::string zurueck = sitzung.warteAufKettenruf(false, 20s);
     ASSERT_FALSE(zurueck.empty());
     sitzung.taste(zurueck, "F1");
     EXPECT_TRUE(sitzung.warteAufEnde(20s));

@@ -1,6 +1,4 @@
-#include <chrono>
 #include <gtest/gtest.h>
-#include <thread>
 
 #include "gemeinsam/endehilfe.h"
 #include "gemeinsam/testverzeichnis.h"
@@ -10,7 +8,6 @@
 
 namespace {
 
-using namespace std::chrono_literals;
 using ende::legeSetupAn;
 using ende::legeSkriptAn;
 using ende::naechsteMeldung;
@@ -94,10 +91,10 @@ TEST_F(EndeHauptfensterPasswort, RichtigesPasswortZeigtDasHauptfenster)
     EXPECT_TRUE(sitzung.warteBisVerschwunden("Kettenruf"));
     // Nach der Meldung tippt der Benutzer gleich weiter in die Abfrage.
     std::string fokus;
-    for (int versuch = 0; versuch < 20 && fokus != "Passwort\n"; ++versuch) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    XSitzung::warteBis([&] {
         fokus = sitzung.xdotool({"getwindowfocus", "getwindowname"});
-    }
+        return fokus == "Passwort\n";
+    });
     EXPECT_EQ(fokus, "Passwort\n");
     gibEin("Geheim");
     EXPECT_TRUE(sitzung.warteBisVerschwunden("Passwort"));

@@ -1,13 +1,9 @@
-#include <chrono>
 #include <gtest/gtest.h>
 #include <string>
-#include <thread>
 
 #include "gemeinsam/xsitzung.h"
 
 namespace {
-
-using namespace std::chrono_literals;
 
 // Oeffnet die Hilfe mit den Tasten, verlaesst sie mit der anderen Taste und erwartet den Aufrufer.
 void hinUndZurueck(XSitzung& sitzung, const std::string& von, const std::string& vonTitel,
@@ -42,9 +38,7 @@ TEST(EndeHilfe, PerTastaturVomHinweisHauptfensterUndOptionenHinUndZurueck)
     ASSERT_FALSE(haupt.empty());
 
     // Menue Hilfe -> "&Info...", zurueck mit "&Abbrechen".
-    sitzung.taste(haupt, "alt+h");
-    std::this_thread::sleep_for(300ms);
-    sitzung.xdotool({"key", "--clearmodifiers", "i"});
+    ASSERT_TRUE(sitzung.menue(haupt, {"alt+h", "i"}));
     const std::string info = sitzung.warteAufFenster("Hilfe");
     ASSERT_FALSE(info.empty());
     EXPECT_FALSE(sitzung.fensterSichtbar("Kettenruf"));
@@ -53,11 +47,16 @@ TEST(EndeHilfe, PerTastaturVomHinweisHauptfensterUndOptionenHinUndZurueck)
     ASSERT_FALSE(sitzung.warteAufFenster("Kettenruf").empty());
 
     // Aus den Optionen: "&Hilfe" und Esc fuehren dorthin zurueck, nicht zum Hauptfenster.
-    sitzung.taste(haupt, "alt+b");
-    std::this_thread::sleep_for(300ms);
-    sitzung.xdotool({"key", "--clearmodifiers", "o"});
+    ASSERT_TRUE(sitzung.menue(haupt, {"alt+b", "o"}));
     const std::string optionen = sitzung.warteAufFenster("Optionen");
     ASSERT_FALSE(optionen.empty());
     hinUndZurueck(sitzung, optionen, "Optionen", "Escape");
     EXPECT_FALSE(sitzung.fensterSichtbar("Kettenruf"));
+
+    // Esc verlaesst die Optionen zum Hauptfenster, F1 beendet das Programm.
+    sitzung.taste(optionen, "Escape");
+    const std::string zurueck = sitzung.warteAufFenster("Kettenruf");
+    ASSERT_FALSE(zurueck.empty());
+    sitzung.taste(zurueck, "F1");
+    EXPECT_TRUE(sitzung.warteAufEnde());
 }

@@ -9,7 +9,6 @@
 #include <string>
 #include <sys/stat.h>
 
-#include "gemeinsam/endehilfe.h"
 #include "gemeinsam/xsitzung.h"
 
 namespace {
@@ -56,7 +55,7 @@ TEST(EndeLieferung, NurLesbarerProgrammordnerNimmtDenKonfigurationsordnerDesBenu
     EXPECT_EQ(info.st_mode & 07777, 0700U);
 
     sitzung.taste(hinweis, "Escape");
-    const std::string haupt = ende::warteAufHauptfenster(sitzung);
+    const std::string haupt = sitzung.warteAufKettenruf(false, 20s);
     ASSERT_FALSE(haupt.empty());
     sitzung.taste(haupt, "F1");
     EXPECT_TRUE(sitzung.warteAufEnde(20s));
@@ -78,7 +77,7 @@ TEST(EndeLieferung, OhneBeschreibbarenOrtMeldetDerStartDenZugriffsfehlerUndBleib
               std::string::npos);
     sitzung.taste(kasten, "Return");
 
-    const std::string haupt = ende::warteAufHauptfenster(sitzung);
+    const std::string haupt = sitzung.warteAufKettenruf(false, 20s);
     ASSERT_FALSE(haupt.empty());
     EXPECT_FALSE(sitzung.fensterSichtbar("Hinweis"));
     EXPECT_FALSE(sitzung.fensterSichtbar("Passwort"));

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
-#include <thread>
 
 #include "gemeinsam/testverzeichnis.h"
 #include "gemeinsam/xsitzung.h"
@@ -11,7 +9,11 @@
 
 namespace {
 
-using namespace std::chrono_literals;
+// Innere Hoehe der Optionen mit aufgezogener Passwortgruppe, und die Mitte des Feldes
+// "neues Passwort" darin (Gruppe bei 5/208, Feld bei 116/40 in ihr, 110 x 21 gross).
+constexpr int OffeneHoehe = 335;
+constexpr int NeuesPasswortX = 5 + 116 + 55;
+constexpr int NeuesPasswortY = 208 + 40 + 10;
 
 // Die Standarddatei neben das Programm legen: kein Hinweis beim Start.
 void legeSetupAn(const XSitzung& sitzung)
@@ -47,19 +49,17 @@ TEST(EndeOptionen, PasswortPerTastaturSetzenUndBeimNaechstenStartAbfragen)
     const std::string haupt = sitzung.warteAufFenster("Kettenruf");
     ASSERT_FALSE(haupt.empty());
 
-    sitzung.taste(haupt, "alt+b");
-    std::this_thread::sleep_for(300ms);
-    sitzung.xdotool({"key", "--clearmodifiers", "o"});
+    ASSERT_TRUE(sitzung.menue(haupt, {"alt+b", "o"}));
     const std::string optionen = sitzung.warteAufFenster("Optionen");
     ASSERT_FALSE(optionen.empty());
     EXPECT_FALSE(sitzung.fensterSichtbar("Kettenruf"));
 
-    // "&Passwort setzten" zieht die Gruppe in 1,3 s auf; ohne Passwort ist "neues Passwort" dran.
+    // "&Passwort setzten" zieht die Gruppe auf; ohne Passwort ist "neues Passwort" dran. Ein
+    // Klick in dieses Feld (unter der aufgezogenen Gruppe) gibt ihm den Fokus.
     sitzung.taste(optionen, "alt+p");
-    std::this_thread::sleep_for(2s);
-    // Die Taste laesst den Fokus beim ersten Kaestchen; von dort ueber die drei anderen, die
-    // Knoepfe der Einstellungen, Speichern, Abbrechen und das ? des alten Passworts zum neuen.
-    tasten(sitzung, optionen, "Tab", 12);
+    ASSERT_TRUE(sitzung.warteAufHoehe(optionen, OffeneHoehe));
+    sitzung.ruhigeBildpunkte(optionen);
+    sitzung.klicke(optionen, NeuesPasswortX, NeuesPasswortY);
     sitzung.tippe(optionen, "Sesam42");
     tasten(sitzung, optionen, "Tab", 2);
     sitzung.taste(optionen, "Return");
@@ -70,10 +70,10 @@ TEST(EndeOptionen, PasswortPerTastaturSetzenUndBeimNaechstenStartAbfragen)
     sitzung.taste(optionen, "alt+r");
 
     std::string gespeichert;
-    for (int versuch = 0; versuch < 100 && gespeichert.empty(); ++versuch) {
-        std::this_thread::sleep_for(100ms);
+    ASSERT_TRUE(XSitzung::warteBis([&] {
         gespeichert = gespeichertesPasswort(sitzung);
-    }
+        return !gespeichert.empty();
+    }));
     ASSERT_TRUE(settings::istPasswortHash(gespeichert));
     EXPECT_TRUE(settings::pruefePasswort("Sesam42", gespeichert));
     EXPECT_EQ(Testverzeichnis::lies(sitzung.setupCfg()).find("Sesam42"), std::string::npos);
@@ -90,8 +90,11 @@ TEST(EndeOptionen, PasswortPerTastaturSetzenUndBeimNaechstenStartAbfragen)
     EXPECT_FALSE(sitzung.fensterSichtbar("Kettenruf"));
     sitzung.tippe(abfrage, "Sesam42");
     sitzung.taste(abfrage, "Return");
-    EXPECT_FALSE(sitzung.warteAufFenster("Kettenruf").empty());
+    const std::string nachAbfrage = sitzung.warteAufFenster("Kettenruf");
+    ASSERT_FALSE(nachAbfrage.empty());
     EXPECT_TRUE(sitzung.warteBisVerschwunden("Passwort"));
+    sitzung.taste(nachAbfrage, "F1");
+    EXPECT_TRUE(sitzung.warteAufEnde());
 }
 
 } // namespace

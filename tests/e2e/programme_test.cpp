@@ -1,9 +1,7 @@
-#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "base/dateisystem.h"
@@ -31,15 +29,12 @@ private:
     std::filesystem::path vorher_;
 };
 
-void warte(int millisekunden)
+// Der obere Streifen des Hauptfensters (Menue und Zaehler), fertig gemalt und, wenn vorher
+// nicht leer ist, anders als vorher.
+std::vector<std::uint32_t> zaehlerstreifen(XSitzung& sitzung, const std::string& fenster,
+                                           const std::vector<std::uint32_t>& vorher = {})
 {
-    std::this_thread::sleep_for(std::chrono::milliseconds(millisekunden));
-}
-
-// Der obere Streifen des Hauptfensters (Menue und Zaehler).
-std::vector<std::uint32_t> zaehlerstreifen(XSitzung& sitzung, const std::string& fenster)
-{
-    auto punkte = sitzung.bildpunkte(fenster, 0, 52);
+    auto punkte = sitzung.ruhigeBildpunkte(fenster, 0, 52, vorher);
     EXPECT_FALSE(punkte.empty());
     return punkte;
 }
@@ -61,15 +56,10 @@ TEST(EndeProgramme, ProgrammUeberDasMenueHinzufuegen)
     sitzung.starte();
     const std::string haupt = sitzung.warteAufFenster("Kettenruf");
     ASSERT_FALSE(haupt.empty());
-    warte(300);
     const auto vorher = zaehlerstreifen(sitzung, haupt);
 
     // "&Bearbeiten", das Untermenue "Hinzufügen", dann "   &Programme".
-    sitzung.taste(haupt, "alt+b");
-    warte(300);
-    sitzung.xdotool({"key", "--clearmodifiers", "Right"});
-    warte(300);
-    sitzung.xdotool({"key", "--clearmodifiers", "p"});
+    ASSERT_TRUE(sitzung.menue(haupt, {"alt+b", "Right", "p"}));
     const std::string editor = sitzung.warteAufFenster("Programme hinzufügen");
     ASSERT_FALSE(editor.empty());
     EXPECT_FALSE(sitzung.fensterSichtbar("Kettenruf"));
@@ -92,23 +82,15 @@ TEST(EndeProgramme, ProgrammUeberDasMenueHinzufuegen)
     }
 
     // Der Zaehler zeigt jetzt, was ein frischer Start mit dieser Datei zeigt: ein Programm.
-    warte(300);
-    const auto nachher = zaehlerstreifen(sitzung, haupt);
+    const auto nachher = zaehlerstreifen(sitzung, haupt, vorher);
     EXPECT_NE(vorher, nachher);
     sitzung.taste(haupt, "F1");
     ASSERT_TRUE(sitzung.warteAufEnde());
 
-    // Xvfb setzt sich nach dem letzten Client zurueck und weist so lange Verbindungen ab:
-    // ein Start, der daran scheitert, endet von selbst und wird wiederholt.
-    std::string neu;
-    for (int versuch = 0; versuch < 5 && neu.empty(); ++versuch) {
-        sitzung.starte();
-        neu = sitzung.warteAufFenster("Kettenruf", std::chrono::seconds(5));
-        if (neu.empty())
-            sitzung.warteAufEnde();
-    }
+    // Xvfb laeuft mit -noreset weiter und nimmt den neuen Start gleich an.
+    sitzung.starte();
+    const std::string neu = sitzung.warteAufFenster("Kettenruf");
     ASSERT_FALSE(neu.empty());
-    warte(300);
     EXPECT_EQ(nachher, zaehlerstreifen(sitzung, neu));
     sitzung.taste(neu, "F1");
     EXPECT_TRUE(sitzung.warteAufEnde());

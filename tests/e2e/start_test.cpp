@@ -1,4 +1,8 @@
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
+
+#include <csignal>
+#include <stdexcept>
 
 #include "gemeinsam/testverzeichnis.h"
 #include "gemeinsam/xsitzung.h"
@@ -45,6 +49,29 @@ TEST(EndeStart, SchliessenDesHauptfenstersBeendetDasProgramm)
     ASSERT_FALSE(haupt.empty());
     sitzung.schliesse(haupt);
     EXPECT_TRUE(sitzung.warteAufEnde());
+}
+
+// Die Sitzung selbst laesst den Test scheitern, wenn das Programm am Ende noch laeuft oder nicht
+// sauber endet (etwa ein Sanitizer-Befund), und startet keine zweite Kopie neben der ersten.
+TEST(EndeSitzung, LaufendesOderUnsauberEndendesProgrammLaesstDenTestScheitern)
+{
+    EXPECT_NONFATAL_FAILURE(
+        {
+            XSitzung sitzung;
+            sitzung.starte();
+            EXPECT_FALSE(sitzung.warteAufFenster("Hinweis").empty());
+            EXPECT_THROW(sitzung.starte(), std::logic_error);
+        },
+        "lief am Ende des Tests noch");
+    EXPECT_NONFATAL_FAILURE(
+        {
+            XSitzung sitzung;
+            sitzung.starte();
+            EXPECT_FALSE(sitzung.warteAufFenster("Hinweis").empty());
+            ::kill(sitzung.programmPid(), SIGABRT);
+            sitzung.warteAufEnde();
+        },
+        "endete nicht sauber");
 }
 
 } // namespace

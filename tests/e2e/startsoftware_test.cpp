@@ -1,10 +1,7 @@
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
-#include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "base/dateisystem.h"
@@ -34,11 +31,6 @@ private:
     fs::path vorher_;
 };
 
-void warte(int millisekunden)
-{
-    std::this_thread::sleep_for(std::chrono::milliseconds(millisekunden));
-}
-
 // Ein Skript, das sein Arbeitsverzeichnis in protokoll schreibt.
 void schreibeSkript(const fs::path& skript, const fs::path& protokoll)
 {
@@ -49,28 +41,12 @@ void schreibeSkript(const fs::path& skript, const fs::path& protokoll)
 
 std::string warteAufProtokoll(const fs::path& protokoll)
 {
-    for (int versuch = 0; versuch < 100; ++versuch) {
-        const std::string inhalt = Testverzeichnis::lies(protokoll);
-        if (!inhalt.empty() && inhalt.back() == '\n')
-            return inhalt;
-        warte(100);
-    }
-    return {};
-}
-
-// Innere Groesse des X-Fensters (Aussenmasse ohne Rahmen und Titel).
-std::pair<int, int> groesse(XSitzung& sitzung, const std::string& fenster)
-{
-    std::istringstream ausgabe(sitzung.xdotool({"getwindowgeometry", "--shell", fenster}));
-    int breite = 0;
-    int hoehe = 0;
-    for (std::string zeile; std::getline(ausgabe, zeile);) {
-        if (zeile.rfind("WIDTH=", 0) == 0)
-            breite = std::stoi(zeile.substr(6));
-        if (zeile.rfind("HEIGHT=", 0) == 0)
-            hoehe = std::stoi(zeile.substr(7));
-    }
-    return {breite, hoehe};
+    std::string inhalt;
+    XSitzung::warteBis([&] {
+        inhalt = Testverzeichnis::lies(protokoll);
+        return !inhalt.empty() && inhalt.back() == '\n';
+    });
+    return inhalt;
 }
 
 void tabs(XSitzung& sitzung, int anzahl)
@@ -107,15 +83,11 @@ TEST(EndeStartsoftware, ZugangsprogrammPerTastaturHinzufuegenUndStarten)
     sitzung.starte();
     const std::string haupt = sitzung.warteAufFenster("Kettenruf");
     ASSERT_FALSE(haupt.empty());
-    warte(300);
-    const auto [breiteVorher, hoeheVorher] = groesse(sitzung, haupt);
+    sitzung.ruhigeBildpunkte(haupt);
+    const auto [breiteVorher, hoeheVorher] = sitzung.groesse(haupt);
 
     // "&Bearbeiten", das Untermenue "Hinzufügen", dann "   &Telefongesellschafen".
-    sitzung.taste(haupt, "alt+b");
-    warte(300);
-    sitzung.xdotool({"key", "--clearmodifiers", "Right"});
-    warte(300);
-    sitzung.xdotool({"key", "--clearmodifiers", "t"});
+    ASSERT_TRUE(sitzung.menue(haupt, {"alt+b", "Right", "t"}));
     const std::string editor = sitzung.warteAufFenster("Telefongeselschaften hinzufügen");
     ASSERT_FALSE(editor.empty());
     EXPECT_FALSE(sitzung.fensterSichtbar("Kettenruf"));
@@ -127,7 +99,7 @@ TEST(EndeStartsoftware, ZugangsprogrammPerTastaturHinzufuegenUndStarten)
     sitzung.tippe(editor, "&Zugang");
     tabs(sitzung, 4);
     sitzung.tippe(editor, "nur nachts");
-    warte(200);
+    sitzung.ruhigeBildpunkte(editor);
     foto(sitzung, "startsoftware-editor");
     sitzung.taste(editor, "alt+s");
     ASSERT_TRUE(sitzung.warteBisVerschwunden("Telefongeselschaften hinzufügen"));
@@ -143,9 +115,10 @@ TEST(EndeStartsoftware, ZugangsprogrammPerTastaturHinzufuegenUndStarten)
     }
 
     // Ein Knopf mehr (30 Pixel), und der Kommentar daneben macht das Fenster breiter.
-    warte(300);
+    EXPECT_TRUE(sitzung.warteAufHoehe(haupt, hoeheVorher + 30));
+    sitzung.ruhigeBildpunkte(haupt);
     foto(sitzung, "startsoftware-hauptfenster");
-    const auto [breite, hoehe] = groesse(sitzung, haupt);
+    const auto [breite, hoehe] = sitzung.groesse(haupt);
     EXPECT_EQ(hoehe, hoeheVorher + 30);
     EXPECT_GT(breite, breiteVorher);
 

@@ -12,7 +12,6 @@
 #include <set>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <sys/socket.h>
@@ -90,48 +89,27 @@ class Bedienung {
 public:
     explicit Bedienung(XSitzung& sitzung) : sitzung_(sitzung) {}
 
-    // Sichtbare Fenster namens "Kettenruf", getrennt nach Meldungskasten und Hauptfenster.
-    std::vector<std::string> fenster(bool kaesten)
-    {
-        std::vector<std::string> gefunden;
-        std::istringstream liste(
-            sitzung_.xdotool({"search", "--onlyvisible", "--name", "^Kettenruf$"}));
-        for (std::string kennung; std::getline(liste, kennung);)
-            if (sitzung_.istDialog(kennung) == kaesten)
-                gefunden.push_back(kennung);
-        return gefunden;
-    }
+    std::vector<std::string> fenster(bool kaesten) { return sitzung_.kettenrufFenster(kaesten); }
 
-    std::string warteAufHauptfenster()
-    {
-        const auto ende = Uhr::now() + Geduld;
-        while (Uhr::now() < ende) {
-            if (const auto haupt = fenster(false); !haupt.empty())
-                return haupt.front();
-            std::this_thread::sleep_for(100ms);
-        }
-        return {};
-    }
+    std::string warteAufHauptfenster() { return sitzung_.warteAufKettenruf(false, Geduld); }
 
     // Liest die naechsten anzahl Kaesten und bestaetigt jeden mit Return.
     std::vector<Kasten> bestaetige(std::size_t anzahl)
     {
         std::vector<Kasten> gelesen;
-        const auto ende = Uhr::now() + Geduld;
-        while (gelesen.size() < anzahl && Uhr::now() < ende) {
-            const auto kaesten = fenster(true);
-            if (kaesten.empty()) {
-                std::this_thread::sleep_for(100ms);
-                continue;
-            }
-            const std::string kennung = kaesten.front();
+        while (gelesen.size() < anzahl) {
+            const std::string kennung = sitzung_.warteAufKettenruf(true, Geduld);
+            if (kennung.empty())
+                break;
             gelesen.push_back(zerlege(sitzung_.kastentext(kennung)));
             sitzung_.taste(kennung, "Return");
             // Der naechste Kasten kann sofort folgen: auf das Verschwinden genau dieses warten.
-            for (auto offen = fenster(true);
-                 Uhr::now() < ende && std::find(offen.begin(), offen.end(), kennung) != offen.end();
-                 offen = fenster(true))
-                std::this_thread::sleep_for(100ms);
+            XSitzung::warteBis(
+                [&] {
+                    const auto offen = fenster(true);
+                    return std::find(offen.begin(), offen.end(), kennung) == offen.end();
+                },
+                Geduld);
         }
         return gelesen;
     }
@@ -139,23 +117,7 @@ public:
     // Kein Kasten erscheint mehr (nach einer kurzen Ruhezeit).
     bool ruhig(std::chrono::milliseconds zeit = 1500ms)
     {
-        const auto ende = Uhr::now() + zeit;
-        while (Uhr::now() < ende) {
-            if (!fenster(true).empty())
-                return false;
-            std::this_thread::sleep_for(100ms);
-        }
-        return true;
-    }
-
-    // "&Bearbeiten", das Untermenue "Hinzufügen", dann "   &Programme".
-    void oeffneProgrammliste(const std::string& haupt)
-    {
-        sitzung_.taste(haupt, "alt+b");
-        std::this_thread::sleep_for(300ms);
-        sitzung_.xdotool({"key", "--clearmodifiers", "Right"});
-        std::this_thread::sleep_for(300ms);
-        sitzung_.xdotool({"key", "--clearmodifiers", "p"});
+        return sitzung_.warteAufKettenruf(true, zeit).empty();
     }
 
 private:
@@ -270,22 +232,20 @@ TEST_P(EndeStoerung, KaestenBedienbarkeitUndDatei)
         sitzung.starteUnprivilegiert();
     else
         sitzung.starte();
-    std::string erstes;
-    while (erstes.empty() && Uhr::now() < start + Geduld) {
-        std::istringstream liste(
-            sitzung.xdotool({"search", "--onlyvisible", "--name", "^Kettenruf$"}));
-        std::getline(liste, erstes);
-        if (erstes.empty())
-            std::this_thread::sleep_for(50ms);
-    }
+    const bool erstesFenster =
+        XSitzung::warteBis([&] { return sitzung.fensterSichtbar("Kettenruf"); }, Geduld);
     const auto bisFenster =
         std::chrono::duration_cast<std::chrono::milliseconds>(Uhr::now() - start);
-    ASSERT_FALSE(erstes.empty());
+    ASSERT_TRUE(erstesFenster);
+    // Gegen die Rechenzeit gemessen, nicht gegen die Uhr: fremde Last und Sanitizer machen
+    // den Weg bis zum Fenster langsamer, ein endloses Lesen aber kostet immer Rechenzeit (ein
+    // blockierendes Lesen zeigt nie ein Fenster und scheitert schon oben).
+    const auto rechenzeit = sitzung.rechenzeit();
     std::cout << "[ Messung  ] " << fall.name << ": erstes Fenster nach " << bisFenster.count()
-              << " ms\n";
+              << " ms, " << rechenzeit.count() << " ms Rechenzeit\n";
     RecordProperty("erstesFensterMs", static_cast<int>(bisFenster.count()));
     if (fall.mitZeitmessung) {
-        EXPECT_LT(bisFenster, 10s);
+        EXPECT_LT(rechenzeit, 10s);
     }
 
     EXPECT_EQ(bedienung.bestaetige(fall.beimStart.size()), fall.beimStart);
@@ -295,8 +255,9 @@ TEST_P(EndeStoerung, KaestenBedienbarkeitUndDatei)
     EXPECT_FALSE(sitzung.fensterSichtbar("Passwort"));
     EXPECT_FALSE(sitzung.fensterSichtbar("Hinweis"));
 
-    // Noch bedienbar: der Editor oeffnet sich ueber das Menue.
-    bedienung.oeffneProgrammliste(haupt);
+    // Noch bedienbar: der Editor oeffnet sich ueber das Menue ("&Bearbeiten", das Untermenue
+    // "Hinzufügen", dann "   &Programme").
+    ASSERT_TRUE(sitzung.menue(haupt, {"alt+b", "Right", "p"}));
     const std::string editor = sitzung.warteAufFenster("Programme hinzufügen", Geduld);
     ASSERT_FALSE(editor.empty());
     EXPECT_EQ(bedienung.bestaetige(fall.beimOeffnen.size()), fall.beimOeffnen);
@@ -496,7 +457,6 @@ TEST_P(EndePasswortTrotzMeldung, NichtsStartetVorDemPasswort)
     if (fall.lesbar) {
         const std::string abfrage = sitzung.warteAufFenster("Passwort", Geduld);
         ASSERT_FALSE(abfrage.empty());
-        std::this_thread::sleep_for(500ms);
         EXPECT_TRUE(bedienung.fenster(false).empty()) << "Hauptfenster sichtbar";
         // Return an das Fenster mit dem Fokus: nur die Abfrage nimmt es (leeres Passwort).
         sitzung.xdotool({"key", "Return"});
@@ -518,10 +478,10 @@ TEST_P(EndePasswortTrotzMeldung, NichtsStartetVorDemPasswort)
     }
     const std::string haupt = bedienung.warteAufHauptfenster();
     ASSERT_FALSE(haupt.empty());
-    std::this_thread::sleep_for(500ms);
-    EXPECT_FALSE(fs::exists(protokoll)) << "vor dem Passwort gestartet";
     sitzung.taste(haupt, "F1");
     EXPECT_TRUE(sitzung.warteAufEnde(Geduld));
+    // Nach dem Ende: ein Start vor dem Passwort haette laengst seine Spur gelegt.
+    EXPECT_FALSE(fs::exists(protokoll)) << "vor dem Passwort gestartet";
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -10,7 +10,6 @@
 #include <map>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "gemeinsam/testverzeichnis.h"
@@ -128,17 +127,24 @@ TEST(EndeSturm, NeunhundertStartsOhneLeckUndZombie)
     sitzung.taste(haupt, "Return");
     constexpr std::size_t Erwartet = Programme * Aufrufe;
     std::vector<fs::path> fertig;
-    while (Uhr::now() < start + Geduld) {
-        fertig = aufnahmen(protokolle);
-        if (fertig.size() >= Erwartet)
-            break;
-        std::this_thread::sleep_for(100ms);
-    }
+    XSitzung::warteBis(
+        [&] {
+            fertig = aufnahmen(protokolle);
+            return fertig.size() >= Erwartet;
+        },
+        Geduld);
     const auto dauer = std::chrono::duration_cast<std::chrono::milliseconds>(Uhr::now() - start);
     std::cout << "[ Messung  ] " << fertig.size() << " Aufnahmen nach " << dauer.count() << " ms\n";
     RecordProperty("sturmMs", static_cast<int>(dauer.count()));
-    // Die letzten Schreiber beenden ihre Zeilen; danach kommt keine Aufnahme mehr hinzu.
-    std::this_thread::sleep_for(1s);
+    // Gelesen wird erst, wenn jeder Schreiber (die Aufnahme heisst nach seiner PID) geendet hat;
+    // danach kommt auch keine Aufnahme mehr hinzu.
+    EXPECT_TRUE(XSitzung::warteBis(
+        [&] {
+            return std::none_of(fertig.begin(), fertig.end(), [](const fs::path& aufnahme) {
+                return fs::exists("/proc/" + aufnahme.stem().string());
+            });
+        },
+        Geduld));
     fertig = aufnahmen(protokolle);
     EXPECT_EQ(fertig.size(), Erwartet);
 
@@ -166,20 +172,8 @@ TEST(EndeSturm, NeunhundertStartsOhneLeckUndZombie)
 
     // Kettenruf antwortet noch: die volle Liste meldet sich beim Oeffnen des Editors.
     EXPECT_TRUE(sitzung.laeuft());
-    sitzung.taste(haupt, "alt+b");
-    std::this_thread::sleep_for(300ms);
-    sitzung.xdotool({"key", "--clearmodifiers", "Right"});
-    std::this_thread::sleep_for(300ms);
-    sitzung.xdotool({"key", "--clearmodifiers", "p"});
-    std::string meldung;
-    for (auto ende = Uhr::now() + Geduld; meldung.empty() && Uhr::now() < ende;) {
-        std::istringstream liste(
-            sitzung.xdotool({"search", "--onlyvisible", "--name", "^Kettenruf$"}));
-        for (std::string kennung; std::getline(liste, kennung);)
-            if (sitzung.istDialog(kennung))
-                meldung = kennung;
-        std::this_thread::sleep_for(100ms);
-    }
+    ASSERT_TRUE(sitzung.menue(haupt, {"alt+b", "Right", "p"}));
+    const std::string meldung = sitzung.warteAufKettenruf(true, Geduld);
     ASSERT_FALSE(meldung.empty());
     EXPECT_EQ(sitzung.kastentext(meldung), "---------------------------\n"
                                            "Kettenruf\n"
@@ -195,9 +189,10 @@ TEST(EndeSturm, NeunhundertStartsOhneLeckUndZombie)
     EXPECT_TRUE(sitzung.warteBisVerschwunden("Programme hinzufügen", Geduld));
     const std::string zurueck = sitzung.warteAufFenster("Kettenruf", Geduld);
     ASSERT_FALSE(zurueck.empty());
+    // Auch nach dieser Runde durch die Fenster hat Kettenruf keinen Zombie.
+    EXPECT_TRUE(zombies(kettenruf).empty());
     sitzung.taste(zurueck, "F1");
     EXPECT_TRUE(sitzung.warteAufEnde(Geduld));
-    EXPECT_TRUE(zombies(kettenruf).empty());
 }
 
 } // namespace

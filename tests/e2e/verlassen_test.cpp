@@ -3,9 +3,7 @@
 
 #include <chrono>
 #include <filesystem>
-#include <sstream>
 #include <string>
-#include <thread>
 
 #include "gemeinsam/testverzeichnis.h"
 #include "gemeinsam/xsitzung.h"
@@ -16,7 +14,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
-using Uhr = std::chrono::steady_clock;
 
 constexpr auto Geduld = 20s;
 
@@ -59,30 +56,9 @@ class Gang {
 public:
     explicit Gang(XSitzung& sitzung) : sitzung_(sitzung) {}
 
-    // Sichtbare Fenster "Kettenruf": Meldungskaesten oder das Hauptfenster.
     std::string kettenruf(bool kasten, std::chrono::milliseconds zeit = Geduld)
     {
-        const auto ende = Uhr::now() + zeit;
-        do {
-            std::istringstream liste(
-                sitzung_.xdotool({"search", "--onlyvisible", "--name", "^Kettenruf$"}));
-            for (std::string kennung; std::getline(liste, kennung);)
-                if (sitzung_.istDialog(kennung) == kasten)
-                    return kennung;
-            std::this_thread::sleep_for(100ms);
-        } while (Uhr::now() < ende);
-        return {};
-    }
-
-    // Menue des Hauptfensters: Alt+menue, dann die Tasten nacheinander.
-    void menue(const std::string& haupt, const std::string& alt,
-               std::initializer_list<const char*> tasten)
-    {
-        sitzung_.taste(haupt, alt);
-        for (const char* taste : tasten) {
-            std::this_thread::sleep_for(300ms);
-            sitzung_.xdotool({"key", "--clearmodifiers", taste});
-        }
+        return sitzung_.warteAufKettenruf(kasten, zeit);
     }
 
     // Escape im Fenster; es verschwindet, nachdem der erwartete Kasten bestaetigt ist.
@@ -114,18 +90,18 @@ TEST(EndeVerlassen, JedesFensterMitEscapeObwohlNichtsGeschriebenWird)
     ASSERT_FALSE(haupt.empty());
     EXPECT_TRUE(gang.kettenruf(true, 1s).empty());
 
-    gang.menue(haupt, "alt+b", {"Right", "p"});
+    ASSERT_TRUE(sitzung.menue(haupt, {"alt+b", "Right", "p"}));
     gang.verlasse("Programme hinzufügen");
     haupt = gang.kettenruf(false);
     ASSERT_FALSE(haupt.empty());
 
     // "&Abbrechen" schreibt setup.cfg; es scheitert, und der Editor geht trotzdem.
-    gang.menue(haupt, "alt+b", {"Right", "t"});
+    ASSERT_TRUE(sitzung.menue(haupt, {"alt+b", "Right", "t"}));
     gang.verlasse("Telefongeselschaften hinzufügen", "Dateizugriff verweigert");
     haupt = gang.kettenruf(false);
     ASSERT_FALSE(haupt.empty());
 
-    gang.menue(haupt, "alt+b", {"o"});
+    ASSERT_TRUE(sitzung.menue(haupt, {"alt+b", "o"}));
     const std::string optionen = sitzung.warteAufFenster("Optionen", Geduld);
     ASSERT_FALSE(optionen.empty());
     sitzung.taste(optionen, "alt+t");
@@ -134,7 +110,7 @@ TEST(EndeVerlassen, JedesFensterMitEscapeObwohlNichtsGeschriebenWird)
     haupt = gang.kettenruf(false);
     ASSERT_FALSE(haupt.empty());
 
-    gang.menue(haupt, "alt+h", {"n"});
+    ASSERT_TRUE(sitzung.menue(haupt, {"alt+h", "n"}));
     gang.verlasse("Hilfe");
     haupt = gang.kettenruf(false);
     ASSERT_FALSE(haupt.empty());

@@ -1,17 +1,13 @@
 #include "gemeinsam/endehilfe.h"
 
 #include <algorithm>
-#include <chrono>
 #include <fstream>
 #include <sstream>
-#include <thread>
 
 #include "gemeinsam/testverzeichnis.h"
 #include "settings/setupdatei.h"
 
 namespace ende {
-
-using namespace std::chrono_literals;
 
 void legeSetupAn(const XSitzung& sitzung, const std::function<void(settings::TSetup&)>& aendere)
 {
@@ -30,9 +26,10 @@ std::filesystem::path legeSkriptAn(const std::filesystem::path& verzeichnis,
 {
     std::filesystem::create_directory(verzeichnis);
     const auto skript = verzeichnis / "aufnahme";
-    std::ofstream(skript) << "#!/bin/sh\necho \"$$ " << name << " $(pwd)\" >> '"
-                          << protokoll.string() << "'\n"
-                          << zusatz << "\n";
+    // Der Zusatz zuerst: steht die Zeile im Protokoll, hat er schon getan, was er tut.
+    std::ofstream(skript) << "#!/bin/sh\n"
+                          << zusatz << "\necho \"$$ " << name << " $(pwd)\" >> '"
+                          << protokoll.string() << "'\n";
     std::filesystem::permissions(skript, std::filesystem::perms::owner_all |
                                              std::filesystem::perms::group_read |
                                              std::filesystem::perms::others_read);
@@ -51,10 +48,10 @@ std::vector<std::string> zeilen(const std::filesystem::path& datei)
 std::vector<std::string> aufrufe(const std::filesystem::path& protokoll, std::size_t anzahl)
 {
     std::vector<std::string> gefunden;
-    for (int versuch = 0; versuch < 100 && gefunden.size() < anzahl; ++versuch) {
-        std::this_thread::sleep_for(50ms);
+    XSitzung::warteBis([&] {
         gefunden = zeilen(protokoll);
-    }
+        return gefunden.size() >= anzahl;
+    });
     // Nach PID geordnet: die Reihenfolge der Starts.
     std::sort(gefunden.begin(), gefunden.end(), [](const std::string& a, const std::string& b) {
         return std::stol(a) < std::stol(b);
@@ -64,32 +61,18 @@ std::vector<std::string> aufrufe(const std::filesystem::path& protokoll, std::si
     return gefunden;
 }
 
-std::string warteAufHauptfenster(XSitzung& sitzung)
-{
-    const auto ende = std::chrono::steady_clock::now() + 20s;
-    while (std::chrono::steady_clock::now() < ende) {
-        std::istringstream liste(
-            sitzung.xdotool({"search", "--onlyvisible", "--name", "^Kettenruf$"}));
-        for (std::string kennung; std::getline(liste, kennung);)
-            if (!sitzung.istDialog(kennung))
-                return kennung;
-        std::this_thread::sleep_for(100ms);
-    }
-    return {};
-}
-
 std::string naechsteMeldung(XSitzung& sitzung, const std::string& alt)
 {
-    const auto ende = std::chrono::steady_clock::now() + 10s;
-    while (std::chrono::steady_clock::now() < ende) {
+    std::string neu;
+    XSitzung::warteBis([&] {
         std::istringstream gefunden(
             sitzung.xdotool({"search", "--onlyvisible", "--name", "^Kettenruf$"}));
         for (std::string kennung; std::getline(gefunden, kennung);)
             if (kennung != alt)
-                return kennung;
-        std::this_thread::sleep_for(100ms);
-    }
-    return {};
+                neu = kennung;
+        return !neu.empty();
+    });
+    return neu;
 }
 
 } // namespace ende

@@ -24,9 +24,6 @@ std::vector<std::string> zeilen(const std::filesystem::path& datei);
 // Wartet, bis das Protokoll mindestens anzahl Zeilen hat; nach PID geordnet, ohne die PID.
 std::vector<std::string> aufrufe(const std::filesystem::path& protokoll, std::size_t anzahl);
 
-// Das erste sichtbare Fenster "Kettenruf", das kein Meldungskasten ist; leer nach 20 s.
-std::string warteAufHauptfenster(XSitzung& sitzung);
-
 // Der naechste sichtbare "Kettenruf"-Meldungskasten, der nicht alt ist.
 std::string naechsteMeldung(XSitzung& sitzung, const std::string& alt);
 

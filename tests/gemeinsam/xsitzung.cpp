@@ -13,10 +13,12 @@
 #include <iterator>
 #include <poll.h>
 #include <spawn.h>
+#include <sstream>
 #include <stdexcept>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 
 #include <QImage>
 #include <QString>
@@ -175,7 +177,15 @@ XSitzung::XSitzung()
 
 XSitzung::~XSitzung()
 {
+    // Nur eigene, noch nicht abgeholte Kinder: waitpid liefert fuer sie 0.
+    for (const pid_t pid : daneben_)
+        if (::waitpid(pid, nullptr, WNOHANG) == 0) {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, nullptr, 0);
+        }
     if (programm_ > 0 && laeuft()) {
+        ADD_FAILURE() << "Das Programm lief am Ende des Tests noch; jeder Lauf endet ueber F1 "
+                         "oder den Ausgang seines Fensters";
         ::kill(programm_, SIGKILL);
         ::waitpid(programm_, nullptr, 0);
     }
@@ -185,6 +195,12 @@ XSitzung::~XSitzung()
     }
     std::error_code fehler;
     std::filesystem::remove_all(verzeichnis_, fehler);
+}
+
+void XSitzung::pruefeNichtsLaeuft()
+{
+    if (laeuft())
+        throw std::logic_error("das Programm laeuft noch; eine zweite Kopie gaebe an sie ab");
 }
 
 void XSitzung::starte(const std::vector<std::string>& umgebung)
@@ -206,13 +222,34 @@ void XSitzung::starteMit(const std::vector<std::string>& argumente,
 void XSitzung::starteProgramm(const std::vector<std::string>& argumente,
                               const std::vector<std::string>& umgebung, int fehler)
 {
+    pruefeNichtsLaeuft();
+    programm_ = starteDaneben(argumente, umgebung, fehler);
+    daneben_.pop_back(); // programm_ beendet die Sitzung selbst
+}
+
+pid_t XSitzung::starteDaneben(const std::vector<std::string>& argumente,
+                              const std::vector<std::string>& umgebung, int fehler)
+{
     // Faellt die Wahl auf den Konfigurationsordner, nie den echten des Pruefers.
     std::vector<std::string> env = {"DISPLAY=" + anzeige_, "QT_QPA_PLATFORM=xcb",
                                     "XDG_CONFIG_HOME=" + (verzeichnis_ / "konfig").string()};
     env.insert(env.end(), umgebung.begin(), umgebung.end());
     std::vector<std::string> befehl = {(verzeichnis_ / "kettenruf").string()};
     befehl.insert(befehl.end(), argumente.begin(), argumente.end());
-    programm_ = starteProzess(befehl, env, verzeichnis_.string(), -1, fehler);
+    daneben_.push_back(starteProzess(befehl, env, verzeichnis_.string(), -1, fehler));
+    return daneben_.back();
+}
+
+std::optional<int> XSitzung::warteAufStatus(pid_t pid, std::chrono::milliseconds zeit)
+{
+    const auto ende = Uhr::now() + zeit;
+    do {
+        int status = 0;
+        if (::waitpid(pid, &status, WNOHANG) == pid)
+            return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    } while (Uhr::now() < ende);
+    return std::nullopt;
 }
 
 std::string XSitzung::fehlerausgabe() const
@@ -223,6 +260,7 @@ std::string XSitzung::fehlerausgabe() const
 
 void XSitzung::starteUnprivilegiert(const std::vector<std::string>& umgebung)
 {
+    pruefeNichtsLaeuft();
     if (::chown(verzeichnis_.c_str(), 65534, 65534) != 0 ||
         ::chmod(verzeichnis_.c_str(), 0755) != 0)
         throw std::runtime_error("Verzeichnis nicht uebergeben");
@@ -249,15 +287,36 @@ bool XSitzung::laeuft()
     return true;
 }
 
-bool XSitzung::warteAufEnde(std::chrono::milliseconds zeit)
+bool XSitzung::warteBis(const std::function<bool()>& bedingung, std::chrono::milliseconds zeit)
 {
     const auto ende = Uhr::now() + zeit;
-    while (Uhr::now() < ende) {
-        if (!laeuft())
-            return true;
+    while (!bedingung()) {
+        if (Uhr::now() >= ende)
+            return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
-    return !laeuft();
+    return true;
+}
+
+bool XSitzung::warteAufEnde(std::chrono::milliseconds zeit)
+{
+    return warteBis([this] { return !laeuft(); }, zeit);
+}
+
+std::chrono::milliseconds XSitzung::rechenzeit() const
+{
+    std::ifstream ein("/proc/" + std::to_string(programm_) + "/stat");
+    std::string zeile;
+    std::getline(ein, zeile);
+    // Nach dem Namen in Klammern: Zustand ist Feld 3, utime und stime sind Feld 14 und 15.
+    std::istringstream felder(zeile.substr(zeile.rfind(')') + 2));
+    std::string feld;
+    for (int nummer = 3; nummer < 14; ++nummer)
+        felder >> feld;
+    long benutzer = 0;
+    long system = 0;
+    felder >> benutzer >> system;
+    return std::chrono::milliseconds((benutzer + system) * 1000 / ::sysconf(_SC_CLK_TCK));
 }
 
 std::string XSitzung::xdotool(const std::vector<std::string>& argumente)
@@ -281,15 +340,14 @@ std::string XSitzung::xdotool(const std::vector<std::string>& argumente)
 
 std::string XSitzung::warteAufFenster(const std::string& titel, std::chrono::milliseconds zeit)
 {
-    const auto ende = Uhr::now() + zeit;
-    while (Uhr::now() < ende) {
-        const std::string gefunden =
-            xdotool({"search", "--onlyvisible", "--name", "^" + titel + "$"});
-        if (!gefunden.empty())
-            return gefunden.substr(0, gefunden.find('\n'));
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    return {};
+    std::string gefunden;
+    warteBis(
+        [&] {
+            gefunden = xdotool({"search", "--onlyvisible", "--name", "^" + titel + "$"});
+            return !gefunden.empty();
+        },
+        zeit);
+    return gefunden.substr(0, gefunden.find('\n'));
 }
 
 bool XSitzung::fensterSichtbar(const std::string& titel)
@@ -299,13 +357,72 @@ bool XSitzung::fensterSichtbar(const std::string& titel)
 
 bool XSitzung::warteBisVerschwunden(const std::string& titel, std::chrono::milliseconds zeit)
 {
-    const auto ende = Uhr::now() + zeit;
-    while (Uhr::now() < ende) {
-        if (!fensterSichtbar(titel))
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    return warteBis([&] { return !fensterSichtbar(titel); }, zeit);
+}
+
+std::vector<std::string> XSitzung::kettenrufFenster(bool kasten)
+{
+    std::vector<std::string> gefunden;
+    std::istringstream liste(xdotool({"search", "--onlyvisible", "--name", "^Kettenruf$"}));
+    for (std::string kennung; std::getline(liste, kennung);)
+        if (istDialog(kennung) == kasten)
+            gefunden.push_back(kennung);
+    return gefunden;
+}
+
+std::string XSitzung::warteAufKettenruf(bool kasten, std::chrono::milliseconds zeit)
+{
+    std::vector<std::string> gefunden;
+    warteBis(
+        [&] {
+            gefunden = kettenrufFenster(kasten);
+            return !gefunden.empty();
+        },
+        zeit);
+    return gefunden.empty() ? std::string() : gefunden.front();
+}
+
+std::size_t XSitzung::sichtbareFensterDesProgramms()
+{
+    const std::string liste =
+        xdotool({"search", "--onlyvisible", "--pid", std::to_string(programm_)});
+    return static_cast<std::size_t>(std::count(liste.begin(), liste.end(), '\n'));
+}
+
+bool XSitzung::menue(const std::string& fensterkennung, const std::vector<std::string>& tasten)
+{
+    std::size_t offen = sichtbareFensterDesProgramms();
+    for (std::size_t i = 0; i < tasten.size(); ++i) {
+        if (i == 0) {
+            taste(fensterkennung, tasten[i]);
+            continue;
+        }
+        // Das aufgeklappte Menue ist ein eigenes Fenster; erst dann nimmt es Tasten.
+        if (!warteBis([&] { return sichtbareFensterDesProgramms() > offen; }))
+            return false;
+        ++offen;
+        xdotool({"key", "--clearmodifiers", tasten[i]});
     }
-    return false;
+    return true;
+}
+
+std::pair<int, int> XSitzung::groesse(const std::string& fensterkennung)
+{
+    std::istringstream ausgabe(xdotool({"getwindowgeometry", "--shell", fensterkennung}));
+    int breite = 0;
+    int hoehe = 0;
+    for (std::string zeile; std::getline(ausgabe, zeile);) {
+        if (zeile.rfind("WIDTH=", 0) == 0)
+            breite = std::stoi(zeile.substr(6));
+        if (zeile.rfind("HEIGHT=", 0) == 0)
+            hoehe = std::stoi(zeile.substr(7));
+    }
+    return {breite, hoehe};
+}
+
+bool XSitzung::warteAufHoehe(const std::string& fensterkennung, int hoehe)
+{
+    return warteBis([&] { return groesse(fensterkennung).second == hoehe; });
 }
 
 void XSitzung::taste(const std::string& fensterkennung, const std::string& tasten)
@@ -386,15 +503,14 @@ void XSitzung::leereZwischenablage()
 std::string XSitzung::kastentext(const std::string& fensterkennung)
 {
     // Kommt die Taste zu frueh (Fenster noch nicht bereit), wird sie wiederholt.
-    for (int versuch = 0; versuch < 20; ++versuch) {
+    std::string text;
+    warteBis([&] {
         leereZwischenablage();
         taste(fensterkennung, "ctrl+c");
-        const std::string text = zwischenablage();
-        if (!text.empty())
-            return text;
-        std::this_thread::sleep_for(std::chrono::milliseconds(250));
-    }
-    return {};
+        text = zwischenablage();
+        return !text.empty();
+    });
+    return text;
 }
 
 namespace {
@@ -427,6 +543,21 @@ std::vector<std::uint32_t> XSitzung::bildpunkte(const std::string& fensterkennun
 {
     XVerbindung x(anzeige_);
     return liesBild(x, std::stoul(fensterkennung), breite, hoehe);
+}
+
+std::vector<std::uint32_t> XSitzung::ruhigeBildpunkte(const std::string& fensterkennung, int breite,
+                                                      int hoehe,
+                                                      const std::vector<std::uint32_t>& vorher)
+{
+    // Zwei Aufnahmen im Abstand von 200 ms gleich: fertig gemalt, kein Knopf mehr gedrueckt.
+    std::vector<std::uint32_t> letzte;
+    std::vector<std::uint32_t> jetzt = bildpunkte(fensterkennung, breite, hoehe);
+    warteBis([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        letzte = std::exchange(jetzt, bildpunkte(fensterkennung, breite, hoehe));
+        return !jetzt.empty() && jetzt == letzte && (vorher.empty() || jetzt != vorher);
+    });
+    return jetzt;
 }
 
 void XSitzung::foto(const std::filesystem::path& ziel)

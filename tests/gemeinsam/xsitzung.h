@@ -3,8 +3,11 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 #include <sys/types.h>
+#include <utility>
 #include <vector>
 
 class XSitzung {
@@ -27,17 +30,50 @@ public:
     // Wie starte, aber als uid/gid 65534: Dateirechte gelten dann auch unter root.
     // Das Verzeichnis gehoert dazu diesem Benutzer; es ist auch sein HOME.
     void starteUnprivilegiert(const std::vector<std::string>& umgebung = {});
+    // Startet eine weitere Kopie neben programmPid() (fehler: Deskriptor fuer ihr stderr, -1 erbt
+    // den eigenen); warten mit warteAufStatus, was am Ende noch laeuft, beendet die Sitzung.
+    pid_t starteDaneben(const std::vector<std::string>& argumente,
+                        const std::vector<std::string>& umgebung = {}, int fehler = -1);
+    // Exit-Status des Kindes pid (-1: durch ein Signal beendet); nullopt bei Zeitablauf.
+    static std::optional<int> warteAufStatus(pid_t pid, std::chrono::milliseconds zeit);
     pid_t programmPid() const { return programm_; }
+    // Ein beendetes Programm wird abgeraeumt; endete es nicht mit 0 (etwa ein Sanitizer-Befund),
+    // scheitert der Test. Laeuft es am Ende der Sitzung noch, scheitert er ebenfalls.
     bool laeuft();
     // Wartet, bis das Programm endet; false bei Zeitablauf.
-    bool warteAufEnde(std::chrono::milliseconds zeit = std::chrono::seconds(10));
+    bool warteAufEnde(std::chrono::milliseconds zeit = std::chrono::seconds(30));
+    // Rechenzeit (Benutzer und System) des laufenden Programms bis jetzt.
+    std::chrono::milliseconds rechenzeit() const;
 
     // Sichtbares Fenster mit genau diesem Titel (UTF-8); leer bei Zeitablauf.
     std::string warteAufFenster(const std::string& titel,
-                                std::chrono::milliseconds zeit = std::chrono::seconds(10));
+                                std::chrono::milliseconds zeit = std::chrono::seconds(30));
     bool fensterSichtbar(const std::string& titel);
     bool warteBisVerschwunden(const std::string& titel,
-                              std::chrono::milliseconds zeit = std::chrono::seconds(10));
+                              std::chrono::milliseconds zeit = std::chrono::seconds(30));
+
+    // Sichtbare Fenster namens "Kettenruf": Meldungskaesten (kasten) oder das Hauptfenster.
+    std::vector<std::string> kettenrufFenster(bool kasten);
+    // Das erste davon; leer bei Zeitablauf.
+    std::string warteAufKettenruf(bool kasten,
+                                  std::chrono::milliseconds zeit = std::chrono::seconds(30));
+
+    // Fragt bedingung alle 50 ms, bis sie gilt; false, wenn sie bis zum Ablauf nicht gilt.
+    static bool warteBis(const std::function<bool()>& bedingung,
+                         std::chrono::milliseconds zeit = std::chrono::seconds(30));
+
+    // Menue per Tastatur: die erste Taste an das Fenster, jede weitere erst, wenn das naechste
+    // Menue (ein eigenes Fenster des Programms) abgebildet ist. false, wenn eins nicht kommt.
+    bool menue(const std::string& fensterkennung, const std::vector<std::string>& tasten);
+    // Innere Breite und Hoehe des Fensters.
+    std::pair<int, int> groesse(const std::string& fensterkennung);
+    // Wartet, bis das Fenster so hoch ist; false bei Zeitablauf.
+    bool warteAufHoehe(const std::string& fensterkennung, int hoehe);
+    // Bildpunkte wie bildpunkte(), sobald sie sich nicht mehr aendern (fertig gemalt) und,
+    // wenn vorher nicht leer ist, anders sind als vorher. Bei Zeitablauf der letzte Stand.
+    std::vector<std::uint32_t> ruhigeBildpunkte(const std::string& fensterkennung, int breite = 0,
+                                                int hoehe = 0,
+                                                const std::vector<std::uint32_t>& vorher = {});
 
     // xdotool-Aufrufe an das Fenster mit der Kennung.
     void taste(const std::string& fensterkennung, const std::string& tasten);
@@ -68,9 +104,13 @@ private:
     // fehler: Deskriptor fuer stderr des Programms, -1 erbt den eigenen.
     void starteProgramm(const std::vector<std::string>& argumente,
                         const std::vector<std::string>& umgebung, int fehler);
+    // Eine zweite Kopie neben einer laufenden ist immer ein Fehler des Tests.
+    void pruefeNichtsLaeuft();
+    std::size_t sichtbareFensterDesProgramms();
 
     pid_t xvfb_ = -1;
     pid_t programm_ = -1;
+    std::vector<pid_t> daneben_;
     std::string anzeige_;
     std::filesystem::path verzeichnis_;
 };

@@ -74,7 +74,7 @@ TEST(LaunchStarter, FolgeStartetInPlatzreihenfolgeBisZumErstenUnbesetzten)
             setup.Programme[static_cast<int>(i) + 1] = fall.plaetze[i];
         const settings::TSetup vorher = setup;
         Shellrekorder shell;
-        EXPECT_TRUE(launch::starteProgrammfolge(setup)); // Timer1 immer an
+        launch::starteProgrammfolge(setup);
         EXPECT_EQ(shell.starts, fall.erwartet);
         EXPECT_EQ(setup, vorher);
     }

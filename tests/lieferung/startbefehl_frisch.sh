@@ -21,6 +21,8 @@ for ((i = 0; i < 1800; i++)); do
 done
 dauer=$(($(date +%s) - beginn))
 [ -f "$setup" ] || { cat startbefehl.log; echo "FEHLER: kein setup.cfg nach 15 Minuten" >&2; exit 1; }
+zeilen=$(tr -cd '\n' <"$setup" | wc -c)
+[ "$zeilen" -eq 69 ] || { echo "FEHLER: setup.cfg hat $zeilen Zeilen statt 69" >&2; exit 1; }
 sleep 2
 kill -0 "$start" 2>/dev/null || { cat startbefehl.log; echo "FEHLER: Programm lief nicht weiter" >&2; exit 1; }
 

@@ -8,6 +8,7 @@
 #include <climits>
 #include <cstring>
 #include <filesystem>
+#include <iostream>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -193,6 +194,10 @@ TEST(SettingsAbbruch, VollePlatteLaesstDieAlteDateiGanz)
                        " | " + verbunden(reste(dir.pfad()));
             });
             if (echt && ergebnis.rfind("ohne Mount-Recht", 0) == 0) {
+                // root (CI) muss mounten koennen; ohne Vorrechte sagt die Ausgabe, was fehlt.
+                ASSERT_NE(::geteuid(), 0u) << f.name << ": " << ergebnis;
+                std::cout << "[ Hinweis  ] " << f.name << ": kein echtes tmpfs, " << ergebnis
+                          << "; nur die nachgebildete Platte\n";
                 RecordProperty("echtePlatte", ergebnis);
                 continue;
             }

@@ -1,0 +1,11 @@
+#pragma once
+// Texte fuers Terminal: ein Pfad oder Parameter darf das Terminal nicht steuern.
+#include <string>
+
+namespace launch {
+
+// Steuerzeichen (auch die C1-Zeichen U+0080..U+009F) und Bytes, die kein gueltiges UTF-8 sind,
+// werden als \xHH geschrieben; alles andere bleibt, wie es ist.
+std::string terminaltext(const std::string& text);
+
+} // namespace launch
