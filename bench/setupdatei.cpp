@@ -66,7 +66,7 @@ void speichereSicher(benchmark::State& state)
     Ordner ordner;
     const std::string bytes = inhalt(ordner.setupCfg());
     for (auto _ : state)
-        base::speichereSicher(ordner.setupCfg(), bytes);
+        benchmark::DoNotOptimize(base::speichereSicher(ordner.setupCfg(), bytes));
 }
 
 // Dieselbe Arbeit mit Qt: QSaveFile synchronisiert die Datei beim commit; den Ordner danach

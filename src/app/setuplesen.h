@@ -7,10 +7,10 @@
 
 namespace app {
 
-// Wie lesesetup. Laesst sich die fehlende oder leere Datei aber nicht anlegen (Programmordner
-// ohne Schreibrecht), gelten die Standardwerte nur im Speicher, es wird nichts geschrieben und
-// der Fehler kommt zurueck: das Fenster zeigt ihn und bleibt benutzbar. Jeder andere Fehler
-// geht als base::Plattformfehler weiter.
+// Wie lesesetup. Laesst sich die fehlende oder leere Datei aber nicht anlegen (kein Ordner mit
+// Schreibrecht) oder ist der Konfigurationsordner nicht vertrauenswuerdig, gelten die Standardwerte
+// nur im Speicher, es wird nichts geschrieben und der Fehler kommt zurueck: das Fenster zeigt ihn
+// und bleibt benutzbar. Jeder andere Fehler geht als base::Plattformfehler weiter.
 std::optional<base::Plattformfehler> leseEinstellungen(settings::TSetup& setup,
                                                        settings::TLaufzustand& zustand);
 

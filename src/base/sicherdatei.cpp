@@ -9,6 +9,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -36,6 +37,7 @@ public:
     Deskriptor& operator=(const Deskriptor&) = delete;
 
     int fd() const { return fd_; }
+    int gib() { return std::exchange(fd_, -1); }
     // Auch close kann den letzten Schreibfehler melden (z. B. auf Netzlaufwerken).
     void schliesse()
     {
@@ -68,13 +70,42 @@ Deskriptor oeffne(const std::filesystem::path& datei, int art)
     wirf(S_ISDIR(art) ? EISDIR : EACCES);
 }
 
-// Oeffnet ohne zu blockieren und prueft vor und nach dem Oeffnen, was dort liegt.
-Deskriptor oeffneDatei(const std::filesystem::path& datei, int art)
+// Wie der Schutz des Kerns in fremden Ordnern: nur einem Verweis des Benutzers oder von root
+// folgen, sonst lenkte ein anderer Benutzer Lesen und Schreiben in beliebige Dateien.
+bool erlaubterVerweis(const struct stat& verweis)
 {
+    return verweis.st_uid == ::geteuid() || verweis.st_uid == 0;
+}
+
+// Folgt erlaubten Verweisen bis zum Namen der Datei selbst. Kein canonical(): das loeste auch
+// Verweise fremder Besitzer auf.
+std::filesystem::path folgeVerweisen(std::filesystem::path datei)
+{
+    constexpr int HoechsteTiefe = 40;
+    for (int tiefe = 0; tiefe < HoechsteTiefe; ++tiefe) {
+        struct stat info {};
+        if (::lstat(datei.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
+            return datei;
+        if (!erlaubterVerweis(info))
+            wirf(EACCES);
+        std::error_code fehler;
+        const auto ziel = std::filesystem::read_symlink(datei, fehler);
+        if (fehler)
+            wirf(fehler.value());
+        datei = ziel.is_absolute() ? ziel : datei.parent_path() / ziel;
+    }
+    wirf(ELOOP);
+}
+
+// Oeffnet ohne zu blockieren und prueft vor und nach dem Oeffnen, was dort liegt. O_NOFOLLOW:
+// zwischen Pruefen und Oeffnen gelegte Verweise zaehlen nicht.
+Deskriptor oeffneDatei(const std::filesystem::path& name, int art)
+{
+    const auto datei = folgeVerweisen(name);
     struct stat info {};
     if (::stat(datei.c_str(), &info) == 0 && !S_ISREG(info.st_mode))
         keineDatei(info.st_mode);
-    Deskriptor offen = oeffne(datei, art | O_NONBLOCK);
+    Deskriptor offen = oeffne(datei, art | O_NONBLOCK | O_NOFOLLOW);
     if (::fstat(offen.fd(), &info) != 0)
         wirf(errno);
     if (!S_ISREG(info.st_mode))
@@ -151,16 +182,19 @@ void raeumeReste(const std::filesystem::path& datei)
     }
 }
 
-// Zwischendatei neben dem Ziel; O_EXCL, damit keine fremde Datei ueberschrieben wird.
+// Zwischendatei neben dem Ziel; O_EXCL, damit keine fremde Datei ueberschrieben wird. 0600: die
+// Datei kann einen Passwort-Hash tragen. Ohne Schreibrecht im Verzeichnis ein Deskriptor -1.
 Deskriptor legeZwischendateiAn(const std::filesystem::path& datei, std::filesystem::path& name)
 {
     static std::atomic<unsigned> zaehler{0};
     for (int versuch = 0;; ++versuch) {
         name = datei.parent_path() / zwischenPraefix(datei);
         name += std::to_string(::getpid()) + "-" + std::to_string(zaehler++);
-        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (fd >= 0)
             return Deskriptor(fd);
+        if (errno == EACCES || errno == EPERM)
+            return Deskriptor(-1);
         if (errno != EEXIST && errno != EINTR)
             wirf(errno);
         if (versuch > 100)
@@ -168,15 +202,12 @@ Deskriptor legeZwischendateiAn(const std::filesystem::path& datei, std::filesyst
     }
 }
 
-} // namespace
-
-std::string leseDatei(const std::filesystem::path& datei)
+std::string leseAlles(int fd)
 {
-    Deskriptor ein = oeffneDatei(datei, O_RDONLY);
     std::string inhalt;
     char puffer[65536];
     for (;;) {
-        const ssize_t n = ::read(ein.fd(), puffer, sizeof puffer);
+        const ssize_t n = ::read(fd, puffer, sizeof puffer);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
@@ -186,6 +217,42 @@ std::string leseDatei(const std::filesystem::path& datei)
             break;
         inhalt.append(puffer, static_cast<std::size_t>(n));
     }
+    return inhalt;
+}
+
+// Fuer einen Ordner ohne Schreibrecht: erst der ganze Inhalt, dann kuerzen, dann auf die Platte.
+void ueberschreibeAnOrt(const std::filesystem::path& datei, std::string_view inhalt)
+{
+    Deskriptor aus = oeffneDatei(datei, O_WRONLY);
+    schreibeAlles(aus.fd(), inhalt);
+    if (::ftruncate(aus.fd(), static_cast<off_t>(inhalt.size())) != 0)
+        wirf(errno);
+    if (::fdatasync(aus.fd()) != 0)
+        wirf(errno);
+    aus.schliesse();
+}
+
+// Erst mit dem Verzeichniseintrag auf der Platte ueberlebt die Umbenennung einen Absturz.
+std::optional<Plattformfehler> sichereVerzeichnis(const std::filesystem::path& datei)
+{
+    auto verzeichnis = datei.parent_path();
+    if (verzeichnis.empty())
+        verzeichnis = ".";
+    const int fd = ::open(verzeichnis.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return Plattformfehler::ausErrno(errno);
+    Deskriptor ordner(fd);
+    if (::fsync(ordner.fd()) != 0 && errno != EINVAL)
+        return Plattformfehler::ausErrno(errno);
+    return std::nullopt;
+}
+
+} // namespace
+
+std::string leseDatei(const std::filesystem::path& datei)
+{
+    Deskriptor ein = oeffneDatei(datei, O_RDONLY);
+    std::string inhalt = leseAlles(ein.fd());
     ein.schliesse();
     return inhalt;
 }
@@ -195,22 +262,26 @@ void pruefeAnhaengbar(const std::filesystem::path& datei)
     oeffneDatei(datei, O_WRONLY | O_APPEND).schliesse();
 }
 
-void speichereSicher(const std::filesystem::path& pfad, std::string_view inhalt)
+std::optional<Plattformfehler> speichereSicher(const std::filesystem::path& pfad,
+                                               std::string_view inhalt)
 {
     // Ein Verweis bleibt Verweis; ersetzt wird die Datei, auf die er zeigt.
-    std::error_code fehler;
-    std::filesystem::path datei = std::filesystem::canonical(pfad, fehler);
-    if (fehler)
-        datei = pfad;
+    const std::filesystem::path datei = folgeVerweisen(pfad);
 
     struct stat alt {};
-    const bool vorhanden = ::stat(datei.c_str(), &alt) == 0;
+    const bool vorhanden = ::lstat(datei.c_str(), &alt) == 0;
     if (vorhanden && !S_ISREG(alt.st_mode))
         keineDatei(alt.st_mode);
 
     raeumeReste(datei);
     std::filesystem::path zwischen;
     Deskriptor aus = legeZwischendateiAn(datei, zwischen);
+    if (aus.fd() < 0) {
+        if (!vorhanden)
+            wirf(EACCES);
+        ueberschreibeAnOrt(datei, inhalt);
+        return std::nullopt;
+    }
     try {
         if (vorhanden) {
             // Den Besitzer nur, soweit erlaubt; sonst gehoert die Datei dem Schreibenden.
@@ -230,15 +301,38 @@ void speichereSicher(const std::filesystem::path& pfad, std::string_view inhalt)
         ::unlink(zwischen.c_str());
         throw;
     }
+    return sichereVerzeichnis(datei);
+}
 
-    // Erst mit dem Verzeichniseintrag auf der Platte ueberlebt die Umbenennung einen Absturz.
-    auto verzeichnis = datei.parent_path();
-    if (verzeichnis.empty())
-        verzeichnis = ".";
-    Deskriptor ordner = oeffne(verzeichnis, O_RDONLY | O_DIRECTORY);
-    if (::fsync(ordner.fd()) != 0 && errno != EINVAL)
-        wirf(errno);
-    ordner.schliesse();
+GesperrteDatei::GesperrteDatei(const std::filesystem::path& datei)
+{
+    // Ein Schreiber ersetzt die Datei durch Umbenennen; wer auf die alte wartete, sperrt neu.
+    constexpr int HoechsteVersuche = 100;
+    for (int versuch = 0; versuch < HoechsteVersuche; ++versuch) {
+        Deskriptor offen = oeffneDatei(datei, O_RDONLY);
+        int ergebnis;
+        do
+            ergebnis = ::flock(offen.fd(), LOCK_EX);
+        while (ergebnis != 0 && errno == EINTR);
+        if (ergebnis != 0)
+            wirf(errno);
+        struct stat gesperrt {};
+        struct stat jetzt {};
+        if (::fstat(offen.fd(), &gesperrt) != 0)
+            wirf(errno);
+        if (::stat(folgeVerweisen(datei).c_str(), &jetzt) == 0 && jetzt.st_dev == gesperrt.st_dev &&
+            jetzt.st_ino == gesperrt.st_ino) {
+            inhalt_ = leseAlles(offen.fd());
+            fd_ = offen.gib();
+            return;
+        }
+    }
+    wirf(EAGAIN);
+}
+
+GesperrteDatei::~GesperrteDatei()
+{
+    ::close(fd_);
 }
 
 } // namespace base

@@ -369,12 +369,22 @@ Abfrage des Startpassworts beendet Esc
 das Programm, im Hauptfenster auch F1.
 
 Die Einstellungen stehen in der Datei
-setup.cfg im Ordner des Programms. Sie
-wird nach jeder Änderung sicher
-gespeichert: erst ganz in eine neue
-Datei geschrieben, dann ausgetauscht.
-So ist sie auch nach einem Absturz nie
-abgeschnitten. Sie dürfen sie mit einem
+setup.cfg. Eine Kopie in ihrem eigenen
+Ordner (etwa auf einem Stick) hat sie
+neben sich, wenn Ordner und Datei Ihnen
+gehören und niemand sonst darin
+schreiben darf. Eine installierte und
+jede andere Kopie nimmt
+~/.config/kettenruf/setup.cfg (oder
+$XDG_CONFIG_HOME/kettenruf). Eine
+schreibgeschützte setup.cfg neben dem
+Programm gilt als Vorlage, bis Sie
+etwas speichern. Gespeichert wird nach
+jeder Änderung sicher: erst ganz in
+eine neue Datei, dann ausgetauscht, und
+nur was Sie änderten; was ein anderes
+Fenster oder ein Editor inzwischen
+schrieb, bleibt. Sie dürfen sie mit einem
 Texteditor ändern (auf eigene Gefahr);
 Zeilen dürfen auch nur mit LF enden,
 wie unter Linux üblich.

@@ -8,6 +8,8 @@
 #include "base/ganzzahl.h"
 #include "base/meldung.h"
 #include "base/sicherdatei.h"
+#include "base/texte.h"
+#include "launch/startprotokoll.h"
 #include "settings/passwort.h"
 
 namespace settings {
@@ -199,50 +201,24 @@ std::string_view naechsteZeile(std::string_view& rest)
     return zeile;
 }
 
-std::int32_t leseZahl(std::string_view wert)
+// Still: beim Zusammenfuehren unter dem Speichern, wo die Meldung schon beim Lesen kam.
+enum class Zahlfehler { Melden, Still };
+
+std::int32_t leseZahl(std::string_view wert, Zahlfehler zahlfehler, bool& gueltig)
 {
     if (const auto zahl = base::alsZahl(wert))
         return *zahl;
-    base::zeigeMeldung(std::string(Fehlermeldung));
+    gueltig = false;
+    if (zahlfehler == Zahlfehler::Melden)
+        base::zeigeMeldung(std::string(Fehlermeldung));
     return base::fuehrenderZahlwert(wert);
 }
 
-bool istDatei(const std::filesystem::path& pfad)
+// Liest die Zeilen 1 bis 68 ab dem lesbaren Teil; Zeile 69 wird nicht gelesen. false, wenn
+// Groesse oder Aufrufnummer keine Zahl war.
+bool leseZeilen(std::string_view rest, TSetup& setup, Zahlfehler zahlfehler)
 {
-    std::error_code fehler;
-    const auto status = std::filesystem::status(pfad, fehler);
-    return std::filesystem::exists(status) && !std::filesystem::is_directory(status);
-}
-
-void legeAn(TSetup& setup, TLaufzustand& zustand)
-{
-    try {
-        standardsetup(setup, zustand);
-    } catch (const base::Plattformfehler& fehler) {
-        // Ein Verzeichnis an ihrer Stelle ist ein Lesefehler, kein fehlendes setup.cfg.
-        std::error_code status;
-        if (std::filesystem::is_directory(setupPfad(), status))
-            throw;
-        throw SetupNichtAngelegt(fehler);
-    }
-}
-
-} // namespace
-
-void lesesetup(TSetup& setup, TLaufzustand& zustand)
-{
-    const auto pfad = setupPfad();
-    if (!istDatei(pfad))
-        legeAn(setup, zustand);
-    std::string inhalt = base::leseDatei(pfad);
-    std::string_view rest = lesbarerTeil(inhalt);
-    if (rest.empty()) {
-        legeAn(setup, zustand);
-        inhalt = base::leseDatei(pfad);
-        rest = lesbarerTeil(inhalt);
-    }
-
-    // Zeile 69 wird nicht gelesen.
+    bool gueltig = true;
     for (std::size_t i = 0; i + 1 < Tabelle.size(); ++i) {
         const Zeile& z = Tabelle[i];
         const std::string_view zeile = naechsteZeile(rest);
@@ -253,25 +229,136 @@ void lesesetup(TSetup& setup, TLaufzustand& zustand)
             zeile.size() > spalte ? zeile.substr(spalte, z.hoechstens) : std::string_view{};
         switch (z.art) {
         case Art::Groesse:
-            setup.Groesse = leseZahl(wert);
+            setup.Groesse = leseZahl(wert, zahlfehler, gueltig);
             break;
         case Art::Aufrufnummer:
             setup.AufrufnummerText = wert;
-            setup.Aufrufnummer = leseZahl(wert);
+            setup.Aufrufnummer = leseZahl(wert, zahlfehler, gueltig);
             break;
         default:
             feldVon(setup, z) = wert;
         }
     }
+    return gueltig;
+}
+
+void merkeStand(TSetup& setup)
+{
+    TSetup stand = setup;
+    stand.Stand = {};
+    setup.Stand.record = std::make_shared<const TSetup>(std::move(stand));
+}
+
+// Was im Speicher vom gelesenen Stand abweicht, kommt auf den Inhalt der Platte. Die Liste der
+// Programme mit ihrer Aufrufnummer und die Zugangsprogramme mit der Groesse gelten nur als
+// Ganzes, sonst passten Zaehler und Plaetze nicht mehr zusammen; jedes andere Feld allein.
+TSetup zusammengefuehrt(std::string_view platteninhalt, const TSetup& stand, const TSetup& speicher)
+{
+    // Eine leere oder verdorbene Datei hat nichts, was zu bewahren waere.
+    TSetup platte = stand;
+    const std::string_view rest = lesbarerTeil(platteninhalt);
+    if (rest.empty() || !leseZeilen(rest, platte, Zahlfehler::Still))
+        return speicher;
+    if (speicher.Programme != stand.Programme || speicher.Aufrufnummer != stand.Aufrufnummer) {
+        platte.Programme = speicher.Programme;
+        platte.Aufrufnummer = speicher.Aufrufnummer;
+    }
+    if (speicher.Startsoftware != stand.Startsoftware || speicher.Groesse != stand.Groesse) {
+        platte.Startsoftware = speicher.Startsoftware;
+        platte.Groesse = speicher.Groesse;
+    }
+    for (const Zeile& z : Tabelle)
+        if (z.art == Art::Text && z.feld && speicher.*z.feld != stand.*z.feld)
+            platte.*z.feld = speicher.*z.feld;
+    // Den Text der Aufrufnummer setzt nur das Lesen.
+    platte.AufrufnummerText = speicher.AufrufnummerText;
+    return platte;
+}
+
+// Der Ort, oder der Grund, warum der Konfigurationsordner nicht in Frage kommt.
+SetupOrt pruefterOrt()
+{
+    SetupOrt ort = bestimmeSetupOrt();
+    if (!ort.verweigert.empty())
+        throw base::Plattformfehler(ort.verweigert);
+    return ort;
+}
+
+// Die Umbenennung gelang; nur der Verzeichniseintrag ist nicht sicher auf der Platte.
+void protokolliereOrdnerfehler(const std::filesystem::path& datei,
+                               const base::Plattformfehler& fehler)
+{
+    launch::protokolliere("kettenruf: " + datei.string() +
+                          " gespeichert, aber der Ordner ist nicht auf der Platte gesichert: " +
+                          base::utf8AusCp1252(fehler.text()));
+}
+
+void speichere(const std::filesystem::path& datei, std::string_view inhalt)
+{
+    if (!std::filesystem::exists(datei.parent_path()))
+        legeOrdnerAn(datei);
+    if (const auto ordnerfehler = base::speichereSicher(datei, inhalt))
+        protokolliereOrdnerfehler(datei, *ordnerfehler);
+}
+
+bool istDatei(const std::filesystem::path& pfad)
+{
+    std::error_code fehler;
+    const auto status = std::filesystem::status(pfad, fehler);
+    return std::filesystem::exists(status) && !std::filesystem::is_directory(status);
+}
+
+// Solange der Benutzer nichts gespeichert hat, gilt die schreibgeschuetzte Vorlage.
+bool nurVorlage(const SetupOrt& ort)
+{
+    return !istDatei(ort.datei) && !ort.vorlage.empty() && istDatei(ort.vorlage);
+}
+
+void legeAn(const std::filesystem::path& pfad, TSetup& setup, TLaufzustand& zustand)
+{
+    try {
+        standardsetup(setup, zustand);
+    } catch (const base::Plattformfehler& fehler) {
+        // Ein Verzeichnis an ihrer Stelle ist ein Lesefehler, kein fehlendes setup.cfg.
+        std::error_code status;
+        if (std::filesystem::is_directory(pfad, status))
+            throw;
+        throw SetupNichtAngelegt(fehler);
+    }
+}
+
+} // namespace
+
+void lesesetup(TSetup& setup, TLaufzustand& zustand)
+{
+    SetupOrt ort;
+    try {
+        ort = pruefterOrt();
+    } catch (const base::Plattformfehler& fehler) {
+        throw SetupNichtAngelegt(fehler);
+    }
+    auto quelle = nurVorlage(ort) ? ort.vorlage : ort.datei;
+    if (!istDatei(quelle))
+        legeAn(quelle, setup, zustand);
+    std::string inhalt = base::leseDatei(quelle);
+    std::string_view rest = lesbarerTeil(inhalt);
+    if (rest.empty()) {
+        quelle = ort.datei;
+        legeAn(quelle, setup, zustand);
+        inhalt = base::leseDatei(quelle);
+        rest = lesbarerTeil(inhalt);
+    }
+    leseZeilen(rest, setup, Zahlfehler::Melden);
+    merkeStand(setup);
 }
 
 void standardsetup(TSetup& setup, TLaufzustand& zustand)
 {
-    const auto pfad = setupPfad();
+    const auto pfad = pruefterOrt().datei;
     // Eine vorhandene (leere) Datei muss schreibbar sein, wie beim Leeren an Ort und Stelle.
     if (istDatei(pfad))
         base::pruefeAnhaengbar(pfad);
-    base::speichereSicher(pfad, dateiinhalt(nullptr));
+    speichere(pfad, dateiinhalt(nullptr));
     // Groesse und AufrufnummerText kommen erst aus dem Lesen danach.
     for (const Zeile& z : Tabelle) {
         if (z.art == Art::Text)
@@ -280,15 +367,36 @@ void standardsetup(TSetup& setup, TLaufzustand& zustand)
             setup.Aufrufnummer = base::zahlOderFehler(z.standard);
     }
     zustand.ErsterStart = true;
+    // Erst das Lesen danach kennt den Stand der neuen Datei; bis dahin gilt der Record ganz.
+    setup.Stand = {};
 }
 
 void schreibsetup(TSetup& setup)
 {
-    const auto pfad = setupPfad();
-    base::pruefeAnhaengbar(pfad);
-    if (!setup.Passwort.empty() && !istPasswortHash(setup.Passwort))
-        setup.Passwort = bildePasswortHash(setup.Passwort);
-    base::speichereSicher(pfad, dateiinhalt(&setup));
+    const SetupOrt ort = pruefterOrt();
+    for (;;) {
+        // Ohne eigene Datei legt das erste Speichern sie aus der Vorlage an.
+        const bool ausVorlage = nurVorlage(ort);
+        if (!ausVorlage)
+            base::pruefeAnhaengbar(ort.datei);
+        if (!setup.Passwort.empty() && !istPasswortHash(setup.Passwort))
+            setup.Passwort = bildePasswortHash(setup.Passwort);
+
+        // Lesen, Aendern, Schreiben unter einer Sperre: keine zweite Kopie und keine Hand
+        // dazwischen verliert ihre Aenderung.
+        const base::GesperrteDatei gesperrt(ausVorlage ? ort.vorlage : ort.datei);
+        if (ausVorlage && istDatei(ort.datei))
+            continue;
+        TSetup neu = setup.Stand.record
+                         ? zusammengefuehrt(gesperrt.inhalt(), *setup.Stand.record, setup)
+                         : setup;
+        speichere(ort.datei, dateiinhalt(&neu));
+        // Ein nie gelesener Record bleibt ohne Stand und wird weiter ganz geschrieben.
+        if (setup.Stand.record)
+            merkeStand(neu);
+        setup = std::move(neu);
+        return;
+    }
 }
 
 void standardwerte(TSetup& setup)

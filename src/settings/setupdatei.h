@@ -8,8 +8,9 @@
 
 namespace settings {
 
-// lesesetup konnte die fehlende oder leere Datei nicht anlegen (Ordner ohne Schreibrecht);
-// der Text ist der des Grundes.
+// lesesetup konnte die fehlende oder leere Datei nicht anlegen (Ordner ohne Schreibrecht), oder
+// der Konfigurationsordner ist abgelehnt (fremd oder fuer andere beschreibbar); der Text ist der
+// des Grundes.
 class SetupNichtAngelegt : public base::Plattformfehler {
 public:
     explicit SetupNichtAngelegt(const base::Plattformfehler& grund) : Plattformfehler(grund) {}

@@ -8,17 +8,14 @@
 #include <unistd.h>
 
 #include "base/dateisystem.h"
+#include "base/fehler.h"
+#include "base/texte.h"
 
 namespace settings {
 
 namespace {
 
 constexpr const char* Dateiname = "setup.cfg";
-
-bool beschreibbar(const std::filesystem::path& pfad, int art)
-{
-    return ::faccessat(AT_FDCWD, pfad.c_str(), art, AT_EACCESS) == 0;
-}
 
 std::filesystem::path heimatordner()
 {
@@ -29,19 +26,100 @@ std::filesystem::path heimatordner()
     return {};
 }
 
-// Legt ordner samt fehlender Eltern mit Modus 0700 an; true, wenn er danach beschreibbar ist.
-bool legeOrdnerAn(const std::filesystem::path& ordner)
+Eintrag erfasse(const std::filesystem::path& pfad)
 {
-    std::filesystem::path teil;
-    for (const auto& stueck : ordner) {
-        teil /= stueck;
-        if (::mkdir(teil.c_str(), 0700) != 0 && errno != EEXIST)
-            return false;
+    Eintrag eintrag;
+    struct stat info {};
+    if (::lstat(pfad.c_str(), &info) != 0)
+        return eintrag;
+    eintrag.vorhanden = true;
+    if (S_ISLNK(info.st_mode)) {
+        eintrag.verweis = true;
+        eintrag.verweisBesitzer = info.st_uid;
+        if (::stat(pfad.c_str(), &info) != 0) {
+            // Ein Verweis ins Leere ist keine Datei, aber der Name ist belegt.
+            eintrag.besitzer = eintrag.verweisBesitzer;
+            return eintrag;
+        }
     }
-    return beschreibbar(ordner, W_OK | X_OK);
+    eintrag.ordner = S_ISDIR(info.st_mode);
+    eintrag.besitzer = info.st_uid;
+    eintrag.modus = info.st_mode & 07777;
+    const int art = eintrag.ordner ? W_OK | X_OK : W_OK;
+    eintrag.schreibbar = ::faccessat(AT_FDCWD, pfad.c_str(), art, AT_EACCESS) == 0;
+    return eintrag;
+}
+
+bool istBenutzerOderRoot(uid_t besitzer, uid_t benutzer)
+{
+    return besitzer == benutzer || besitzer == 0;
+}
+
+std::string abgelehnt(const std::filesystem::path& ordner)
+{
+    return std::string("Der Ordner für die Einstellungen ist nicht sicher (er gehört nicht Ihnen, "
+                       "andere Benutzer dürfen darin schreiben, oder er ist kein Ordner): "_cp) +
+           base::cp1252AusUtf8(ordner.string()) +
+           std::string("\nKettenruf arbeitet mit den Standardwerten und speichert nichts."_cp);
+}
+
+SetupOrt imKonfigurationsordner(const Ortsfakten& fakten, std::filesystem::path vorlage)
+{
+    SetupOrt ort{.datei = fakten.konfigurationsordner / Dateiname, .vorlage = std::move(vorlage)};
+    const Eintrag& ordner = fakten.konfiguration;
+    if (!fakten.konfigurationsordner.is_absolute())
+        ort.verweigert = abgelehnt(fakten.konfigurationsordner);
+    else if (ordner.vorhanden && !(ordner.ordner && vertrauenswuerdig(ordner, fakten.benutzer)))
+        ort.verweigert = abgelehnt(fakten.konfigurationsordner);
+    return ort;
 }
 
 } // namespace
+
+bool vertrauenswuerdig(const Eintrag& eintrag, uid_t benutzer)
+{
+    if (!eintrag.vorhanden)
+        return false;
+    if (eintrag.verweis && !istBenutzerOderRoot(eintrag.verweisBesitzer, benutzer))
+        return false;
+    return istBenutzerOderRoot(eintrag.besitzer, benutzer) &&
+           (eintrag.modus & (S_IWGRP | S_IWOTH)) == 0;
+}
+
+SetupOrt waehleSetupOrt(const Ortsfakten& fakten)
+{
+    const auto nebenDemProgramm = fakten.programmordner / Dateiname;
+    const Eintrag& datei = fakten.nebenDemProgramm;
+    if (fakten.installiert || !vertrauenswuerdig(fakten.programm, fakten.benutzer))
+        return imKonfigurationsordner(fakten, {});
+    if (!datei.vorhanden)
+        return fakten.programm.schreibbar ? SetupOrt{.datei = nebenDemProgramm}
+                                          : imKonfigurationsordner(fakten, {});
+    if (!vertrauenswuerdig(datei, fakten.benutzer))
+        return imKonfigurationsordner(fakten, {});
+    if (datei.schreibbar)
+        return {.datei = nebenDemProgramm};
+    return imKonfigurationsordner(fakten, nebenDemProgramm);
+}
+
+Ortsfakten sammleOrtsfakten()
+{
+    Ortsfakten fakten;
+    fakten.benutzer = ::geteuid();
+    fakten.programmordner = base::programmVerzeichnis();
+    struct stat marke {};
+    fakten.installiert = ::stat((fakten.programmordner / InstallationsMarke).c_str(), &marke) == 0;
+    fakten.programm = erfasse(fakten.programmordner);
+    fakten.nebenDemProgramm = erfasse(fakten.programmordner / Dateiname);
+    fakten.konfigurationsordner = konfigurationsordner();
+    fakten.konfiguration = erfasse(fakten.konfigurationsordner);
+    return fakten;
+}
+
+SetupOrt bestimmeSetupOrt()
+{
+    return waehleSetupOrt(sammleOrtsfakten());
+}
 
 std::filesystem::path konfigurationsordner()
 {
@@ -52,16 +130,14 @@ std::filesystem::path konfigurationsordner()
     return basis / "kettenruf";
 }
 
-std::filesystem::path setupPfad()
+void legeOrdnerAn(const std::filesystem::path& datei)
 {
-    const auto& programmordner = base::programmVerzeichnis();
-    const auto nebenDemProgramm = programmordner / Dateiname;
-    if (beschreibbar(programmordner, W_OK | X_OK) || beschreibbar(nebenDemProgramm, W_OK))
-        return nebenDemProgramm;
-    const auto ordner = konfigurationsordner();
-    if (ordner.is_absolute() && legeOrdnerAn(ordner))
-        return ordner / Dateiname;
-    return nebenDemProgramm;
+    std::filesystem::path teil;
+    for (const auto& stueck : datei.parent_path()) {
+        teil /= stueck;
+        if (::mkdir(teil.c_str(), 0700) != 0 && errno != EEXIST)
+            throw base::Plattformfehler::ausErrno(errno);
+    }
 }
 
 } // namespace settings

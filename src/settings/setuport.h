@@ -1,18 +1,71 @@
 #pragma once
-// Wo setup.cfg liegt.
+// Wo setup.cfg liegt. Die Regel ist eine reine Funktion ueber gesammelte Tatsachen (Besitzer,
+// Rechte, Verweise), damit sie sich ohne echte Benutzer pruefen laesst.
 #include <filesystem>
+#include <string>
+#include <sys/types.h>
 
 namespace settings {
 
-// Neben dem Programm, wenn dieser Ordner beschreibbar ist oder schon ein beschreibbares
-// setup.cfg hat (eine tragbare Kopie bleibt tragbar). Sonst im Konfigurationsordner des
-// Benutzers (konfigurationsordner()), der dazu mit Modus 0700 angelegt wird; gelingt auch das
-// nicht, bleibt es beim Programmordner, und Lesen oder Schreiben melden dort den Fehler.
-// Jeder Zugriff fragt neu, damit Lesen und Schreiben stets dieselbe Datei treffen.
-std::filesystem::path setupPfad();
+// Was lstat (und hinter einem Verweis stat) ueber einen Namen sagt.
+struct Eintrag {
+    bool vorhanden = false;
+    bool verweis = false;
+    uid_t verweisBesitzer = 0; // nur bei einem Verweis
+    bool ordner = false;
+    uid_t besitzer = 0;      // des Ziels
+    mode_t modus = 0;        // des Ziels
+    bool schreibbar = false; // fuer den laufenden Benutzer
+};
+
+struct Ortsfakten {
+    uid_t benutzer = 0; // effektive Benutzernummer
+    // Eine installierte Kopie (Marke unter <praefix>/share/kettenruf) schreibt nie neben sich.
+    bool installiert = false;
+    std::filesystem::path programmordner;
+    Eintrag programm;         // der Programmordner
+    Eintrag nebenDemProgramm; // setup.cfg darin
+    std::filesystem::path konfigurationsordner;
+    Eintrag konfiguration; // der Konfigurationsordner
+};
+
+struct SetupOrt {
+    std::filesystem::path datei{}; // wird gelesen und geschrieben
+    // Gelesen, solange datei fehlt: ein vertrauenswuerdiges, schreibgeschuetztes setup.cfg neben
+    // dem Programm. Das erste Speichern legt datei an.
+    std::filesystem::path vorlage{};
+    // Nicht leer: der Konfigurationsordner ist abgelehnt; die Meldung (Windows-1252).
+    std::string verweigert{};
+};
+
+// Gehoert der Eintrag dem Benutzer oder root, und darf niemand sonst ihn schreiben? Ein Verweis
+// zaehlt nur, wenn auch er dem Benutzer oder root gehoert.
+bool vertrauenswuerdig(const Eintrag& eintrag, uid_t benutzer);
+
+// Die Regel: setup.cfg neben dem Programm nur bei einer nicht installierten Kopie in einem
+// vertrauenswuerdigen Ordner, wenn das setup.cfg dort vertrauenswuerdig und schreibbar ist oder
+// fehlt und der Ordner schreibbar ist. Sonst im Konfigurationsordner; ein vertrauenswuerdiges,
+// schreibgeschuetztes setup.cfg neben einer solchen Kopie ist dann die Vorlage.
+SetupOrt waehleSetupOrt(const Ortsfakten& fakten);
+
+// Sammelt die Tatsachen fuer das laufende Programm; legt nichts an.
+Ortsfakten sammleOrtsfakten();
+
+// waehleSetupOrt(sammleOrtsfakten()): jeder Zugriff fragt neu, legt nichts an.
+SetupOrt bestimmeSetupOrt();
+inline std::filesystem::path setupPfad()
+{
+    return bestimmeSetupOrt().datei;
+}
 
 // $XDG_CONFIG_HOME/kettenruf, oder ~/.config/kettenruf, wenn die Variable fehlt oder kein
 // absoluter Pfad ist; legt nichts an.
 std::filesystem::path konfigurationsordner();
+
+// Legt den Ordner von datei samt fehlender Eltern mit Modus 0700 an (vorhandene bleiben).
+void legeOrdnerAn(const std::filesystem::path& datei);
+
+// Die Marke einer installierten Kopie, relativ zum Programmordner (<praefix>/bin).
+inline constexpr const char* InstallationsMarke = "../share/kettenruf/installiert";
 
 } // namespace settings

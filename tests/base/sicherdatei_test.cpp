@@ -17,6 +17,7 @@
 #include "base/fehler.h"
 #include "base/sicherdatei.h"
 #include "gemeinsam/testverzeichnis.h"
+#include "settings/setuphilfe.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ TEST(BaseSicherdatei, ErsetztGanzUndBehaeltRechte)
     Testverzeichnis::schreibe(datei, std::string(5000, 'x'));
     fs::permissions(datei, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 
-    base::speichereSicher(datei, std::string("neu\0\r\n", 6));
+    EXPECT_FALSE(base::speichereSicher(datei, std::string("neu\0\r\n", 6)));
 
     EXPECT_EQ(Testverzeichnis::lies(datei), std::string("neu\0\r\n", 6));
     EXPECT_EQ(fs::status(datei).permissions(),
@@ -57,7 +58,7 @@ TEST(BaseSicherdatei, VerweisUndBesitzerBleiben)
         ASSERT_EQ(::chown(ziel.c_str(), 65534, 65534), 0);
     }
 
-    base::speichereSicher(dir.pfad() / "a.cfg", "neu");
+    EXPECT_FALSE(base::speichereSicher(dir.pfad() / "a.cfg", "neu"));
 
     EXPECT_TRUE(fs::is_symlink(dir.pfad() / "a.cfg"));
     EXPECT_EQ(Testverzeichnis::lies(ziel), "neu");
@@ -67,15 +68,74 @@ TEST(BaseSicherdatei, VerweisUndBesitzerBleiben)
     EXPECT_EQ(dateien(dir.pfad()), (std::vector<std::string>{"a.cfg", "echt.cfg"}));
 }
 
-TEST(BaseSicherdatei, NeueDateiFolgtDerUmask)
+// Die Datei kann einen Passwort-Hash tragen: niemand sonst liest sie, welche umask auch gilt.
+TEST(BaseSicherdatei, NeueDateiNurFuerDenBesitzer)
 {
     Testverzeichnis dir;
-    const mode_t maske = ::umask(022);
-    base::speichereSicher(dir.pfad() / "neu.cfg", "x");
+    const mode_t maske = ::umask(0);
+    EXPECT_FALSE(base::speichereSicher(dir.pfad() / "neu.cfg", "x"));
     ::umask(maske);
     EXPECT_EQ(fs::status(dir.pfad() / "neu.cfg").permissions(),
-              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
-                  fs::perms::others_read);
+              fs::perms::owner_read | fs::perms::owner_write);
+}
+
+// Ordner ohne Schreibrecht: die eigene Datei wird an Ort und Stelle ersetzt, Rechte bleiben, keine
+// Zwischendatei. Ordner ohne Leserecht: die Umbenennung gilt, nur die Sicherung des Ordners
+// scheitert und kommt als Rueckgabe.
+TEST(BaseSicherdatei, GesperrterOrdnerSpeichertTrotzdem)
+{
+    struct Fall {
+        const char* name;
+        mode_t ordnermodus;
+        bool ordnerGesichert;
+    };
+    for (const Fall& f :
+         {Fall{"ohne Schreibrecht", 0555, true}, Fall{"ohne Leserecht", 0311, false}}) {
+        SCOPED_TRACE(f.name);
+        Testverzeichnis dir;
+        const auto ordner = dir.pfad() / "o";
+        fs::create_directory(ordner);
+        const auto datei = ordner / "a.cfg";
+        Testverzeichnis::schreibe(datei, std::string(3000, 'x'));
+        ASSERT_EQ(::chmod(datei.c_str(), 0640), 0);
+        ASSERT_EQ(::chmod(dir.pfad().c_str(), 0755), 0);
+        if (::geteuid() == 0) {
+            ASSERT_EQ(::chown(ordner.c_str(), setuptest::Niemand, setuptest::Niemand), 0);
+            ASSERT_EQ(::chown(datei.c_str(), setuptest::Niemand, setuptest::Niemand), 0);
+        }
+        ASSERT_EQ(::chmod(ordner.c_str(), f.ordnermodus), 0);
+        const std::string ergebnis = setuptest::alsNiemand([&]() -> std::string {
+            const auto ordnerfehler = base::speichereSicher(datei, "neu");
+            return ordnerfehler ? "Ordnerfehler " + ordnerfehler->text() : "gesichert";
+        });
+        ASSERT_EQ(::chmod(ordner.c_str(), 0755), 0);
+        EXPECT_EQ(ergebnis,
+                  f.ordnerGesichert ? "gesichert" : "Ordnerfehler Dateizugriff verweigert");
+        EXPECT_EQ(Testverzeichnis::lies(datei), "neu");
+        EXPECT_EQ(fs::status(datei).permissions() & fs::perms::mask,
+                  fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+        EXPECT_EQ(dateien(ordner), std::vector<std::string>{"a.cfg"});
+    }
+}
+
+// Ein Verweis eines anderen Benutzers fuehrt weder Lesen noch Schreiben in seine Zieldatei.
+TEST(BaseSicherdatei, FremderVerweisWirdNichtGefolgt)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "einen Verweis eines anderen Besitzers legt nur root an";
+    Testverzeichnis dir;
+    const auto ziel = dir.pfad() / "meine.cfg";
+    Testverzeichnis::schreibe(ziel, "meins");
+    const auto verweis = dir.pfad() / "a.cfg";
+    fs::create_symlink(ziel, verweis);
+    ASSERT_EQ(::lchown(verweis.c_str(), setuptest::Niemand, setuptest::Niemand), 0);
+    EXPECT_EQ(setuptest::fehlertext([&] { base::leseDatei(verweis); }), "Dateizugriff verweigert");
+    EXPECT_EQ(setuptest::fehlertext([&] { (void)base::speichereSicher(verweis, "fremd"); }),
+              "Dateizugriff verweigert");
+    EXPECT_EQ(setuptest::fehlertext([&] { base::GesperrteDatei gesperrt(verweis); }),
+              "Dateizugriff verweigert");
+    EXPECT_EQ(Testverzeichnis::lies(ziel), "meins");
+    EXPECT_TRUE(fs::is_symlink(verweis));
 }
 
 TEST(BaseSicherdatei, FehlerKommenAlsPlattformtexte)
@@ -92,11 +152,11 @@ TEST(BaseSicherdatei, FehlerKommenAlsPlattformtexte)
     };
     EXPECT_EQ(text([&] { base::leseDatei(fehlt); }), "Datei nicht gefunden");
     EXPECT_EQ(text([&] { base::pruefeAnhaengbar(fehlt); }), "Datei nicht gefunden");
-    EXPECT_EQ(text([&] { base::speichereSicher(dir.pfad() / "nichtda" / "a.cfg", "x"); }),
+    EXPECT_EQ(text([&] { (void)base::speichereSicher(dir.pfad() / "nichtda" / "a.cfg", "x"); }),
               "Datei nicht gefunden");
     // Ein Verzeichnis wird nicht durch eine Datei ersetzt.
     fs::create_directory(dir.pfad() / "ordner.cfg");
-    EXPECT_EQ(text([&] { base::speichereSicher(dir.pfad() / "ordner.cfg", "x"); }),
+    EXPECT_EQ(text([&] { (void)base::speichereSicher(dir.pfad() / "ordner.cfg", "x"); }),
               "Dateizugriff verweigert");
     EXPECT_EQ(dateien(dir.pfad()), std::vector<std::string>{"ordner.cfg"});
 }
@@ -191,7 +251,7 @@ TEST(BaseSicherdatei, NurGewoehnlicheDateienOhneHaengen)
         EXPECT_EQ(textImKind([&] { base::leseDatei(datei); }), "Dateizugriff verweigert");
         EXPECT_EQ(textImKind([&] { base::pruefeAnhaengbar(datei); }), "Dateizugriff verweigert");
         if (art.schreiben) {
-            EXPECT_EQ(textImKind([&] { base::speichereSicher(datei, "x"); }),
+            EXPECT_EQ(textImKind([&] { (void)base::speichereSicher(datei, "x"); }),
                       "Dateizugriff verweigert");
         }
         EXPECT_EQ(fs::status(datei).type(), art.bleibt);

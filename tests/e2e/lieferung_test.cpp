@@ -72,7 +72,9 @@ TEST(EndeLieferung, OhneBeschreibbarenOrtMeldetDerStartDenZugriffsfehlerUndBleib
     const std::string kasten = sitzung.warteAufFenster("Kettenruf", 20s);
     ASSERT_FALSE(kasten.empty());
     ASSERT_TRUE(sitzung.istDialog(kasten));
-    EXPECT_NE(sitzung.kastentext(kasten).find("Dateizugriff verweigert"), std::string::npos);
+    // Der Konfigurationsordner waere das Programm selbst: abgelehnt.
+    EXPECT_NE(sitzung.kastentext(kasten).find("Der Ordner für die Einstellungen"),
+              std::string::npos);
     sitzung.taste(kasten, "Return");
 
     const std::string haupt = sitzung.warteAufKettenruf(false, 20s);

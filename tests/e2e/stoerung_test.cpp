@@ -16,6 +16,7 @@
 
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -325,8 +326,14 @@ INSTANTIATE_TEST_SUITE_P(
              .beimOeffnen = {fehlerKasten(Zugriff)},
              .beimZurueck = {fehlerKasten(Zugriff)},
              .mitZeitmessung = true},
+        // Das Geraet gehoert root und ist fuer andere schreibgeschuetzt, sonst gaelte es nicht.
         Fall{.name = "VerweisAufDevZero",
-             .lege = [](XSitzung& s) { fs::create_symlink("/dev/zero", s.setupCfg()); },
+             .lege =
+                 [](XSitzung& s) {
+                     const fs::path geraet = s.verzeichnis() / "zero";
+                     ASSERT_EQ(::mknod(geraet.c_str(), S_IFCHR | 0644, ::makedev(1, 5)), 0);
+                     fs::create_symlink(geraet, s.setupCfg());
+                 },
              .beimStart = {fehlerKasten(Zugriff)},
              .beimOeffnen = {fehlerKasten(Zugriff)},
              .beimZurueck = {fehlerKasten(Zugriff)},
@@ -352,9 +359,15 @@ INSTANTIATE_TEST_SUITE_P(
                      fs::permissions(s.setupCfg(), fs::perms::owner_read | fs::perms::group_read |
                                                        fs::perms::others_read);
                  },
-             .beimSpeichern = {fehlerKasten(Zugriff)},
+             // Die schreibgeschuetzte Datei ist die Vorlage; gespeichert wird im
+             // Konfigurationsordner, sie selbst bleibt.
              .speichern = true,
-             .unprivilegiert = true},
+             .gespeichert = true,
+             .unprivilegiert = true,
+             .pruefe =
+                 [](const settings::TSetup& setup) {
+                     EXPECT_TRUE(setup.Programme[1].Pfad == settings::KeinPfad);
+                 }},
         Fall{.name = "Zufall10MB",
              .lege = [](XSitzung& s) { Testverzeichnis::schreibe(s.setupCfg(), zufallsbytes()); },
              .beimStart = {fehlerKasten(Fehlerhaft), fehlerKasten(Fehlerhaft),

@@ -230,7 +230,9 @@ void XSitzung::starteProgramm(const std::vector<std::string>& argumente,
 pid_t XSitzung::starteDaneben(const std::vector<std::string>& argumente,
                               const std::vector<std::string>& umgebung, int fehler)
 {
-    std::vector<std::string> env = {"DISPLAY=" + anzeige_, "QT_QPA_PLATFORM=xcb"};
+    // Faellt die Wahl auf den Konfigurationsordner, nie den echten des Pruefers.
+    std::vector<std::string> env = {"DISPLAY=" + anzeige_, "QT_QPA_PLATFORM=xcb",
+                                    "XDG_CONFIG_HOME=" + (verzeichnis_ / "konfig").string()};
     env.insert(env.end(), umgebung.begin(), umgebung.end());
     std::vector<std::string> befehl = {(verzeichnis_ / "kettenruf").string()};
     befehl.insert(befehl.end(), argumente.begin(), argumente.end());

@@ -46,4 +46,29 @@ for png in "$symbole"/*x*/apps/kettenruf.png; do
 done
 [ "$anzahl" -ge 2 ] || falsch "weniger als zwei PNG-Symbole unter hicolor"
 
+# Die installierte Kopie schreibt nie neben sich, auch nicht als root; --help legt nichts an.
+[ -f "$ziel/share/kettenruf/installiert" ] || falsch "share/kettenruf/installiert fehlt"
+heim=$ziel/heim
+mkdir "$heim"
+env -u XDG_CONFIG_HOME HOME="$heim" "$ziel/bin/kettenruf" --help >/dev/null ||
+    falsch "kettenruf --help scheitert"
+[ -z "$(ls -A "$heim")" ] || falsch "--help legt etwas an: $(ls -A "$heim")"
+env -u XDG_CONFIG_HOME HOME="$heim" QT_QPA_PLATFORM=offscreen "$ziel/bin/kettenruf" \
+    >/dev/null 2>&1 &
+programm=$!
+datei=$heim/.config/kettenruf/setup.cfg
+for _ in $(seq 100); do
+    [ -s "$datei" ] && break
+    sleep 0.1
+done
+kill "$programm" 2>/dev/null || true
+wait "$programm" 2>/dev/null || true
+[ "$(ls -A "$ziel/bin")" = kettenruf ] || falsch "neben dem Programm liegt: $(ls -A "$ziel/bin")"
+if [ -s "$datei" ]; then
+    [ "$(stat -c %a "$datei")" = 600 ] || falsch "setup.cfg hat Modus $(stat -c %a "$datei")"
+    [ "$(stat -c %a "$(dirname "$datei")")" = 700 ] || falsch "Konfigurationsordner nicht 0700"
+else
+    falsch "keine setup.cfg unter ~/.config/kettenruf"
+fi
+
 exit "$fehler"

@@ -336,39 +336,52 @@ TEST(SettingsSchreiben, GeloeschteDateiWirdNichtNeuGeschrieben)
     EXPECT_TRUE(fs::is_empty(dir.pfad()));
 }
 
-TEST(SettingsSchreiben, OhneSchreibrechtBleibtDieAlteDatei)
+// Eine schreibgeschuetzte Datei ist die Vorlage: das Speichern legt die eigene Datei im
+// Konfigurationsordner an, die von da an gilt. Die eigene Datei in einem Ordner ohne Schreibrecht
+// wird an Ort und Stelle gespeichert.
+TEST(SettingsSchreiben, OhneSchreibrechtWirdTrotzdemGespeichert)
 {
-    Testverzeichnis dir;
     const std::string alt = standardMit({{9, "Normalcaption: alt"}});
-    Testverzeichnis::schreibe(dir.setupCfg(), alt);
-    if (::geteuid() == 0) {
-        ASSERT_EQ(::chown(dir.pfad().c_str(), Niemand, Niemand), 0);
-        ASSERT_EQ(::chown(dir.setupCfg().c_str(), Niemand, Niemand), 0);
-    }
-    const auto schreibe = [] {
-        TSetup setup = buntesRecord();
-        return fehlertext([&] { settings::schreibsetup(setup); });
-    };
-
     const auto lesbar = fs::perms::owner_read | fs::perms::owner_exec;
     struct Fall {
         const char* name;
         fs::perms ordner;
         fs::perms datei;
+        const char* gespeichertIn; // relativ zum Testordner
     };
-    for (const Fall& f :
-         {Fall{"Datei nur lesbar", fs::perms::owner_all, fs::perms::owner_read},
-          Fall{"Ordner nur lesbar", lesbar, fs::perms::owner_read | fs::perms::owner_write}}) {
+    for (const Fall& f : {Fall{"Datei nur lesbar", fs::perms::owner_all, fs::perms::owner_read,
+                               "konfig/kettenruf/setup.cfg"},
+                          Fall{"Ordner nur lesbar", lesbar,
+                               fs::perms::owner_read | fs::perms::owner_write, "setup.cfg"}}) {
+        SCOPED_TRACE(f.name);
+        Testverzeichnis dir;
+        Testverzeichnis::schreibe(dir.setupCfg(), alt);
+        if (::geteuid() == 0) {
+            ASSERT_EQ(::chown(dir.pfad().c_str(), Niemand, Niemand), 0);
+            ASSERT_EQ(::chown(dir.setupCfg().c_str(), Niemand, Niemand), 0);
+        }
         fs::permissions(dir.pfad(), f.ordner);
         fs::permissions(dir.setupCfg(), f.datei);
-        const std::string text = alsNiemand(schreibe);
+        const std::string ergebnis = alsNiemand([] {
+            const Gelesen vorher = lies();
+            TSetup setup = vorher.setup;
+            setup.Normalkommentar = "neu";
+            const std::string text = fehlertext([&] { settings::schreibsetup(setup); });
+            const Gelesen nachher = lies();
+            return text + " | " + vorher.setup.Normalcaption + " | " + nachher.setup.Normalcaption +
+                   " " + nachher.setup.Normalkommentar;
+        });
         fs::permissions(dir.pfad(), fs::perms::owner_all);
-        // Nur root wechselt; scheitert das, prueft der Test nichts und muss rot werden.
-        ASSERT_NE(text, "unmoeglich") << "root kann nicht zu uid " << Niemand << " wechseln";
-        EXPECT_EQ(text, "Dateizugriff verweigert") << f.name;
-        EXPECT_EQ(Testverzeichnis::lies(dir.setupCfg()), alt) << f.name;
-        EXPECT_EQ(std::distance(fs::directory_iterator(dir.pfad()), fs::directory_iterator()), 1)
-            << f.name;
+        EXPECT_EQ(ergebnis, "kein Fehler | alt | alt neu");
+        EXPECT_EQ(zeilenVon(Testverzeichnis::lies(dir.pfad() / f.gespeichertIn)).at(9),
+                  "Normalkommentar: neu");
+        if (std::string(f.gespeichertIn) != "setup.cfg") {
+            EXPECT_EQ(Testverzeichnis::lies(dir.setupCfg()), alt);
+        }
+        std::size_t eintraege = 0;
+        for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir.pfad()))
+            ++eintraege;
+        EXPECT_EQ(eintraege, std::string(f.gespeichertIn) == "setup.cfg" ? 1U : 2U);
     }
 }
 
@@ -391,6 +404,99 @@ TEST(SettingsSchreiben, AbgebrochenesSchreibenLaesstDieAlteDateiGanz)
     EXPECT_EQ(text, "E/A-Fehler " + std::to_string(EFBIG));
     EXPECT_EQ(Testverzeichnis::lies(dir.setupCfg()), alt);
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.pfad()), fs::directory_iterator()), 1);
+}
+
+// ---------------------------------------------------------------- Kein verlorenes Speichern
+
+// Zwei Fenster (oder Kopien) lasen dieselbe Datei; jedes Speichern bringt nur die eigenen
+// Aenderungen auf die Datei, wie sie dann ist. Listen gelten mit ihrem Zaehler als Ganzes.
+TEST(SettingsSchreiben, ZweiSchreiberVerlierenNichtsVoneinander)
+{
+    Testverzeichnis dir;
+    Testverzeichnis::schreibe(dir.setupCfg(), standardDatei());
+    TSetup a = lies().setup;
+    TSetup b = lies().setup;
+
+    b.Programme[1] = {"/usr/bin/b", "/usr/bin", "1"};
+    b.Aufrufnummer = 2;
+    settings::schreibsetup(b);
+    a.Normalcaption = "von A";
+    a.Startsoftware[1] = {"/opt/zugang", "/opt", "Zugang", "leer"};
+    a.Groesse = 3;
+    settings::schreibsetup(a);
+
+    TSetup erwartet = standardRecord();
+    erwartet.Programme[1] = b.Programme[1];
+    erwartet.Aufrufnummer = 2;
+    erwartet.AufrufnummerText = "2";
+    erwartet.Normalcaption = "von A";
+    erwartet.Startsoftware[1] = a.Startsoftware[1];
+    erwartet.Groesse = 3;
+    EXPECT_EQ(lies().setup, erwartet);
+    // Der Speicher des Schreibers zeigt danach, was in der Datei steht.
+    EXPECT_EQ(a.Programme[1], b.Programme[1]);
+
+    // Aendern beide die Programmliste, gilt die des letzten ganz: Plaetze und Zaehler passen.
+    a.Programme[1] = {"/usr/bin/a", "/usr/bin", "1"};
+    a.Programme[2] = {"/usr/bin/a2", "/usr/bin", "1"};
+    a.Aufrufnummer = 3;
+    b.Programme[1] = settings::leeresProgramm();
+    b.Aufrufnummer = 1;
+    settings::schreibsetup(b);
+    settings::schreibsetup(a);
+    const TSetup zuletzt = lies().setup;
+    EXPECT_EQ(zuletzt.Programme, a.Programme);
+    EXPECT_EQ(zuletzt.Aufrufnummer, 3);
+}
+
+// Eine Aenderung von Hand, waehrend ein Fenster offen ist, ueberlebt dessen Speichern.
+TEST(SettingsSchreiben, HandAenderungUeberlebtDasSpeichern)
+{
+    Testverzeichnis dir;
+    Testverzeichnis::schreibe(dir.setupCfg(), standardDatei());
+    TSetup fenster = lies().setup;
+    Testverzeichnis::schreibe(dir.setupCfg(), standardMit({{12, "DFUE: false"},
+                                                           {33, "/usr/bin/hand"},
+                                                           {34, "/usr/bin"},
+                                                           {35, "Anzahlaufrufe: 2"},
+                                                           {4, "AufrufNummer: 2"}}));
+    fenster.Normalkommentar = "Fenster";
+    settings::schreibsetup(fenster);
+
+    const TSetup gelesen = lies().setup;
+    EXPECT_EQ(gelesen.Normalkommentar, "Fenster");
+    EXPECT_EQ(gelesen.DFUE, "false");
+    EXPECT_EQ(gelesen.Programme[1].Pfad, "/usr/bin/hand");
+    EXPECT_EQ(gelesen.Aufrufnummer, 2);
+}
+
+// Zwei Prozesse speichern gleichzeitig je ein anderes Feld, viele Male: die Sperre laesst keines
+// verloren gehen.
+TEST(SettingsSchreiben, GleichzeitigeSchreiberUnterDerSperre)
+{
+    Testverzeichnis dir;
+    Testverzeichnis::schreibe(dir.setupCfg(), standardDatei());
+    constexpr int Runden = 40;
+    const auto schreiber = [](std::string TSetup::*feld) {
+        return [feld] {
+            for (int i = 1; i <= Runden; ++i) {
+                TSetup setup = lies().setup;
+                setup.*feld = std::to_string(i);
+                settings::schreibsetup(setup);
+            }
+            return std::string("fertig");
+        };
+    };
+    const pid_t kind = ::fork();
+    if (kind == 0)
+        ::_exit(imKind(schreiber(&TSetup::Normalcaption)) == "fertig" ? 0 : 1);
+    EXPECT_EQ(imKind(schreiber(&TSetup::Normalkommentar)), "fertig");
+    int status = 0;
+    ASSERT_EQ(::waitpid(kind, &status, 0), kind);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    const TSetup gelesen = lies().setup;
+    EXPECT_EQ(gelesen.Normalcaption, std::to_string(Runden));
+    EXPECT_EQ(gelesen.Normalkommentar, std::to_string(Runden));
 }
 
 // ---------------------------------------------------------------- Passwort in der Datei

@@ -1,5 +1,5 @@
-// Wo setup.cfg liegt: neben dem Programm, wenn es dort geschrieben werden kann, sonst im
-// Konfigurationsordner des Benutzers. Die Rechte gelten nur fuer einen Benutzer ohne Vorrechte.
+// Wo setup.cfg liegt: die Regel als Tabelle ueber Tatsachen (Besitzer, Rechte, Verweise,
+// installiert oder nicht, root), dazu echte Ordner fuer Anlegen und Schreiben.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -12,10 +12,12 @@
 #include "gemeinsam/testverzeichnis.h"
 #include "settings/setupdatei.h"
 #include "settings/setuphilfe.h"
+#include "settings/setuport.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using settings::Eintrag;
 
 // Unter root gehoert der Ordner danach dem Benutzer, als der die Probe laeuft.
 void fuerDenPruefer(const fs::path& pfad, mode_t modus)
@@ -41,55 +43,142 @@ std::string relativ(const fs::path& pfad, const fs::path& basis)
     return pfad.lexically_relative(basis).string();
 }
 
-TEST(SettingsSetupOrt, NebenDemProgrammOderImKonfigurationsordner)
+constexpr uid_t Ich = 1000;
+constexpr uid_t Fremd = 1001;
+
+Eintrag ordnerVon(uid_t besitzer, mode_t modus, bool schreibbar)
 {
+    return {.vorhanden = true,
+            .ordner = true,
+            .besitzer = besitzer,
+            .modus = modus,
+            .schreibbar = schreibbar};
+}
+Eintrag dateiVon(uid_t besitzer, mode_t modus, bool schreibbar)
+{
+    return {.vorhanden = true, .besitzer = besitzer, .modus = modus, .schreibbar = schreibbar};
+}
+Eintrag verweisVon(uid_t verweisBesitzer, Eintrag ziel)
+{
+    ziel.verweis = true;
+    ziel.verweisBesitzer = verweisBesitzer;
+    return ziel;
+}
+
+TEST(SettingsSetupOrt, RegelAlsTabelle)
+{
+    const Eintrag fehlt{};
+    const Eintrag meinOrdner = ordnerVon(Ich, 0755, true);
+    const Eintrag meineDatei = dateiVon(Ich, 0600, true);
     struct Fall {
         const char* name;
-        bool programmordnerBeschreibbar;
-        bool beschreibbaresSetupDaneben;
-        const char*
-            xdg; // nullptr: nicht gesetzt; "relativ": kein absoluter Pfad; sonst Ordner im Test
-        bool xdgBeschreibbar;
-        const char* erwartet; // relativ zum Testordner
+        uid_t benutzer;
+        bool installiert;
+        Eintrag programm;
+        Eintrag nebenDemProgramm;
+        Eintrag konfiguration;
+        const char* datei;
+        const char* vorlage;
+        bool verweigert;
     };
     const Fall faelle[] = {
-        {"beschreibbarer Programmordner", true, false, "xdg", true, "prog/setup.cfg"},
-        {"tragbare Kopie im gesperrten Ordner", false, true, "xdg", true, "prog/setup.cfg"},
-        {"gesperrter Ordner, XDG_CONFIG_HOME", false, false, "xdg", true,
-         "xdg/kettenruf/setup.cfg"},
-        {"gesperrter Ordner, XDG_CONFIG_HOME fehlt", false, false, nullptr, true,
-         "heim/.config/kettenruf/setup.cfg"},
-        {"gesperrter Ordner, XDG_CONFIG_HOME relativ", false, false, "relativ", true,
-         "heim/.config/kettenruf/setup.cfg"},
-        {"nirgends beschreibbar", false, false, "xdg", false, "prog/setup.cfg"},
+        // Tragbare Kopie: neben sich, solange Ordner und Datei dem Benutzer gehoeren.
+        {"eigener Ordner, keine Datei", Ich, false, meinOrdner, fehlt, fehlt, "prog", "", false},
+        {"eigener Ordner, eigene Datei", Ich, false, meinOrdner, meineDatei, fehlt, "prog", "",
+         false},
+        {"Ordner von root, root-Datei fuer alle", Ich, false, ordnerVon(0, 0755, false),
+         dateiVon(0, 0644, false), fehlt, "konf", "prog", false},
+        {"gesperrter Ordner, eigene beschreibbare Datei", Ich, false, ordnerVon(Ich, 0555, false),
+         meineDatei, fehlt, "prog", "", false},
+        {"gesperrter Ordner ohne Datei", Ich, false, ordnerVon(0, 0755, false), fehlt, fehlt,
+         "konf", "", false},
+        // Fremde Ordner und Dateien bestimmen nichts.
+        {"fremder Ordner", Ich, false, ordnerVon(Fremd, 0755, false), meineDatei, fehlt, "konf", "",
+         false},
+        {"Ordner fuer alle (/tmp)", Ich, false, ordnerVon(0, 01777, true), fehlt, fehlt, "konf", "",
+         false},
+        {"Ordner fuer die Gruppe", Ich, false, ordnerVon(Ich, 0775, true), meineDatei, fehlt,
+         "konf", "", false},
+        {"fremde Datei im eigenen Ordner", Ich, false, meinOrdner, dateiVon(Fremd, 0644, false),
+         fehlt, "konf", "", false},
+        {"Datei fuer alle beschreibbar", Ich, false, meinOrdner, dateiVon(Ich, 0666, true), fehlt,
+         "konf", "", false},
+        {"fremder Verweis auf meine Datei", Ich, false, meinOrdner, verweisVon(Fremd, meineDatei),
+         fehlt, "konf", "", false},
+        {"eigener Verweis auf meine Datei", Ich, false, meinOrdner, verweisVon(Ich, meineDatei),
+         fehlt, "prog", "", false},
+        // Schreibgeschuetzt, aber vertrauenswuerdig: Vorlage fuer die eigene Datei.
+        {"eigene schreibgeschuetzte Datei", Ich, false, meinOrdner, dateiVon(Ich, 0400, false),
+         fehlt, "konf", "prog", false},
+        // Installiert: nie neben sich, auch nicht fuer root.
+        {"installiert", Ich, true, ordnerVon(0, 0755, false), fehlt, fehlt, "konf", "", false},
+        {"installiert, root", 0, true, ordnerVon(0, 0755, true), fehlt, fehlt, "konf", "", false},
+        {"installiert, root, Datei daneben", 0, true, ordnerVon(0, 0755, true),
+         dateiVon(0, 0644, true), fehlt, "konf", "", false},
+        {"nicht installiert, root", 0, false, ordnerVon(0, 0755, true), fehlt, fehlt, "prog", "",
+         false},
+        // Der Konfigurationsordner muss dem Benutzer (oder root) gehoeren.
+        {"eigener Konfigurationsordner", Ich, true, fehlt, fehlt, ordnerVon(Ich, 0700, true),
+         "konf", "", false},
+        {"Konfigurationsordner von root", Ich, true, fehlt, fehlt, ordnerVon(0, 0755, false),
+         "konf", "", false},
+        {"fremder Konfigurationsordner", Ich, true, fehlt, fehlt, ordnerVon(Fremd, 0700, false),
+         "konf", "", true},
+        {"Konfigurationsordner fuer alle", Ich, true, fehlt, fehlt, ordnerVon(Ich, 0777, true),
+         "konf", "", true},
+        {"Konfigurationsordner als fremder Verweis", Ich, true, fehlt, fehlt,
+         verweisVon(Fremd, ordnerVon(Ich, 0700, true)), "konf", "", true},
+        {"Konfigurationsordner ist eine Datei", Ich, true, fehlt, fehlt, meineDatei, "konf", "",
+         true},
     };
     for (const Fall& f : faelle) {
-        Testverzeichnis dir;
-        const fs::path basis = dir.pfad();
-        ASSERT_EQ(::chmod(basis.c_str(), 0755), 0);
-        const fs::path programm = basis / "prog";
-        fs::create_directory(programm);
-        if (f.beschreibbaresSetupDaneben) {
-            Testverzeichnis::schreibe(programm / "setup.cfg", "");
-            fuerDenPruefer(programm / "setup.cfg", 0644);
-        }
-        ordner(programm, f.programmordnerBeschreibbar ? 0755 : 0555, f.programmordnerBeschreibbar);
-        ordner(basis / "heim", 0755, true);
-        ordner(basis / "xdg", f.xdgBeschreibbar ? 0755 : 0555, f.xdgBeschreibbar);
-        base::setzeProgrammVerzeichnis(programm);
-
-        const std::string ergebnis = setuptest::alsNiemand([&]() -> std::string {
-            ::setenv("HOME", (basis / "heim").c_str(), 1);
-            if (!f.xdg)
-                ::unsetenv("XDG_CONFIG_HOME");
-            else if (std::string(f.xdg) == "relativ")
-                ::setenv("XDG_CONFIG_HOME", "relativ/conf", 1);
-            else
-                ::setenv("XDG_CONFIG_HOME", (basis / f.xdg).c_str(), 1);
-            return relativ(settings::setupPfad(), basis);
-        });
-        EXPECT_EQ(ergebnis, f.erwartet) << f.name;
+        SCOPED_TRACE(f.name);
+        settings::Ortsfakten fakten{.benutzer = f.benutzer,
+                                    .installiert = f.installiert,
+                                    .programmordner = "/p",
+                                    .programm = f.programm,
+                                    .nebenDemProgramm = f.nebenDemProgramm,
+                                    .konfigurationsordner = "/k/kettenruf",
+                                    .konfiguration = f.konfiguration};
+        const auto ort = settings::waehleSetupOrt(fakten);
+        const auto kurz = [](const fs::path& pfad) -> std::string {
+            if (pfad.empty())
+                return "";
+            return pfad == "/p/setup.cfg"             ? "prog"
+                   : pfad == "/k/kettenruf/setup.cfg" ? "konf"
+                                                      : pfad;
+        };
+        EXPECT_EQ(kurz(ort.datei), f.datei);
+        EXPECT_EQ(kurz(ort.vorlage), f.vorlage);
+        EXPECT_EQ(!ort.verweigert.empty(), f.verweigert);
     }
+    // Ohne absoluten Konfigurationsordner gibt es keinen Ort fuer eine installierte Kopie.
+    settings::Ortsfakten ohneHeim;
+    ohneHeim.installiert = true;
+    ohneHeim.konfigurationsordner = "x";
+    EXPECT_FALSE(settings::waehleSetupOrt(ohneHeim).verweigert.empty());
+}
+
+// Die Tatsachen kommen aus dem echten Dateisystem: Marke der Installation, XDG_CONFIG_HOME.
+TEST(SettingsSetupOrt, TatsachenAusDemDateisystem)
+{
+    Testverzeichnis dir;
+    const fs::path basis = dir.pfad();
+    const std::string heimVorher = std::getenv("HOME") ? std::getenv("HOME") : "";
+    fs::create_directories(basis / "bin");
+    base::setzeProgrammVerzeichnis(basis / "bin");
+    ::setenv("XDG_CONFIG_HOME", (basis / "xdg").c_str(), 1);
+    EXPECT_EQ(relativ(settings::setupPfad(), basis), "bin/setup.cfg");
+    fs::create_directories(basis / "share/kettenruf");
+    Testverzeichnis::schreibe(basis / "share/kettenruf/installiert", "");
+    EXPECT_EQ(relativ(settings::setupPfad(), basis), "xdg/kettenruf/setup.cfg");
+    ::setenv("XDG_CONFIG_HOME", "relativ", 1);
+    ::setenv("HOME", (basis / "heim").c_str(), 1);
+    EXPECT_EQ(relativ(settings::setupPfad(), basis), "heim/.config/kettenruf/setup.cfg");
+    // Nur gefragt: angelegt wird nichts.
+    EXPECT_FALSE(fs::exists(basis / "heim"));
+    EXPECT_FALSE(fs::exists(basis / "xdg"));
+    ::setenv("HOME", heimVorher.c_str(), 1);
 }
 
 TEST(SettingsSetupOrt, LesenLegtDieDateiImGeschuetztenKonfigurationsordnerAnUndSchreibenTrifftSie)

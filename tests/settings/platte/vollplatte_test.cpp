@@ -115,7 +115,9 @@ std::string kleinesDateisystem(const fs::path& ordner, long seiten)
     // Nichts davon darf nach aussen dringen.
     if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
         return std::string("mount --make-rprivate: ") + std::strerror(errno);
-    const std::string groesse = "size=" + std::to_string(seiten * ::sysconf(_SC_PAGESIZE));
+    // mode=0700: ein Ordner, in dem jeder schreiben darf, gaelte nicht als Programmordner.
+    const std::string groesse =
+        "size=" + std::to_string(seiten * ::sysconf(_SC_PAGESIZE)) + ",mode=0700";
     if (::mount("none", ordner.c_str(), "tmpfs", 0, groesse.c_str()) != 0)
         return std::string("mount tmpfs: ") + std::strerror(errno);
     return "";
