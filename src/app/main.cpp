@@ -14,7 +14,7 @@
 #include "base/dateidialog.h"
 #include "base/meldung.h"
 #include "launch/linuxshell.h"
-#include "launch/startprotokoll.h"
+#include "base/protokoll.h"
 #include "settings/setup.h"
 #include "settings/setuport.h"
 #include "ui/qtnaehte.h"
@@ -24,7 +24,7 @@
 int main(int argc, char** argv)
 {
     // Vor allem anderen: kein Protokoll landet in einer Datei, die Nummer 2 bekam.
-    launch::belegeStandardkanaele();
+    base::belegeStandardkanaele();
     // Ohne Leser auf stderr (kettenruf 2>&1 | head) beendete Qts eigene Warnung das Programm
     // mitten in der Kette. Gestartete Programme bekommen SIGPIPE wieder normal (Startvorgabe).
     std::signal(SIGPIPE, SIG_IGN);
@@ -39,7 +39,7 @@ int main(int argc, char** argv)
     app::Einzelkopie kopie(app::laufzeitordner(std::getenv("XDG_RUNTIME_DIR"), "/tmp", ::getuid()),
                            settings::setupPfad(), aufruf.startknopf);
     if (!kopie.meldung().empty())
-        launch::protokolliere(kopie.meldung());
+        base::protokolliere(kopie.meldung());
     if (kopie.rolle() == app::Einzelkopie::Rolle::Uebergeben)
         return 0;
     if (kopie.rolle() == app::Einzelkopie::Rolle::Stumm)
@@ -76,7 +76,7 @@ int main(int argc, char** argv)
         QObject::connect(weitereStarts.get(), &QSocketNotifier::activated, [&kopie, &hauptfenster] {
             const std::optional<app::Auftrag> auftrag = kopie.nimmAn();
             if (auftrag && !hauptfenster.uebernimmAuftrag(*auftrag))
-                launch::protokolliere(app::nichtAusgefuehrt(**auftrag));
+                base::protokolliere(app::nichtAusgefuehrt(**auftrag));
         });
     }
     fenster.zumHauptfenster();

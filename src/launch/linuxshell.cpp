@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "base/protokoll.h"
 #include "base/texte.h"
 #include "launch/shellworte.h"
 #include "launch/startprotokoll.h"
@@ -153,7 +154,7 @@ LinuxShell::~LinuxShell()
 void LinuxShell::fuehreAus(const std::string& datei, const std::string& parameter,
                            const std::string& verzeichnis)
 {
-    protokolliere(protokollzeile(versucheStart(datei, parameter, verzeichnis)));
+    base::protokolliere(protokollzeile(versucheStart(datei, parameter, verzeichnis)));
 }
 
 } // namespace launch

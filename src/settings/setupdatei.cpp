@@ -9,7 +9,7 @@
 #include "base/meldung.h"
 #include "base/sicherdatei.h"
 #include "base/texte.h"
-#include "launch/startprotokoll.h"
+#include "base/protokoll.h"
 #include "settings/passwort.h"
 
 namespace settings {
@@ -288,7 +288,7 @@ SetupOrt pruefterOrt()
 void protokolliereOrdnerfehler(const std::filesystem::path& datei,
                                const base::Plattformfehler& fehler)
 {
-    launch::protokolliere("kettenruf: " + datei.string() +
+    base::protokolliere("kettenruf: " + datei.string() +
                           " gespeichert, aber der Ordner ist nicht auf der Platte gesichert: " +
                           base::utf8AusCp1252(fehler.text()));
 }

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 
+#include "base/protokoll.h"
 #include "launch/startprotokoll.h"
 
 namespace {
@@ -51,7 +52,7 @@ TEST(LaunchStartprotokoll, EineZeileJeVersuchMitPfadVerzeichnisUndGrund)
 TEST(LaunchStartprotokoll, SchreibtDieZeileMitZeilenendeAufStderr)
 {
     testing::internal::CaptureStderr();
-    launch::protokolliere("kettenruf: gestartet: „/a“ in „/“");
+    base::protokolliere("kettenruf: gestartet: „/a“ in „/“");
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "kettenruf: gestartet: „/a“ in „/“\n");
 }
 

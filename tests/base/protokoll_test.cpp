@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "launch/startprotokoll.h"
+#include "base/protokoll.h"
 
 namespace {
 
@@ -32,10 +32,10 @@ struct Leser {
     }
 };
 
-TEST(LaunchProtokollschreiber, ZaehltVerloreneZeilenUndNenntSieEinmal)
+TEST(BaseProtokoll, ZaehltVerloreneZeilenUndNenntSieEinmal)
 {
     Leser leser{{-1, 0, 0, -1, -1}, {}, 0};
-    launch::Protokollschreiber schreiber([&leser](std::string_view text) { return leser(text); });
+    base::Protokollschreiber schreiber([&leser](std::string_view text) { return leser(text); });
     for (const char* zeile : {"a", "b", "c", "d", "e"})
         schreiber.schreibe(zeile);
     EXPECT_EQ(leser.gelesen, "a\n"
@@ -46,10 +46,10 @@ TEST(LaunchProtokollschreiber, ZaehltVerloreneZeilenUndNenntSieEinmal)
     EXPECT_EQ(schreiber.verloren(), 0u);
 }
 
-TEST(LaunchProtokollschreiber, AngebrocheneZeileEndetVorDerNaechsten)
+TEST(BaseProtokoll, AngebrocheneZeileEndetVorDerNaechsten)
 {
     Leser leser{{3, 0}, {}, 0};
-    launch::Protokollschreiber schreiber([&leser](std::string_view text) { return leser(text); });
+    base::Protokollschreiber schreiber([&leser](std::string_view text) { return leser(text); });
     schreiber.schreibe("erste");
     schreiber.schreibe("zweite");
     EXPECT_EQ(schreiber.verloren(), 2u);
@@ -61,7 +61,7 @@ TEST(LaunchProtokollschreiber, AngebrocheneZeileEndetVorDerNaechsten)
 }
 
 // Eine echte Pipe ohne Leser, der liest: volllaufen lassen, dann darf nichts mehr warten.
-TEST(LaunchProtokollschreiber, VollePipeUndFehlenderLeserHaltenNichtAuf)
+TEST(BaseProtokoll, VollePipeUndFehlenderLeserHaltenNichtAuf)
 {
     std::array<int, 2> pipe{};
     ASSERT_EQ(::pipe(pipe.data()), 0);
@@ -69,14 +69,14 @@ TEST(LaunchProtokollschreiber, VollePipeUndFehlenderLeserHaltenNichtAuf)
     const auto start = Uhr::now();
     std::size_t angenommen = 0;
     for (int i = 0; i < 200; ++i)
-        angenommen += launch::schreibeOhneWarten(pipe[1], zeile);
+        angenommen += base::schreibeOhneWarten(pipe[1], zeile);
     EXPECT_LT(angenommen, 200u * zeile.size());
     EXPECT_GT(angenommen, 0u);
-    EXPECT_EQ(launch::schreibeOhneWarten(pipe[1], "y"), 0u);
+    EXPECT_EQ(base::schreibeOhneWarten(pipe[1], "y"), 0u);
 
     // Der Leser geht: kein SIGPIPE (sonst endete dieser Test hier), und nichts bleibt haengen.
     ::close(pipe[0]);
-    EXPECT_EQ(launch::schreibeOhneWarten(pipe[1], "z"), 0u);
+    EXPECT_EQ(base::schreibeOhneWarten(pipe[1], "z"), 0u);
     sigset_t wartend;
     sigpending(&wartend);
     EXPECT_EQ(sigismember(&wartend, SIGPIPE), 0);
@@ -84,13 +84,13 @@ TEST(LaunchProtokollschreiber, VollePipeUndFehlenderLeserHaltenNichtAuf)
     ::close(pipe[1]);
 }
 
-TEST(LaunchProtokollschreiber, GeschlosseneStandardkanaeleZeigenAufDevNull)
+TEST(BaseProtokoll, GeschlosseneStandardkanaeleZeigenAufDevNull)
 {
     EXPECT_EXIT(
         {
             ::close(STDIN_FILENO);
             ::close(STDERR_FILENO);
-            launch::belegeStandardkanaele();
+            base::belegeStandardkanaele();
             const bool richtig = std::filesystem::read_symlink("/proc/self/fd/0") == "/dev/null" &&
                                  std::filesystem::read_symlink("/proc/self/fd/2") == "/dev/null";
             ::_exit(richtig ? 0 : 1);
