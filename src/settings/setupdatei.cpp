@@ -7,9 +7,9 @@
 #include "base/dateisystem.h"
 #include "base/ganzzahl.h"
 #include "base/meldung.h"
+#include "base/protokoll.h"
 #include "base/sicherdatei.h"
 #include "base/texte.h"
-#include "base/protokoll.h"
 #include "settings/passwort.h"
 
 namespace settings {
@@ -289,8 +289,8 @@ void protokolliereOrdnerfehler(const std::filesystem::path& datei,
                                const base::Plattformfehler& fehler)
 {
     base::protokolliere("kettenruf: " + datei.string() +
-                          " gespeichert, aber der Ordner ist nicht auf der Platte gesichert: " +
-                          base::utf8AusCp1252(fehler.text()));
+                        " gespeichert, aber der Ordner ist nicht auf der Platte gesichert: " +
+                        base::utf8AusCp1252(fehler.text()));
 }
 
 void speichere(const std::filesystem::path& datei, std::string_view inhalt)
