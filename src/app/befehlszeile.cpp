@@ -1,6 +1,6 @@
 #include "app/befehlszeile.h"
 
-#include "launch/terminaltext.h"
+#include "base/terminaltext.h"
 
 namespace app {
 
@@ -41,8 +41,7 @@ Aufruf falsch(const std::string& grund)
     Aufruf aufruf;
     aufruf.fensterStarten = false;
     aufruf.exitStatus = FalscheBedienung;
-    aufruf.fehler =
-        "kettenruf: " + launch::terminaltext(grund) + "\nMehr mit „kettenruf --help“.\n";
+    aufruf.fehler = "kettenruf: " + base::terminaltext(grund) + "\nMehr mit „kettenruf --help“.\n";
     return aufruf;
 }
 

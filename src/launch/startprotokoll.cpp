@@ -2,7 +2,7 @@
 
 #include <cerrno>
 
-#include "launch/terminaltext.h"
+#include "base/terminaltext.h"
 
 namespace launch {
 
@@ -10,7 +10,7 @@ namespace {
 
 std::string zitiert(const std::string& text)
 {
-    return "„" + terminaltext(text) + "“";
+    return "„" + base::terminaltext(text) + "“";
 }
 
 std::string systemgrund(int fehlernummer)

@@ -9,6 +9,7 @@
 #include "base/meldung.h"
 #include "base/protokoll.h"
 #include "base/sicherdatei.h"
+#include "base/terminaltext.h"
 #include "base/texte.h"
 #include "settings/passwort.h"
 
@@ -288,7 +289,7 @@ SetupOrt pruefterOrt()
 void protokolliereOrdnerfehler(const std::filesystem::path& datei,
                                const base::Plattformfehler& fehler)
 {
-    base::protokolliere("kettenruf: " + datei.string() +
+    base::protokolliere("kettenruf: " + base::terminaltext(datei.string()) +
                         " gespeichert, aber der Ordner ist nicht auf der Platte gesichert: " +
                         base::utf8AusCp1252(fehler.text()));
 }

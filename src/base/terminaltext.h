@@ -2,10 +2,10 @@
 // Texte fuers Terminal: ein Pfad oder Parameter darf das Terminal nicht steuern.
 #include <string>
 
-namespace launch {
+namespace base {
 
 // Steuerzeichen (auch die C1-Zeichen U+0080..U+009F) und Bytes, die kein gueltiges UTF-8 sind,
 // werden als \xHH geschrieben; alles andere bleibt, wie es ist.
 std::string terminaltext(const std::string& text);
 
-} // namespace launch
+} // namespace base

@@ -1,8 +1,8 @@
-#include "launch/terminaltext.h"
+#include "base/terminaltext.h"
 
 #include <cstddef>
 
-namespace launch {
+namespace base {
 
 namespace {
 
@@ -79,4 +79,4 @@ std::string terminaltext(const std::string& text)
     return ergebnis;
 }
 
-} // namespace launch
+} // namespace base

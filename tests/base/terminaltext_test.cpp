@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "launch/terminaltext.h"
+#include "base/terminaltext.h"
 
 namespace {
 
-TEST(LaunchTerminaltext, SteuerzeichenUndKaputtesUtf8AlsHex)
+TEST(BaseTerminaltext, SteuerzeichenUndKaputtesUtf8AlsHex)
 {
     struct Fall {
         std::string roh;
@@ -29,7 +29,7 @@ TEST(LaunchTerminaltext, SteuerzeichenUndKaputtesUtf8AlsHex)
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.geschrieben);
-        EXPECT_EQ(launch::terminaltext(fall.roh), fall.geschrieben);
+        EXPECT_EQ(base::terminaltext(fall.roh), fall.geschrieben);
     }
 }
 
