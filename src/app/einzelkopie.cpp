@@ -13,13 +13,15 @@
 #include <cstdint>
 #include <cstring>
 #include <thread>
-#include <utility>
+
+#include "base/deskriptor.h"
 
 namespace app {
 
 namespace {
 
 namespace fs = std::filesystem;
+using base::Deskriptor;
 using Uhr = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
@@ -30,23 +32,6 @@ constexpr auto Lesefrist = 200ms;
 constexpr auto Sperrfrist = 2s;
 constexpr std::size_t LaengsterAuftrag = 16;
 constexpr const char* Bestaetigung = "ok\n";
-
-class Deskriptor {
-public:
-    explicit Deskriptor(int fd = -1) : fd_(fd) {}
-    ~Deskriptor()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    Deskriptor(const Deskriptor&) = delete;
-    Deskriptor& operator=(const Deskriptor&) = delete;
-    int fd() const { return fd_; }
-    int gibFrei() { return std::exchange(fd_, -1); }
-
-private:
-    int fd_;
-};
 
 // Eine Sperre ueber alle Kopien des Benutzers: Fragen, Ersetzen und Entfernen der Steckdose
 // geschehen nie gleichzeitig, darum werden zwei gleichzeitige Starts nie zwei Erste.
@@ -247,7 +232,7 @@ void Einzelkopie::werdeErste(const fs::path& ordner)
         return;
     }
     inode_ = art.st_ino;
-    horcher_ = horcher.gibFrei();
+    horcher_ = horcher.gib();
     rolle_ = Rolle::Erste;
 }
 

@@ -5,7 +5,6 @@
 #include <charconv>
 #include <climits>
 #include <optional>
-#include <utility>
 
 #include <fcntl.h>
 #include <signal.h>
@@ -13,6 +12,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "base/deskriptor.h"
 #include "base/fehler.h"
 
 namespace base {
@@ -23,33 +23,6 @@ namespace {
 {
     throw Plattformfehler::ausErrno(fehlernummer);
 }
-
-class Deskriptor {
-public:
-    explicit Deskriptor(int fd) : fd_(fd) {}
-    ~Deskriptor()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    Deskriptor(Deskriptor&& anderer) noexcept : fd_(std::exchange(anderer.fd_, -1)) {}
-    Deskriptor(const Deskriptor&) = delete;
-    Deskriptor& operator=(const Deskriptor&) = delete;
-
-    int fd() const { return fd_; }
-    int gib() { return std::exchange(fd_, -1); }
-    // Auch close kann den letzten Schreibfehler melden (z. B. auf Netzlaufwerken).
-    void schliesse()
-    {
-        const int fd = fd_;
-        fd_ = -1;
-        if (::close(fd) != 0 && errno != EINTR)
-            wirf(errno);
-    }
-
-private:
-    int fd_;
-};
 
 // ENXIO: ein Socket, oder ein FIFO ohne Leser.
 Deskriptor oeffne(const std::filesystem::path& datei, int art)
