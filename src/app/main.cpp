@@ -13,8 +13,8 @@
 #include "app/form1.h"
 #include "base/dateidialog.h"
 #include "base/meldung.h"
-#include "launch/linuxshell.h"
 #include "base/protokoll.h"
+#include "launch/linuxshell.h"
 #include "settings/setup.h"
 #include "settings/setuport.h"
 #include "ui/qtnaehte.h"
@@ -51,9 +51,9 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QString::fromLatin1(ui::Anwendungstitel));
     QApplication::setQuitOnLastWindowClosed(false);
     if (!ui::ladeQtTexte(anwendung))
-        std::fputs("kettenruf: Qts deutsche Texte fehlen (qtbase_de, Paket "
-                   "qt6-translations-l10n); Dateidialog und Kontextmenüs bleiben englisch.\n",
-                   stderr);
+        base::protokolliere("kettenruf: Qts deutsche Texte fehlen (qtbase_de, Paket "
+                            "qt6-translations-l10n); Dateidialog und Kontextmenüs bleiben "
+                            "englisch.");
     QIcon symbol;
     for (const char* groesse : {"32x32", "48x48"})
         symbol.addFile(QStringLiteral(":/symbol/%1/kettenruf.png").arg(QLatin1String(groesse)));
