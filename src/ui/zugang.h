@@ -1,0 +1,13 @@
+#pragma once
+// Was ein Bildschirmleser von einem Steuerelement vorliest. Texte in Windows-1252 wie ueberall.
+#include <string_view>
+
+class QWidget;
+
+namespace ui {
+
+void setzeZugangsname(QWidget* element, std::string_view name);
+// Die zweite Zeile, die der Leser nach dem Namen vorliest (etwa der Kommentar eines Knopfs).
+void setzeZugangsbeschreibung(QWidget* element, std::string_view beschreibung);
+
+} // namespace ui
