@@ -187,6 +187,8 @@ TEST_F(HauptfensterFenster, FehlerhafteGroesseBehaeltDieKnoepfe)
     EXPECT_EQ(Form1->zugangsKnoepfe[0]->text(), "Zugang 1");
     EXPECT_EQ(Form1->beendenKnopf->text(), "Programm b&eenden");
     EXPECT_TRUE(Form1->beendenKnopf->isVisible());
+    // Der Endeknopf bleibt in seiner Reihe unter dem Zugang.
+    EXPECT_EQ(Form1->beendenKnopf->y(), 104);
     EXPECT_FALSE(Form1->zugangsKnoepfe[1]->isVisible());
     EXPECT_TRUE(beendetDasProgramm([] { Form1->beendenKnopf->click(); }));
 }
