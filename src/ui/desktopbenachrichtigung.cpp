@@ -1,0 +1,42 @@
+#include "ui/desktopbenachrichtigung.h"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QString>
+#include <QStringList>
+#include <QVariantMap>
+
+#include "ui/qtnaehte.h"
+
+namespace ui {
+
+namespace {
+// So lange darf ein Dienst mit der Antwort brauchen; danach zaehlt der Aufruf als erledigt.
+constexpr int Antwortfrist = 1000; // ms
+} // namespace
+
+Desktopbenachrichtigung::~Desktopbenachrichtigung()
+{
+    for (QDBusPendingCall& aufruf : offen_)
+        aufruf.waitForFinished();
+}
+
+void Desktopbenachrichtigung::benachrichtige(const base::Benachrichtigung& nachricht)
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected())
+        return;
+    QDBusMessage aufruf = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.Notifications"),
+        QStringLiteral("/org/freedesktop/Notifications"),
+        QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("Notify"));
+    // Der Dienst ordnet die Nachricht ueber den Starter des Desktops dem Programm zu.
+    const QVariantMap hinweise{{QStringLiteral("desktop-entry"), QStringLiteral("kettenruf")}};
+    aufruf << QString::fromLatin1(Anwendungstitel) << 0u << QStringLiteral("kettenruf")
+           << QString::fromStdString(nachricht.titel) << QString::fromStdString(nachricht.text)
+           << QStringList() << hinweise << -1;
+    std::erase_if(offen_, [](const QDBusPendingCall& erledigt) { return erledigt.isFinished(); });
+    offen_.push_back(bus.asyncCall(aufruf, Antwortfrist));
+}
+
+} // namespace ui
