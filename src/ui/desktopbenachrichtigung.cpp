@@ -11,8 +11,9 @@
 namespace ui {
 
 namespace {
-// So lange darf ein Dienst mit der Antwort brauchen; danach zaehlt der Aufruf als erledigt.
-constexpr int Antwortfrist = 1000; // ms
+// Nur so lange haelt ein haengender Dienst das Programmende auf; die Nachricht ist dann laengst
+// beim Bus, die Antwort braucht niemand.
+constexpr int Antwortfrist = 500; // ms
 } // namespace
 
 Desktopbenachrichtigung::~Desktopbenachrichtigung()

@@ -60,11 +60,12 @@ private:
     pid_t pid_ = -1;
 };
 
-enum class Bus { Keiner, OhneDienst, MitDienst };
+enum class Bus { Keiner, OhneDienst, MitDienst, DienstHaengt };
 
 // Ein eigener Sitzungsbus, auf Wunsch mit dem Benachrichtigungsdienst, der jeden Aufruf ins
-// Protokoll schreibt; Bus::Keiner zeigt auf einen Bus, den es nicht gibt. Fehlt dbus-daemon oder
-// dbusmock, scheitert der Test, statt zu fehlen.
+// Protokoll schreibt; Bus::Keiner zeigt auf einen Bus, den es nicht gibt, Bus::DienstHaengt hat
+// einen Dienst, der auf Notify 20 s lang nicht antwortet. Fehlt dbus-daemon oder dbusmock,
+// scheitert der Test, statt zu fehlen.
 class Sitzungsbus {
 public:
     Sitzungsbus(const fs::path& ordner, Bus art)
@@ -84,14 +85,12 @@ public:
         dienst_.emplace(std::vector<std::string>{"/usr/bin/python3", "-m", "dbusmock", "--template",
                                                  "notification_daemon", "-l", protokoll_.string()},
                         umgebung_);
-        const std::string frage = "dbus-send --print-reply --dest=org.freedesktop.Notifications "
-                                  "/org/freedesktop/Notifications "
-                                  "org.freedesktop.Notifications.GetServerInformation "
-                                  ">/dev/null 2>&1";
-        if (!XSitzung::warteBis(
-                [&] { return std::system(("env '" + umgebung_ + "' " + frage).c_str()) == 0; },
-                20s))
+        if (!XSitzung::warteBis([&] { return frage("Notifications.GetServerInformation"); }, 20s))
             throw std::runtime_error("der Benachrichtigungsdienst meldet sich nicht");
+        if (art == Bus::DienstHaengt &&
+            !frage("DBus.Mock.AddMethod string:org.freedesktop.Notifications string:Notify "
+                   "'string:susssasa{sv}i' string:u 'string:import time; time.sleep(20); ret = 0'"))
+            throw std::runtime_error("Notify laesst sich nicht ersetzen");
     }
 
     // "DBUS_SESSION_BUS_ADDRESS=..." fuer die Umgebung des Programms.
@@ -111,6 +110,16 @@ public:
     }
 
 private:
+    // Ruft org.freedesktop.<aufruf> beim Dienst auf; true bei Antwort.
+    bool frage(const std::string& aufruf) const
+    {
+        return std::system(("env '" + umgebung_ +
+                            "' dbus-send --print-reply --dest=org.freedesktop.Notifications "
+                            "/org/freedesktop/Notifications org.freedesktop." +
+                            aufruf + " >/dev/null 2>&1")
+                               .c_str()) == 0;
+    }
+
     std::string umgebung_;
     fs::path protokoll_;
     std::optional<Hilfsprozess> bus_;
@@ -142,8 +151,10 @@ Kette legeKetteAn(const XSitzung& sitzung, bool mitFehlstart)
     return kette;
 }
 
-// Startet "Normal starten" von der Befehlszeile und wartet auf das Ende; gibt die Dauer zurueck.
-std::chrono::milliseconds starteKette(XSitzung& sitzung, const Sitzungsbus& bus)
+// Startet "Normal starten" von der Befehlszeile und wartet auf das Ende; gibt die Dauer zurueck
+// und nennt sie unter name.
+std::chrono::milliseconds starteKette(XSitzung& sitzung, const Sitzungsbus& bus,
+                                      const std::string& name)
 {
     const auto start = Uhr::now();
     // Wie in jeder Desktopsitzung: ohne Laufzeitordner warnte schon Qt selbst.
@@ -152,37 +163,44 @@ std::chrono::milliseconds starteKette(XSitzung& sitzung, const Sitzungsbus& bus)
     fs::permissions(laufzeit, fs::perms::owner_all);
     sitzung.starteMit({"--normal"}, {bus.umgebung(), "XDG_RUNTIME_DIR=" + laufzeit.string()});
     EXPECT_TRUE(sitzung.warteAufEnde(30s));
-    return std::chrono::duration_cast<std::chrono::milliseconds>(Uhr::now() - start);
+    const auto dauer = std::chrono::duration_cast<std::chrono::milliseconds>(Uhr::now() - start);
+    std::cout << "[ Messung  ] " << name << ": Start bis Ende " << dauer.count() << " ms\n";
+    return dauer;
 }
 
 TEST(EndeBenachrichtigung, FehlstartEinerKetteKommtAlsEineBenachrichtigung)
 {
-    XSitzung sitzung;
-    const Sitzungsbus bus(sitzung.verzeichnis(), Bus::MitDienst);
-    const Kette kette = legeKetteAn(sitzung, true);
+    for (const Bus art : {Bus::MitDienst, Bus::DienstHaengt}) {
+        const std::string name = art == Bus::MitDienst ? "Dienst antwortet" : "Dienst haengt";
+        SCOPED_TRACE(name);
+        XSitzung sitzung;
+        const Sitzungsbus bus(sitzung.verzeichnis(), art);
+        const Kette kette = legeKetteAn(sitzung, true);
 
-    // Schliessen nach dem Start: die Nachricht muss noch vor dem Ende auf den Bus.
-    starteKette(sitzung, bus);
-    EXPECT_EQ(ende::aufrufe(kette.aufrufe, 1),
-              (std::vector<std::string>{"gut " + (sitzung.verzeichnis() / "gut").string()}));
-    const std::vector<std::string> notify = bus.benachrichtigungen();
-    ASSERT_EQ(notify.size(), 1u);
-    const std::string pfad = sitzung.verzeichnis().string() + "/M&amp;M &lt;alt&gt; \xC3\xA4";
-    EXPECT_EQ(notify[0], "Notify \"Kettenruf\" 0 \"kettenruf\" \"Kettenruf: Programm nicht "
-                         "gestartet\" \"\xE2\x80\x9E" +
-                             pfad +
-                             "\xE2\x80\x9C: Datei nicht gefunden\" [] {\"desktop-entry\": "
-                             "\"kettenruf\"} -1\n");
-    // Das Protokoll bleibt, wie es war: eine Zeile je Versuch.
-    EXPECT_EQ(sitzung.fehlerausgabe(),
-              "kettenruf: nicht gestartet: \xE2\x80\x9E" + kette.fehlt.string() +
-                  "\xE2\x80\x9C in \xE2\x80\x9E" + sitzung.verzeichnis().string() +
-                  "\xE2\x80\x9C: Datei nicht gefunden\n"
-                  "kettenruf: gestartet: \xE2\x80\x9E" +
-                  (sitzung.verzeichnis() / "gut" / "aufnahme").string() +
-                  "\xE2\x80\x9C in "
-                  "\xE2\x80\x9E" +
-                  (sitzung.verzeichnis() / "gut").string() + "\xE2\x80\x9C\n");
+        // Schliessen nach dem Start: die Nachricht muss noch vor dem Ende auf den Bus, und ein
+        // haengender Dienst haelt das Ende nur kurz auf.
+        EXPECT_LT(starteKette(sitzung, bus, name), 10s);
+        EXPECT_EQ(ende::aufrufe(kette.aufrufe, 1),
+                  (std::vector<std::string>{"gut " + (sitzung.verzeichnis() / "gut").string()}));
+        const std::vector<std::string> notify = bus.benachrichtigungen();
+        ASSERT_EQ(notify.size(), 1u);
+        const std::string pfad = sitzung.verzeichnis().string() + "/M&amp;M &lt;alt&gt; \xC3\xA4";
+        EXPECT_EQ(notify[0], "Notify \"Kettenruf\" 0 \"kettenruf\" \"Kettenruf: Programm nicht "
+                             "gestartet\" \"\xE2\x80\x9E" +
+                                 pfad +
+                                 "\xE2\x80\x9C: Datei nicht gefunden\" [] {\"desktop-entry\": "
+                                 "\"kettenruf\"} -1\n");
+        // Das Protokoll bleibt, wie es war: eine Zeile je Versuch.
+        EXPECT_EQ(sitzung.fehlerausgabe(),
+                  "kettenruf: nicht gestartet: \xE2\x80\x9E" + kette.fehlt.string() +
+                      "\xE2\x80\x9C in \xE2\x80\x9E" + sitzung.verzeichnis().string() +
+                      "\xE2\x80\x9C: Datei nicht gefunden\n"
+                      "kettenruf: gestartet: \xE2\x80\x9E" +
+                      (sitzung.verzeichnis() / "gut" / "aufnahme").string() +
+                      "\xE2\x80\x9C in "
+                      "\xE2\x80\x9E" +
+                      (sitzung.verzeichnis() / "gut").string() + "\xE2\x80\x9C\n");
+    }
 }
 
 TEST(EndeBenachrichtigung, OhneFehlstartOderOhneDienstKeineBenachrichtigungUndKeinHalt)
@@ -201,7 +219,7 @@ TEST(EndeBenachrichtigung, OhneFehlstartOderOhneDienstKeineBenachrichtigungUndKe
         const Kette kette = legeKetteAn(sitzung, fall.mitFehlstart);
 
         // Ein Meldungskasten hielte das Programm offen: es endet nach dem Start von selbst.
-        const auto dauer = starteKette(sitzung, bus);
+        starteKette(sitzung, bus, fall.name);
         EXPECT_EQ(ende::aufrufe(kette.aufrufe, 1).size(), 1u);
         EXPECT_TRUE(bus.benachrichtigungen().empty());
         const std::vector<std::string> protokoll =
@@ -209,8 +227,6 @@ TEST(EndeBenachrichtigung, OhneFehlstartOderOhneDienstKeineBenachrichtigungUndKe
         EXPECT_EQ(protokoll.size(), fall.mitFehlstart ? 2u : 1u);
         for (const std::string& zeile : protokoll)
             EXPECT_TRUE(zeile.starts_with("kettenruf: ")) << zeile;
-        std::cout << "[ Messung  ] " << fall.name << ": Start bis Ende " << dauer.count()
-                  << " ms\n";
     }
 }
 
