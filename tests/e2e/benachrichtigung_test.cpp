@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <optional>
 #include <regex>
@@ -133,7 +134,8 @@ struct Kette {
 
 // Platz 1 ein Programm, das es nicht gibt (wenn mitFehlstart), dann eins, das sich aufzeichnet;
 // das Programm schliesst sich nach dem Start.
-Kette legeKetteAn(const XSitzung& sitzung, bool mitFehlstart)
+Kette legeKetteAn(const XSitzung& sitzung, bool mitFehlstart,
+                  const std::function<void(settings::TSetup&)>& zusatz = {})
 {
     const fs::path ordner = sitzung.verzeichnis();
     Kette kette{ordner / "aufrufe.txt", ordner / "M&M <alt> \xC3\xA4"};
@@ -147,6 +149,8 @@ Kette legeKetteAn(const XSitzung& sitzung, bool mitFehlstart)
                                         "1"};
         setup.Programme[platz++] = {gut.string(), gut.parent_path().string(), "1"};
         setup.Aufrufnummer = platz;
+        if (zusatz)
+            zusatz(setup);
     });
     return kette;
 }
@@ -154,14 +158,15 @@ Kette legeKetteAn(const XSitzung& sitzung, bool mitFehlstart)
 // Startet "Normal starten" von der Befehlszeile und wartet auf das Ende; gibt die Dauer zurueck
 // und nennt sie unter name.
 std::chrono::milliseconds starteKette(XSitzung& sitzung, const Sitzungsbus& bus,
-                                      const std::string& name)
+                                      const std::string& name,
+                                      const std::vector<std::string>& knopf = {"--normal"})
 {
     const auto start = Uhr::now();
     // Wie in jeder Desktopsitzung: ohne Laufzeitordner warnte schon Qt selbst.
     const fs::path laufzeit = sitzung.verzeichnis() / "laufzeit";
     fs::create_directory(laufzeit);
     fs::permissions(laufzeit, fs::perms::owner_all);
-    sitzung.starteMit({"--normal"}, {bus.umgebung(), "XDG_RUNTIME_DIR=" + laufzeit.string()});
+    sitzung.starteMit(knopf, {bus.umgebung(), "XDG_RUNTIME_DIR=" + laufzeit.string()});
     EXPECT_TRUE(sitzung.warteAufEnde(30s));
     const auto dauer = std::chrono::duration_cast<std::chrono::milliseconds>(Uhr::now() - start);
     std::cout << "[ Messung  ] " << name << ": Start bis Ende " << dauer.count() << " ms\n";
@@ -201,6 +206,29 @@ TEST(EndeBenachrichtigung, FehlstartEinerKetteKommtAlsEineBenachrichtigung)
                       "\xE2\x80\x9E" +
                       (sitzung.verzeichnis() / "gut").string() + "\xE2\x80\x9C\n");
     }
+}
+
+TEST(EndeBenachrichtigung, ZugangsstartMeldetZugangsprogrammUndListeZusammen)
+{
+    XSitzung sitzung;
+    const Sitzungsbus bus(sitzung.verzeichnis(), Bus::MitDienst);
+    const fs::path zugang = sitzung.verzeichnis() / "einwahl";
+    const Kette kette = legeKetteAn(sitzung, true, [&](settings::TSetup& setup) {
+        setup.Startsoftware[1] = {zugang.string(), sitzung.verzeichnis().string(), "Einwahl",
+                                  "leer"};
+        setup.Groesse = 3;
+    });
+
+    // Schliessen: der Countdown beendet das Programm zwei Sekunden nach dem Start.
+    starteKette(sitzung, bus, "Zugangsstart", {"--zugang", "1"});
+    EXPECT_EQ(ende::aufrufe(kette.aufrufe, 1).size(), 1u);
+    const std::vector<std::string> notify = bus.benachrichtigungen();
+    ASSERT_EQ(notify.size(), 1u);
+    const std::string erwartet =
+        "\"Kettenruf: 2 Programme nicht gestartet\" \"\xE2\x80\x9E" + zugang.string() +
+        "\xE2\x80\x9C: Datei nicht gefunden\n\xE2\x80\x9E" + sitzung.verzeichnis().string() +
+        "/M&amp;M &lt;alt&gt; \xC3\xA4\xE2\x80\x9C: Datei nicht gefunden\"";
+    EXPECT_NE(notify[0].find(erwartet), std::string::npos) << notify[0];
 }
 
 TEST(EndeBenachrichtigung, OhneFehlstartOderOhneDienstKeineBenachrichtigungUndKeinHalt)
