@@ -1,8 +1,8 @@
 #include "launch/starter.h"
 
-#include "base/ganzzahl.h"
 #include <utility>
 
+#include "base/ganzzahl.h"
 #include "base/shell.h"
 
 namespace launch {
