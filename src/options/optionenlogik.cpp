@@ -186,7 +186,11 @@ Dfueergebnis uebernehmeDfue(TSetup& setup, Optionenzustand& zustand, Dfuefelder 
         felder.parameter = setup.Normalexparameter;
         melde(felder, std::string(MeldungParameterLeer));
     }
-    if (felder.programm.size() > Hoechstlaenge || felder.parameter.size() > Hoechstlaenge) {
+    // Gespeichert wird der Pfad ohne Anfuehrungszeichen, also zaehlt nur dessen Laenge. Zu
+    // lange Eingaben fallen vor der Dateipruefung heraus.
+    const std::size_t programmlaenge =
+        launch::ermittleVerzeichnis(felder.programm).bereinigt.size();
+    if (programmlaenge > Hoechstlaenge || felder.parameter.size() > Hoechstlaenge) {
         melde(felder, std::string(MeldungDfueZuLang));
         return {felder, false};
     }
