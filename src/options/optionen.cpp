@@ -10,12 +10,18 @@
 #include "ui/haekchen.h"
 #include "ui/knopf.h"
 #include "ui/zeitgeber.h"
+#include "ui/zugang.h"
 
 namespace {
-// "?"-Knoepfe dieses Fensters sind 25 breit.
-ui::Knopf* frageknopf(QWidget* eltern, int links, int oben, int hoehe, std::string_view satz)
+// "?"-Knoepfe dieses Fensters sind 25 breit. Ein Bildschirmleser nennt sie nach dem, was sie
+// erklaeren, und liest ihren Satz gleich mit.
+ui::Knopf* frageknopf(QWidget* eltern, int links, int oben, int hoehe, std::string_view worum,
+                      std::string_view satz)
 {
-    return ui::frageknopf(eltern, links, oben, 25, hoehe, satz);
+    ui::Knopf* knopf = ui::frageknopf(eltern, links, oben, 25, hoehe, satz);
+    ui::setzeZugangsname(knopf, "Hilfe zu " + std::string(worum));
+    ui::setzeZugangsbeschreibung(knopf, satz);
+    return knopf;
 }
 
 void setzeAktiv(std::initializer_list<QWidget*> steuerelemente, bool aktiv)
@@ -43,12 +49,12 @@ TOptionen::TOptionen(settings::TSetup& setup, base::Navigation& navigation)
       dfueKaestchen(new ui::Haekchen(einstellungenGruppe, "DFÜ-Netzwerk"_cp, 160, 40, 137)),
       passwortKnopf(new ui::Knopf(einstellungenGruppe, "&Passwort setzten", 8, 88, 113, 25)),
       passwortFrageKnopf(frageknopf(
-          einstellungenGruppe, 136, 88, 25,
+          einstellungenGruppe, 136, 88, 25, "Passwort setzen",
           "Hier können Sie ein Passwort definieren, das beim starten abgefragt wird."_cp)),
       beschriftungKnopf(
           new ui::Knopf(einstellungenGruppe, "&Beschriftung ändern"_cp, 8, 120, 113, 25)),
       beschriftungFrageKnopf(
-          frageknopf(einstellungenGruppe, 136, 120, 25,
+          frageknopf(einstellungenGruppe, 136, 120, 25, "Beschriftung ändern"_cp,
                      "Hier können Sie die Beschriftung für den ersten Button änder."_cp)),
       hilfeKnopf(new ui::Knopf(einstellungenGruppe, "&Hilfe", 216, 120, 75, 25)),
       speichernKnopf(new ui::Knopf(flaeche(), "&Speichern", 8, 176, 75, 25)),
@@ -58,18 +64,18 @@ TOptionen::TOptionen(settings::TSetup& setup, base::Navigation& navigation)
       passwortGruppe(new ui::Gruppe(flaeche(), "Passwort setzen", 5, 208, 305, 121)),
       altesPasswortEtikett(new ui::Etikett(passwortGruppe, "altes Passwort:", 8, 20)),
       altesPasswortFeld(passwortfeld(passwortGruppe, 16)),
-      altesPasswortFrageKnopf(frageknopf(passwortGruppe, 230, 16, 21,
+      altesPasswortFrageKnopf(frageknopf(passwortGruppe, 230, 16, 21, "altes Passwort",
                                          "Geben sie hier zur Sicherheit das alte Passwort ein.")),
       altesPasswortOkKnopf(new ui::Knopf(passwortGruppe, "OK", 258, 16, 39, 21)),
       neuesPasswortEtikett(new ui::Etikett(passwortGruppe, "neues Passwort:", 8, 44)),
       neuesPasswortFeld(passwortfeld(passwortGruppe, 40)),
-      neuesPasswortFrageKnopf(
-          frageknopf(passwortGruppe, 230, 40, 21, "Geben Sie hier das neue Passwort ein.")),
+      neuesPasswortFrageKnopf(frageknopf(passwortGruppe, 230, 40, 21, "neues Passwort",
+                                         "Geben Sie hier das neue Passwort ein.")),
       neuesPasswortOkKnopf(new ui::Knopf(passwortGruppe, "OK", 258, 40, 39, 21)),
       bestaetigungEtikett(new ui::Etikett(passwortGruppe, "Passwort bestätigen:"_cp, 8, 68)),
       bestaetigungFeld(passwortfeld(passwortGruppe, 64)),
       bestaetigungFrageKnopf(
-          frageknopf(passwortGruppe, 230, 64, 21,
+          frageknopf(passwortGruppe, 230, 64, 21, "Passwort bestätigen"_cp,
                      "Bestätigen Sie zur Sicherheit das Passwort hier nochmals."_cp)),
       bestaetigungOkKnopf(new ui::Knopf(passwortGruppe, "OK", 258, 64, 39, 21)),
       passwortUebernehmenKnopf(new ui::Knopf(passwortGruppe, "Übe&rnehmen"_cp, 16, 90, 75, 25)),
@@ -78,12 +84,12 @@ TOptionen::TOptionen(settings::TSetup& setup, base::Navigation& navigation)
       beschriftungGruppe(new ui::Gruppe(flaeche(), "Beschriftung ändern"_cp, 312, 8, 305, 121)),
       bezeichnungEtikett(new ui::Etikett(beschriftungGruppe, "Bezeichnung:", 16, 28)),
       bezeichnungFeld(new ui::Eingabe(beschriftungGruppe, "", 120, 24, 121)),
-      bezeichnungFrageKnopf(
-          frageknopf(beschriftungGruppe, 248, 24, 21, "Geben Sie hier die neue Beschriftung an.")),
+      bezeichnungFrageKnopf(frageknopf(beschriftungGruppe, 248, 24, 21, "Bezeichnung",
+                                       "Geben Sie hier die neue Beschriftung an.")),
       anmerkungEtikett(new ui::Etikett(beschriftungGruppe, "Anmerkung:", 16, 60)),
       anmerkungFeld(new ui::Eingabe(beschriftungGruppe, "", 120, 56, 121)),
       anmerkungFrageKnopf(
-          frageknopf(beschriftungGruppe, 248, 56, 21,
+          frageknopf(beschriftungGruppe, 248, 56, 21, "Anmerkung",
                      "Hier können Sie noch eine Anmerkung zum ersten Button machen."_cp)),
       beschriftungUebernehmenKnopf(
           new ui::Knopf(beschriftungGruppe, "&Übernehmen"_cp, 16, 88, 75, 25)),
@@ -93,12 +99,12 @@ TOptionen::TOptionen(settings::TSetup& setup, base::Navigation& navigation)
       dfueGruppe(new ui::Gruppe(flaeche(), "DFÜ-Netzwerk"_cp, 312, 136, 305, 121)),
       programmEtikett(new ui::Etikett(dfueGruppe, "Programm:", 6, 20)),
       programmFeld(new ui::Eingabe(dfueGruppe, "", 64, 16, 121)),
-      programmFrageKnopf(frageknopf(dfueGruppe, 192, 16, 21,
+      programmFrageKnopf(frageknopf(dfueGruppe, 192, 16, 21, "Programm",
                                     "Geben Sie hier den Pfad des Internetexploerers an.")),
       durchsuchenKnopf(new ui::Knopf(dfueGruppe, "&Durchsuchen", 224, 16, 73, 21)),
       parameterEtikett(new ui::Etikett(dfueGruppe, "Parameter:", 6, 52)),
       parameterFeld(new ui::Eingabe(dfueGruppe, "", 64, 48, 121)),
-      parameterFrageKnopf(frageknopf(dfueGruppe, 192, 48, 21,
+      parameterFrageKnopf(frageknopf(dfueGruppe, 192, 48, 21, "Parameter",
                                      "Geben Sie hier den Parameter für das DFÜ-Netzwerk ein."_cp)),
       dfueUebernehmenKnopf(new ui::Knopf(dfueGruppe, "Überneh&men"_cp, 16, 88, 75, 25)),
       dfueAbbrechenKnopf(new ui::Knopf(dfueGruppe, "Abbr&echen", 216, 88, 75, 25)),
@@ -106,6 +112,7 @@ TOptionen::TOptionen(settings::TSetup& setup, base::Navigation& navigation)
       zeitgeber(new ui::Zeitgeber(this, 50, false)), setup_(setup), navigation_(navigation)
 {
     abbrechenKnopf->setzeAbbrechen(true);
+    benenneFuerBildschirmleser();
     zeigePasswortfelder(freigaben_);
     passwortGruppe->hide();
     beschriftungGruppe->hide();
@@ -133,20 +140,91 @@ TOptionen::TOptionen(settings::TSetup& setup, base::Navigation& navigation)
     dfueAbbrechenKnopf->beimKlick = [this] { beiDfueAbbrechen(); };
 }
 
+void TOptionen::benenneFuerBildschirmleser()
+{
+    // Jedes Feld heisst nach seinem Etikett.
+    const std::initializer_list<std::pair<ui::Etikett*, ui::Eingabe*>> paare = {
+        {altesPasswortEtikett, altesPasswortFeld}, {neuesPasswortEtikett, neuesPasswortFeld},
+        {bestaetigungEtikett, bestaetigungFeld},   {bezeichnungEtikett, bezeichnungFeld},
+        {anmerkungEtikett, anmerkungFeld},         {programmEtikett, programmFeld},
+        {parameterEtikett, parameterFeld}};
+    for (const auto& [etikett, feld] : paare)
+        etikett->setBuddy(feld);
+    // Gleich beschriftete Knoepfe der Gruppen sagen, wozu sie gehoeren.
+    const std::initializer_list<std::pair<ui::Knopf*, std::string_view>> knoepfe = {
+        {altesPasswortOkKnopf, "OK für altes Passwort"_cp},
+        {neuesPasswortOkKnopf, "OK für neues Passwort"_cp},
+        {bestaetigungOkKnopf, "OK für Bestätigung"_cp},
+        {passwortUebernehmenKnopf, "Passwort übernehmen"_cp},
+        {passwortAbbrechenKnopf, "Passwort setzen abbrechen"},
+        {beschriftungUebernehmenKnopf, "Beschriftung übernehmen"_cp},
+        {beschriftungAbbrechenKnopf, "Beschriftung ändern abbrechen"_cp},
+        {dfueUebernehmenKnopf, "DFÜ-Programm übernehmen"_cp},
+        {dfueAbbrechenKnopf, "DFÜ-Programm abbrechen"_cp}};
+    for (const auto& [knopf, name] : knoepfe)
+        ui::setzeZugangsname(knopf, name);
+}
+
+ui::Gruppe* TOptionen::gruppe(options::Gruppe welche) const
+{
+    switch (welche) {
+    case options::Gruppe::Passwort:
+        return passwortGruppe;
+    case options::Gruppe::Beschriftung:
+        return beschriftungGruppe;
+    case options::Gruppe::Dfue:
+        return dfueGruppe;
+    case options::Gruppe::Keine:
+        break;
+    }
+    return nullptr;
+}
+
+QWidget* TOptionen::element(options::Fokus ziel) const
+{
+    switch (ziel) {
+    case options::Fokus::AltesPasswort:
+        return altesPasswortFeld;
+    case options::Fokus::NeuesPasswort:
+        return neuesPasswortFeld;
+    case options::Fokus::Bezeichnung:
+        return bezeichnungFeld;
+    case options::Fokus::Programm:
+        return programmFeld;
+    case options::Fokus::Passwortknopf:
+        return passwortKnopf;
+    case options::Fokus::Beschriftungsknopf:
+        return beschriftungKnopf;
+    case options::Fokus::Erweitert:
+        return erweitertKnopf;
+    case options::Fokus::Bleibt:
+        break;
+    }
+    return nullptr;
+}
+
 void TOptionen::anwenden()
 {
+    const options::Gruppe vorher = gezeigt_;
+    // Vor dem Verbergen fragen: Qt schiebt den Fokus aus einer verborgenen Gruppe irgendwohin.
+    const bool fokusInDerGruppe =
+        vorher != options::Gruppe::Keine && gruppe(vorher)->isAncestorOf(focusWidget());
     if (aussenbreite() != options::Breite)
         setzeAussenbreite(options::Breite);
     if (aussenhoehe() != unterteil_.hoehe)
         setzeAussenhoehe(unterteil_.hoehe);
-    passwortGruppe->setVisible(unterteil_.sichtbar == options::Gruppe::Passwort);
-    beschriftungGruppe->setVisible(unterteil_.sichtbar == options::Gruppe::Beschriftung);
-    dfueGruppe->setVisible(unterteil_.sichtbar == options::Gruppe::Dfue);
+    for (auto welche :
+         {options::Gruppe::Passwort, options::Gruppe::Beschriftung, options::Gruppe::Dfue})
+        gruppe(welche)->setVisible(unterteil_.sichtbar == welche);
     zeitgeber->setzeAktiv(unterteil_.timerAn);
     standardKnopf->setEnabled(unterteil_.standardAktiv);
     setzeAktiv(
         {einstellungenGruppe, abbrechenKnopf, speichernKnopf, passwortKnopf, beschriftungKnopf},
         unterteil_.obenAktiv);
+    gezeigt_ = unterteil_.sichtbar;
+    if (QWidget* ziel =
+            element(options::fokusNachWechsel(vorher, gezeigt_, freigaben_, fokusInDerGruppe)))
+        ziel->setFocus();
 }
 
 options::Passwortfelder TOptionen::passwortfelder() const
@@ -197,6 +275,8 @@ void TOptionen::beiOeffnen()
     anwenden();
     programmFeld->setzeText(anzeige.dfue.programm);
     parameterFeld->setzeText(anzeige.dfue.parameter);
+    // Jedes Oeffnen beginnt beim ersten Schalter, nie auf einem Knopf, der das Fenster verlaesst.
+    animationKaestchen->setFocus();
 }
 
 void TOptionen::beiAnimationHaken()

@@ -104,6 +104,9 @@ public:
     ui::Zeitgeber* zeitgeber;
 
 private:
+    void benenneFuerBildschirmleser();
+    ui::Gruppe* gruppe(options::Gruppe welche) const;
+    QWidget* element(options::Fokus ziel) const;
     // Traegt den Unterteil in die Steuerelemente ein.
     void anwenden();
     options::Passwortfelder passwortfelder() const;
@@ -113,6 +116,8 @@ private:
     base::Navigation& navigation_;
     options::Optionenzustand zustand_;
     options::Unterteil unterteil_;
+    // Die Gruppe, die anwenden() zuletzt gezeigt hat.
+    options::Gruppe gezeigt_ = options::Gruppe::Keine;
     // Welche Zeilen der Passwortgruppe bedienbar sind; die Texte stehen in den Feldern.
     options::Passwortfelder freigaben_;
 };

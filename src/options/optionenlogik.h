@@ -130,6 +130,22 @@ void uebernehmeBeschriftung(settings::TSetup& setup, const std::string& bezeichn
 void oeffneDfue(Unterteil& unterteil);
 void schliesseDfue(Unterteil& unterteil);
 
+// Wohin der Fokus geht, wenn am gemeinsamen Platz eine andere Gruppe steht.
+enum class Fokus {
+    Bleibt,
+    AltesPasswort,
+    NeuesPasswort,
+    Bezeichnung,
+    Programm,
+    Passwortknopf,
+    Beschriftungsknopf,
+    Erweitert
+};
+// Eine Gruppe, die aufgeht, bekommt den Fokus in ihr erstes bedienbares Feld. Geht eine zu, in
+// der er stand, kehrt er zu dem Knopf zurueck, der sie geoeffnet hat; sonst bleibt er, wo er ist.
+Fokus fokusNachWechsel(Gruppe vorher, Gruppe nachher, const Passwortfelder& felder,
+                       bool fokusInDerGruppe);
+
 // Zeigt eine Meldung und wartet auf OK; die Felder zeigen dabei schon ihren neuen Text.
 using Dfuemelder = std::function<void(const Dfuefelder& felder, const std::string& meldung)>;
 

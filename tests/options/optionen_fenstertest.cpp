@@ -4,12 +4,14 @@
 
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/form1.h"
 #include "app/passwortform.h"
 #include "base/texte.h"
 #include "gemeinsam/fensterhilfe.h"
+#include "gemeinsam/zugangsbaum.h"
 #include "help/hilfe.h"
 #include "options/optionen.h"
 #include "options/standard.h"
@@ -515,7 +517,7 @@ TEST_F(OptionenFenster, HilfeUndRueckkehrOeffnenDasFensterNeu)
     EXPECT_TRUE(Optionen->schliessenKaestchen->haken());
 }
 
-TEST_F(OptionenFenster, FragezeichenZeigenIhrenSatz)
+TEST_F(OptionenFenster, FragezeichenZeigenIhrenSatzUndNennenIhn)
 {
     oeffne();
     const std::vector<std::pair<ui::Knopf*, std::string>> faelle = {
@@ -536,8 +538,166 @@ TEST_F(OptionenFenster, FragezeichenZeigenIhrenSatz)
     for (const auto& [knopf, satz] : faelle) {
         knopf->click();
         EXPECT_EQ(meldungen.nimm(), std::vector<std::string>{satz});
+        // Ein Bildschirmleser liest den Satz schon beim Knopf vor.
+        EXPECT_EQ(zugang(knopf).beschreibung, QString::fromStdString(satz));
     }
     EXPECT_EQ(Optionen->aussenhoehe(), 235);
+}
+
+// Wie ein Bildschirmleser das Fenster liest: jedes Steuerelement mit eigener Rolle und eigenem
+// Namen, die Felder nach ihrem Etikett, in jedem Zustand des Unterteils keins ohne Namen oder
+// doppelt.
+TEST_F(OptionenFenster, BildschirmleserUnterscheidetJedesSteuerelement)
+{
+    oeffne(ohneAnimation);
+    TOptionen* f = Optionen;
+    const std::vector<std::tuple<QWidget*, QAccessible::Role, const char*>> erwartet = {
+        {f->einstellungenGruppe, QAccessible::Grouping, "Einstellungen"},
+        {f->animationKaestchen, QAccessible::CheckBox, "Animationen an"},
+        {f->schliessenKaestchen, QAccessible::CheckBox, "nach Aufruf schließen"},
+        {f->zaehlerKaestchen, QAccessible::CheckBox, "Zähler"},
+        {f->dfueKaestchen, QAccessible::CheckBox, "DFÜ-Netzwerk"},
+        {f->passwortKnopf, QAccessible::Button, "Passwort setzten"},
+        {f->passwortFrageKnopf, QAccessible::Button, "Hilfe zu Passwort setzen"},
+        {f->beschriftungKnopf, QAccessible::Button, "Beschriftung ändern"},
+        {f->beschriftungFrageKnopf, QAccessible::Button, "Hilfe zu Beschriftung ändern"},
+        {f->hilfeKnopf, QAccessible::Button, "Hilfe"},
+        {f->speichernKnopf, QAccessible::Button, "Speichern"},
+        {f->standardKnopf, QAccessible::Button, "Standard"},
+        {f->abbrechenKnopf, QAccessible::Button, "Abbrechen"},
+        {f->passwortGruppe, QAccessible::Grouping, "Passwort setzen"},
+        {f->altesPasswortFeld, QAccessible::EditableText, "altes Passwort:"},
+        {f->altesPasswortFrageKnopf, QAccessible::Button, "Hilfe zu altes Passwort"},
+        {f->altesPasswortOkKnopf, QAccessible::Button, "OK für altes Passwort"},
+        {f->neuesPasswortFeld, QAccessible::EditableText, "neues Passwort:"},
+        {f->neuesPasswortFrageKnopf, QAccessible::Button, "Hilfe zu neues Passwort"},
+        {f->neuesPasswortOkKnopf, QAccessible::Button, "OK für neues Passwort"},
+        {f->bestaetigungFeld, QAccessible::EditableText, "Passwort bestätigen:"},
+        {f->bestaetigungFrageKnopf, QAccessible::Button, "Hilfe zu Passwort bestätigen"},
+        {f->bestaetigungOkKnopf, QAccessible::Button, "OK für Bestätigung"},
+        {f->passwortUebernehmenKnopf, QAccessible::Button, "Passwort übernehmen"},
+        {f->passwortAbbrechenKnopf, QAccessible::Button, "Passwort setzen abbrechen"},
+        {f->beschriftungGruppe, QAccessible::Grouping, "Beschriftung ändern"},
+        {f->bezeichnungFeld, QAccessible::EditableText, "Bezeichnung:"},
+        {f->bezeichnungFrageKnopf, QAccessible::Button, "Hilfe zu Bezeichnung"},
+        {f->anmerkungFeld, QAccessible::EditableText, "Anmerkung:"},
+        {f->anmerkungFrageKnopf, QAccessible::Button, "Hilfe zu Anmerkung"},
+        {f->beschriftungUebernehmenKnopf, QAccessible::Button, "Beschriftung übernehmen"},
+        {f->erweitertKnopf, QAccessible::Button, "Erweitert"},
+        {f->beschriftungAbbrechenKnopf, QAccessible::Button, "Beschriftung ändern abbrechen"},
+        {f->dfueGruppe, QAccessible::Grouping, "DFÜ-Netzwerk"},
+        {f->programmFeld, QAccessible::EditableText, "Programm:"},
+        {f->programmFrageKnopf, QAccessible::Button, "Hilfe zu Programm"},
+        {f->durchsuchenKnopf, QAccessible::Button, "Durchsuchen"},
+        {f->parameterFeld, QAccessible::EditableText, "Parameter:"},
+        {f->parameterFrageKnopf, QAccessible::Button, "Hilfe zu Parameter"},
+        {f->dfueUebernehmenKnopf, QAccessible::Button, "DFÜ-Programm übernehmen"},
+        {f->dfueAbbrechenKnopf, QAccessible::Button, "DFÜ-Programm abbrechen"},
+    };
+    for (const auto& [element, rolle, name] : erwartet) {
+        const Zugangseintrag gelesen = zugang(element);
+        EXPECT_EQ(gelesen.rolle, rolle) << name;
+        EXPECT_EQ(gelesen.name, QString::fromUtf8(name));
+    }
+
+    const std::vector<std::pair<const char*, std::function<void()>>> zustaende = {
+        {"geschlossen", [] {}},
+        {"Passwortgruppe mit allen Zeilen",
+         [f] {
+             f->passwortKnopf->click();
+             f->neuesPasswortOkKnopf->click();
+             f->bestaetigungOkKnopf->click();
+         }},
+        {"Beschriftungsgruppe", [f] { f->beschriftungKnopf->click(); }},
+        {"DFÜ-Gruppe", [f] { f->erweitertKnopf->click(); }},
+    };
+    for (const auto& [name, schritt] : zustaende) {
+        schritt();
+        EXPECT_EQ(namenlosOderDoppelt(f), std::vector<QString>{}) << name;
+    }
+}
+
+// Der Fokus steht nie auf einem verborgenen oder gesperrten Element: eine Gruppe, die aufgeht,
+// bekommt ihn, und wer sie schliesst, findet ihn auf ihrem Knopf wieder.
+TEST_F(OptionenFenster, FokusFolgtDenGruppen)
+{
+    oeffne(ohneAnimation);
+    TOptionen* f = Optionen;
+    const auto klicke = [](ui::Knopf* knopf) { QTest::mouseClick(knopf, Qt::LeftButton); };
+    struct Schritt {
+        const char* name;
+        std::function<void()> tue;
+        QWidget* fokus;
+    };
+    const std::vector<Schritt> schritte = {
+        {"Optionen geoeffnet", [] {}, f->animationKaestchen},
+        {"&Beschriftung ändern", [&] { klicke(f->beschriftungKnopf); }, f->bezeichnungFeld},
+        {"Er&weitert", [&] { klicke(f->erweitertKnopf); }, f->programmFeld},
+        {"Abbr&echen", [&] { klicke(f->dfueAbbrechenKnopf); }, f->erweitertKnopf},
+        {"Überneh&men ohne Datei",
+         [&] {
+             klicke(f->erweitertKnopf);
+             f->programmFeld->setzeText("/fehlt/dfue.exe");
+             klicke(f->dfueUebernehmenKnopf);
+             meldungen.nimm();
+         },
+         f->erweitertKnopf},
+        {"A&bbrechen", [&] { klicke(f->beschriftungAbbrechenKnopf); }, f->beschriftungKnopf},
+        {"&Passwort setzten ohne Passwort", [&] { klicke(f->passwortKnopf); },
+         f->neuesPasswortFeld},
+        {"Abbre&chen", [&] { klicke(f->passwortAbbrechenKnopf); }, f->passwortKnopf},
+        {"&Beschriftung ändern bei offener Passwortgruppe",
+         [&] {
+             klicke(f->passwortKnopf);
+             klicke(f->beschriftungKnopf);
+         },
+         f->bezeichnungFeld},
+        {"&Beschriftung ändern per Taste aus dem Feld", [&] { f->beschriftungKnopf->click(); },
+         f->beschriftungKnopf},
+        {"&Übernehmen",
+         [&] {
+             klicke(f->beschriftungKnopf);
+             klicke(f->beschriftungUebernehmenKnopf);
+         },
+         f->beschriftungKnopf},
+        {"&Abbrechen aus offener Gruppe und wieder Optionen",
+         [&] {
+             klicke(f->beschriftungKnopf);
+             f->abbrechenKnopf->click();
+             laufendesFensterset().zuDenOptionen();
+         },
+         f->animationKaestchen},
+        {"&Passwort setzten mit Passwort",
+         [&] {
+             TSetup mitPasswort = datei();
+             mitPasswort.Passwort = settings::bildePasswortHash("geheim");
+             settings::schreibsetup(mitPasswort);
+             f->abbrechenKnopf->click();
+             laufendesFensterset().zuDenOptionen();
+             klicke(f->passwortKnopf);
+         },
+         f->altesPasswortFeld},
+    };
+    for (const Schritt& schritt : schritte) {
+        SCOPED_TRACE(schritt.name);
+        schritt.tue();
+        QWidget* fokus = f->focusWidget();
+        EXPECT_EQ(fokus, schritt.fokus);
+        EXPECT_TRUE(fokus && fokus->isVisible() && fokus->isEnabled());
+    }
+}
+
+// Mit Animation kommt der Fokus in die Gruppe, sobald sie zu sehen ist.
+TEST_F(OptionenFenster, FokusKommtMitDerAufgezogenenGruppe)
+{
+    oeffne();
+    QTest::mouseClick(Optionen->passwortKnopf, Qt::LeftButton);
+    EXPECT_EQ(Optionen->focusWidget(), Optionen->passwortKnopf);
+    tickeBisAus();
+    EXPECT_EQ(Optionen->focusWidget(), Optionen->neuesPasswortFeld);
+    // Per Taste aus dem Feld geschlossen: zurueck auf den Knopf, waehrend das Fenster schrumpft.
+    Optionen->passwortKnopf->click();
+    EXPECT_EQ(Optionen->focusWidget(), Optionen->passwortKnopf);
 }
 
 } // namespace
