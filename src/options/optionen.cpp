@@ -10,12 +10,18 @@
 #include "ui/haekchen.h"
 #include "ui/knopf.h"
 #include "ui/zeitgeber.h"
+#include "ui/zugang.h"
 
 namespace {
-// "?"-Knoepfe dieses Fensters sind 25 breit.
-ui::Knopf* frageknopf(QWidget* eltern, int links, int oben, int hoehe, std::string_view satz)
+// "?"-Knoepfe dieses Fensters sind 25 breit. Ein Bildschirmleser nennt sie nach dem, was sie
+// erklaeren, und liest ihren Satz gleich mit.
+ui::Knopf* frageknopf(QWidget* eltern, int links, int oben, int hoehe, std::string_view worum,
+                      std::string_view satz)
 {
-    return ui::frageknopf(eltern, links, oben, 25, hoehe, satz);
+    ui::Knopf* knopf = ui::frageknopf(eltern, links, oben, 25, hoehe, satz);
+    ui::setzeZugangsname(knopf, "Hilfe zu " + std::string(worum));
+    ui::setzeZugangsbeschreibung(knopf, satz);
+    return knopf;
 }
 
 void setzeAktiv(std::initializer_list<QWidget*> steuerelemente, bool aktiv)
@@ -35,134 +41,218 @@ ui::Eingabe* passwortfeld(QWidget* eltern, int oben)
 TOptionen::TOptionen(settings::TSetup& setup, base::Navigation& navigation)
     : ui::Fenster("Optionen", options::Breite - ui::RahmenBreite,
                   options::HoeheZu - ui::RahmenHoehe),
-      GroupBox1(new ui::Gruppe(flaeche(), "Einstellungen", 5, 8, 305, 153)),
-      CheckBox1(new ui::Haekchen(GroupBox1, "An&imationen an", 8, 16, 145)),
-      CheckBox2(new ui::Haekchen(GroupBox1, "&nach Aufruf schließen"_cp, 8, 40, 145)),
-      CheckBox3(new ui::Haekchen(GroupBox1, "&Zähler"_cp, 160, 16, 137)),
-      CheckBox4(new ui::Haekchen(GroupBox1, "DFÜ-Netzwerk"_cp, 160, 40, 137)),
-      passwortbutton(new ui::Knopf(GroupBox1, "&Passwort setzten", 8, 88, 113, 25)),
-      Button6(frageknopf(
-          GroupBox1, 136, 88, 25,
+      einstellungenGruppe(new ui::Gruppe(flaeche(), "Einstellungen", 5, 8, 305, 153)),
+      animationKaestchen(new ui::Haekchen(einstellungenGruppe, "An&imationen an", 8, 16, 145)),
+      schliessenKaestchen(
+          new ui::Haekchen(einstellungenGruppe, "&nach Aufruf schließen"_cp, 8, 40, 145)),
+      zaehlerKaestchen(new ui::Haekchen(einstellungenGruppe, "&Zähler"_cp, 160, 16, 137)),
+      dfueKaestchen(new ui::Haekchen(einstellungenGruppe, "DFÜ-Netzwerk"_cp, 160, 40, 137)),
+      passwortKnopf(new ui::Knopf(einstellungenGruppe, "&Passwort setzten", 8, 88, 113, 25)),
+      passwortFrageKnopf(frageknopf(
+          einstellungenGruppe, 136, 88, 25, "Passwort setzen",
           "Hier können Sie ein Passwort definieren, das beim starten abgefragt wird."_cp)),
-      Beschriftung(new ui::Knopf(GroupBox1, "&Beschriftung ändern"_cp, 8, 120, 113, 25)),
-      Button7(frageknopf(GroupBox1, 136, 120, 25,
-                         "Hier können Sie die Beschriftung für den ersten Button änder."_cp)),
-      Hilfebutton(new ui::Knopf(GroupBox1, "&Hilfe", 216, 120, 75, 25)),
-      Button2(new ui::Knopf(flaeche(), "&Speichern", 8, 176, 75, 25)),
-      Button3(new ui::Knopf(flaeche(), "S&tandard", 120, 176, 75, 25)),
-      Button1(new ui::Knopf(flaeche(), "&Abbrechen", 240, 176, 70, 25)),
+      beschriftungKnopf(
+          new ui::Knopf(einstellungenGruppe, "&Beschriftung ändern"_cp, 8, 120, 113, 25)),
+      beschriftungFrageKnopf(
+          frageknopf(einstellungenGruppe, 136, 120, 25, "Beschriftung ändern"_cp,
+                     "Hier können Sie die Beschriftung für den ersten Button änder."_cp)),
+      hilfeKnopf(new ui::Knopf(einstellungenGruppe, "&Hilfe", 216, 120, 75, 25)),
+      speichernKnopf(new ui::Knopf(flaeche(), "&Speichern", 8, 176, 75, 25)),
+      standardKnopf(new ui::Knopf(flaeche(), "S&tandard", 120, 176, 75, 25)),
+      abbrechenKnopf(new ui::Knopf(flaeche(), "&Abbrechen", 240, 176, 70, 25)),
 
-      GroupBox2(new ui::Gruppe(flaeche(), "Passwort setzen", 5, 208, 305, 121)),
-      Label3(new ui::Etikett(GroupBox2, "altes Passwort:", 8, 20)),
-      Edit3(passwortfeld(GroupBox2, 16)),
-      Button8(frageknopf(GroupBox2, 230, 16, 21,
-                         "Geben sie hier zur Sicherheit das alte Passwort ein.")),
-      Button15(new ui::Knopf(GroupBox2, "OK", 258, 16, 39, 21)),
-      Label4(new ui::Etikett(GroupBox2, "neues Passwort:", 8, 44)),
-      Edit4(passwortfeld(GroupBox2, 40)),
-      Button9(frageknopf(GroupBox2, 230, 40, 21, "Geben Sie hier das neue Passwort ein.")),
-      Button16(new ui::Knopf(GroupBox2, "OK", 258, 40, 39, 21)),
-      Label5(new ui::Etikett(GroupBox2, "Passwort bestätigen:"_cp, 8, 68)),
-      Edit5(passwortfeld(GroupBox2, 64)),
-      Button10(frageknopf(GroupBox2, 230, 64, 21,
-                          "Bestätigen Sie zur Sicherheit das Passwort hier nochmals."_cp)),
-      Button17(new ui::Knopf(GroupBox2, "OK", 258, 64, 39, 21)),
-      Button11(new ui::Knopf(GroupBox2, "Übe&rnehmen"_cp, 16, 90, 75, 25)),
-      Button12(new ui::Knopf(GroupBox2, "Abbre&chen", 216, 90, 75, 25)),
+      passwortGruppe(new ui::Gruppe(flaeche(), "Passwort setzen", 5, 208, 305, 121)),
+      altesPasswortEtikett(new ui::Etikett(passwortGruppe, "altes Passwort:", 8, 20)),
+      altesPasswortFeld(passwortfeld(passwortGruppe, 16)),
+      altesPasswortFrageKnopf(frageknopf(passwortGruppe, 230, 16, 21, "altes Passwort",
+                                         "Geben sie hier zur Sicherheit das alte Passwort ein.")),
+      altesPasswortOkKnopf(new ui::Knopf(passwortGruppe, "OK", 258, 16, 39, 21)),
+      neuesPasswortEtikett(new ui::Etikett(passwortGruppe, "neues Passwort:", 8, 44)),
+      neuesPasswortFeld(passwortfeld(passwortGruppe, 40)),
+      neuesPasswortFrageKnopf(frageknopf(passwortGruppe, 230, 40, 21, "neues Passwort",
+                                         "Geben Sie hier das neue Passwort ein.")),
+      neuesPasswortOkKnopf(new ui::Knopf(passwortGruppe, "OK", 258, 40, 39, 21)),
+      bestaetigungEtikett(new ui::Etikett(passwortGruppe, "Passwort bestätigen:"_cp, 8, 68)),
+      bestaetigungFeld(passwortfeld(passwortGruppe, 64)),
+      bestaetigungFrageKnopf(
+          frageknopf(passwortGruppe, 230, 64, 21, "Passwort bestätigen"_cp,
+                     "Bestätigen Sie zur Sicherheit das Passwort hier nochmals."_cp)),
+      bestaetigungOkKnopf(new ui::Knopf(passwortGruppe, "OK", 258, 64, 39, 21)),
+      passwortUebernehmenKnopf(new ui::Knopf(passwortGruppe, "Übe&rnehmen"_cp, 16, 90, 75, 25)),
+      passwortAbbrechenKnopf(new ui::Knopf(passwortGruppe, "Abbre&chen", 216, 90, 75, 25)),
 
-      GroupBox3(new ui::Gruppe(flaeche(), "Beschriftung ändern"_cp, 312, 8, 305, 121)),
-      Label1(new ui::Etikett(GroupBox3, "Bezeichnung:", 16, 28)),
-      Edit1(new ui::Eingabe(GroupBox3, "", 120, 24, 121)),
-      Button4(frageknopf(GroupBox3, 248, 24, 21, "Geben Sie hier die neue Beschriftung an.")),
-      Label2(new ui::Etikett(GroupBox3, "Anmerkung:", 16, 60)),
-      Edit2(new ui::Eingabe(GroupBox3, "", 120, 56, 121)),
-      Button5(frageknopf(GroupBox3, 248, 56, 21,
-                         "Hier können Sie noch eine Anmerkung zum ersten Button machen."_cp)),
-      Button13(new ui::Knopf(GroupBox3, "&Übernehmen"_cp, 16, 88, 75, 25)),
-      Button22(new ui::Knopf(GroupBox3, "Er&weitert", 112, 88, 75, 25)),
-      Button14(new ui::Knopf(GroupBox3, "A&bbrechen", 208, 88, 75, 25)),
+      beschriftungGruppe(new ui::Gruppe(flaeche(), "Beschriftung ändern"_cp, 312, 8, 305, 121)),
+      bezeichnungEtikett(new ui::Etikett(beschriftungGruppe, "Bezeichnung:", 16, 28)),
+      bezeichnungFeld(new ui::Eingabe(beschriftungGruppe, "", 120, 24, 121)),
+      bezeichnungFrageKnopf(frageknopf(beschriftungGruppe, 248, 24, 21, "Bezeichnung",
+                                       "Geben Sie hier die neue Beschriftung an.")),
+      anmerkungEtikett(new ui::Etikett(beschriftungGruppe, "Anmerkung:", 16, 60)),
+      anmerkungFeld(new ui::Eingabe(beschriftungGruppe, "", 120, 56, 121)),
+      anmerkungFrageKnopf(
+          frageknopf(beschriftungGruppe, 248, 56, 21, "Anmerkung",
+                     "Hier können Sie noch eine Anmerkung zum ersten Button machen."_cp)),
+      beschriftungUebernehmenKnopf(
+          new ui::Knopf(beschriftungGruppe, "&Übernehmen"_cp, 16, 88, 75, 25)),
+      erweitertKnopf(new ui::Knopf(beschriftungGruppe, "Er&weitert", 112, 88, 75, 25)),
+      beschriftungAbbrechenKnopf(new ui::Knopf(beschriftungGruppe, "A&bbrechen", 208, 88, 75, 25)),
 
-      GroupBox4(new ui::Gruppe(flaeche(), "DFÜ-Netzwerk"_cp, 312, 136, 305, 121)),
-      Label6(new ui::Etikett(GroupBox4, "Programm:", 6, 20)),
-      Edit6(new ui::Eingabe(GroupBox4, "", 64, 16, 121)),
-      Button20(
-          frageknopf(GroupBox4, 192, 16, 21, "Geben Sie hier den Pfad des Internetexploerers an.")),
-      Button23(new ui::Knopf(GroupBox4, "&Durchsuchen", 224, 16, 73, 21)),
-      Label7(new ui::Etikett(GroupBox4, "Parameter:", 6, 52)),
-      Edit7(new ui::Eingabe(GroupBox4, "", 64, 48, 121)),
-      Button21(frageknopf(GroupBox4, 192, 48, 21,
-                          "Geben Sie hier den Parameter für das DFÜ-Netzwerk ein."_cp)),
-      Button18(new ui::Knopf(GroupBox4, "Überneh&men"_cp, 16, 88, 75, 25)),
-      Button19(new ui::Knopf(GroupBox4, "Abbr&echen", 216, 88, 75, 25)),
+      dfueGruppe(new ui::Gruppe(flaeche(), "DFÜ-Netzwerk"_cp, 312, 136, 305, 121)),
+      programmEtikett(new ui::Etikett(dfueGruppe, "Programm:", 6, 20)),
+      programmFeld(new ui::Eingabe(dfueGruppe, "", 64, 16, 121)),
+      programmFrageKnopf(frageknopf(dfueGruppe, 192, 16, 21, "Programm",
+                                    "Geben Sie hier den Pfad des Internetexploerers an.")),
+      durchsuchenKnopf(new ui::Knopf(dfueGruppe, "&Durchsuchen", 224, 16, 73, 21)),
+      parameterEtikett(new ui::Etikett(dfueGruppe, "Parameter:", 6, 52)),
+      parameterFeld(new ui::Eingabe(dfueGruppe, "", 64, 48, 121)),
+      parameterFrageKnopf(frageknopf(dfueGruppe, 192, 48, 21, "Parameter",
+                                     "Geben Sie hier den Parameter für das DFÜ-Netzwerk ein."_cp)),
+      dfueUebernehmenKnopf(new ui::Knopf(dfueGruppe, "Überneh&men"_cp, 16, 88, 75, 25)),
+      dfueAbbrechenKnopf(new ui::Knopf(dfueGruppe, "Abbr&echen", 216, 88, 75, 25)),
 
-      Timer1(new ui::Zeitgeber(this, 50, false)), setup_(setup), navigation_(navigation)
+      zeitgeber(new ui::Zeitgeber(this, 50, false)), setup_(setup), navigation_(navigation)
 {
-    Button1->setzeAbbrechen(true);
+    abbrechenKnopf->setzeAbbrechen(true);
+    benenneFuerBildschirmleser();
     zeigePasswortfelder(freigaben_);
-    GroupBox2->hide();
-    GroupBox3->hide();
-    GroupBox4->hide();
+    passwortGruppe->hide();
+    beschriftungGruppe->hide();
+    dfueGruppe->hide();
 
-    beimZeigen = [this] { FormShow(); };
-    CheckBox1->beiAenderung = [this] { CheckBox1Click(); };
-    Button2->beimKlick = [this] { Button2Click(); };
-    Button1->beimKlick = [this] { Button1Click(); };
-    Button3->beimKlick = [this] { Button3Click(); };
-    Hilfebutton->beimKlick = [this] { HilfebuttonClick(); };
-    passwortbutton->beimKlick = [this] { passwortbuttonClick(); };
-    Beschriftung->beimKlick = [this] { BeschriftungClick(); };
-    Timer1->beiTick = [this] { Timer1Timer(); };
-    Button15->beimKlick = [this] { Button15Click(); };
-    Button16->beimKlick = [this] { Button16Click(); };
-    Button17->beimKlick = [this] { Button17Click(); };
-    Button11->beimKlick = [this] { Button11Click(); };
-    Button12->beimKlick = [this] { Button12Click(); };
-    Button13->beimKlick = [this] { Button13Click(); };
-    Button14->beimKlick = [this] { Button14Click(); };
-    Button22->beimKlick = [this] { Button22Click(); };
-    Button23->beimKlick = [this] { Button23Click(); };
-    Button18->beimKlick = [this] { Button18Click(); };
-    Button19->beimKlick = [this] { Button19Click(); };
+    beimZeigen = [this] { beiOeffnen(); };
+    animationKaestchen->beiAenderung = [this] { beiAnimationHaken(); };
+    speichernKnopf->beimKlick = [this] { beiSpeichern(); };
+    abbrechenKnopf->beimKlick = [this] { beiAbbrechen(); };
+    standardKnopf->beimKlick = [this] { beiStandard(); };
+    hilfeKnopf->beimKlick = [this] { beiHilfe(); };
+    passwortKnopf->beimKlick = [this] { beiPasswortSetzen(); };
+    beschriftungKnopf->beimKlick = [this] { beiBeschriftungAendern(); };
+    zeitgeber->beiTick = [this] { beiTick(); };
+    altesPasswortOkKnopf->beimKlick = [this] { beiAltesPasswortOk(); };
+    neuesPasswortOkKnopf->beimKlick = [this] { beiNeuesPasswortOk(); };
+    bestaetigungOkKnopf->beimKlick = [this] { beiBestaetigungOk(); };
+    passwortUebernehmenKnopf->beimKlick = [this] { beiPasswortUebernehmen(); };
+    passwortAbbrechenKnopf->beimKlick = [this] { beiPasswortAbbrechen(); };
+    beschriftungUebernehmenKnopf->beimKlick = [this] { beiBeschriftungUebernehmen(); };
+    beschriftungAbbrechenKnopf->beimKlick = [this] { beiBeschriftungAbbrechen(); };
+    erweitertKnopf->beimKlick = [this] { beiErweitert(); };
+    durchsuchenKnopf->beimKlick = [this] { beiDurchsuchen(); };
+    dfueUebernehmenKnopf->beimKlick = [this] { beiDfueUebernehmen(); };
+    dfueAbbrechenKnopf->beimKlick = [this] { beiDfueAbbrechen(); };
+}
+
+void TOptionen::benenneFuerBildschirmleser()
+{
+    // Jedes Feld heisst nach seinem Etikett.
+    const std::initializer_list<std::pair<ui::Etikett*, ui::Eingabe*>> paare = {
+        {altesPasswortEtikett, altesPasswortFeld}, {neuesPasswortEtikett, neuesPasswortFeld},
+        {bestaetigungEtikett, bestaetigungFeld},   {bezeichnungEtikett, bezeichnungFeld},
+        {anmerkungEtikett, anmerkungFeld},         {programmEtikett, programmFeld},
+        {parameterEtikett, parameterFeld}};
+    for (const auto& [etikett, feld] : paare)
+        etikett->setBuddy(feld);
+    // Gleich beschriftete Knoepfe der Gruppen sagen, wozu sie gehoeren.
+    const std::initializer_list<std::pair<ui::Knopf*, std::string_view>> knoepfe = {
+        {altesPasswortOkKnopf, "OK für altes Passwort"_cp},
+        {neuesPasswortOkKnopf, "OK für neues Passwort"_cp},
+        {bestaetigungOkKnopf, "OK für Bestätigung"_cp},
+        {passwortUebernehmenKnopf, "Passwort übernehmen"_cp},
+        {passwortAbbrechenKnopf, "Passwort setzen abbrechen"},
+        {beschriftungUebernehmenKnopf, "Beschriftung übernehmen"_cp},
+        {beschriftungAbbrechenKnopf, "Beschriftung ändern abbrechen"_cp},
+        {dfueUebernehmenKnopf, "DFÜ-Programm übernehmen"_cp},
+        {dfueAbbrechenKnopf, "DFÜ-Programm abbrechen"_cp}};
+    for (const auto& [knopf, name] : knoepfe)
+        ui::setzeZugangsname(knopf, name);
+}
+
+ui::Gruppe* TOptionen::gruppe(options::Gruppe welche) const
+{
+    switch (welche) {
+    case options::Gruppe::Passwort:
+        return passwortGruppe;
+    case options::Gruppe::Beschriftung:
+        return beschriftungGruppe;
+    case options::Gruppe::Dfue:
+        return dfueGruppe;
+    case options::Gruppe::Keine:
+        break;
+    }
+    return nullptr;
+}
+
+QWidget* TOptionen::element(options::Fokus ziel) const
+{
+    switch (ziel) {
+    case options::Fokus::AltesPasswort:
+        return altesPasswortFeld;
+    case options::Fokus::NeuesPasswort:
+        return neuesPasswortFeld;
+    case options::Fokus::Bezeichnung:
+        return bezeichnungFeld;
+    case options::Fokus::Programm:
+        return programmFeld;
+    case options::Fokus::Passwortknopf:
+        return passwortKnopf;
+    case options::Fokus::Beschriftungsknopf:
+        return beschriftungKnopf;
+    case options::Fokus::Erweitert:
+        return erweitertKnopf;
+    case options::Fokus::Bleibt:
+        break;
+    }
+    return nullptr;
 }
 
 void TOptionen::anwenden()
 {
+    const options::Gruppe vorher = gezeigt_;
+    // Vor dem Verbergen fragen: Qt schiebt den Fokus aus einer verborgenen Gruppe irgendwohin.
+    const bool fokusInDerGruppe =
+        vorher != options::Gruppe::Keine && gruppe(vorher)->isAncestorOf(focusWidget());
     if (aussenbreite() != options::Breite)
         setzeAussenbreite(options::Breite);
     if (aussenhoehe() != unterteil_.hoehe)
         setzeAussenhoehe(unterteil_.hoehe);
-    GroupBox2->setVisible(unterteil_.sichtbar == options::Gruppe::Passwort);
-    GroupBox3->setVisible(unterteil_.sichtbar == options::Gruppe::Beschriftung);
-    GroupBox4->setVisible(unterteil_.sichtbar == options::Gruppe::Dfue);
-    Timer1->setzeAktiv(unterteil_.timerAn);
-    Button3->setEnabled(unterteil_.standardAktiv);
-    setzeAktiv({GroupBox1, Button1, Button2, passwortbutton, Beschriftung}, unterteil_.obenAktiv);
+    for (auto welche :
+         {options::Gruppe::Passwort, options::Gruppe::Beschriftung, options::Gruppe::Dfue})
+        gruppe(welche)->setVisible(unterteil_.sichtbar == welche);
+    zeitgeber->setzeAktiv(unterteil_.timerAn);
+    standardKnopf->setEnabled(unterteil_.standardAktiv);
+    setzeAktiv(
+        {einstellungenGruppe, abbrechenKnopf, speichernKnopf, passwortKnopf, beschriftungKnopf},
+        unterteil_.obenAktiv);
+    gezeigt_ = unterteil_.sichtbar;
+    if (QWidget* ziel =
+            element(options::fokusNachWechsel(vorher, gezeigt_, freigaben_, fokusInDerGruppe)))
+        ziel->setFocus();
 }
 
 options::Passwortfelder TOptionen::passwortfelder() const
 {
     options::Passwortfelder felder = freigaben_;
-    felder.alt = Edit3->text();
-    felder.neu = Edit4->text();
-    felder.bestaetigung = Edit5->text();
+    felder.alt = altesPasswortFeld->text();
+    felder.neu = neuesPasswortFeld->text();
+    felder.bestaetigung = bestaetigungFeld->text();
     return felder;
 }
 
 void TOptionen::zeigePasswortfelder(const options::Passwortfelder& felder)
 {
     freigaben_ = felder;
-    Edit3->setzeText(felder.alt);
-    Edit4->setzeText(felder.neu);
-    Edit5->setzeText(felder.bestaetigung);
-    setzeAktiv({Label3, Edit3, Button15}, felder.altAktiv);
-    setzeAktiv({Label4, Edit4, Button16}, felder.neuAktiv);
-    setzeAktiv({Label5, Edit5, Button17}, felder.bestaetigungAktiv);
-    Button11->setEnabled(felder.uebernehmenAktiv);
+    altesPasswortFeld->setzeText(felder.alt);
+    neuesPasswortFeld->setzeText(felder.neu);
+    bestaetigungFeld->setzeText(felder.bestaetigung);
+    setzeAktiv({altesPasswortEtikett, altesPasswortFeld, altesPasswortOkKnopf}, felder.altAktiv);
+    setzeAktiv({neuesPasswortEtikett, neuesPasswortFeld, neuesPasswortOkKnopf}, felder.neuAktiv);
+    setzeAktiv({bestaetigungEtikett, bestaetigungFeld, bestaetigungOkKnopf},
+               felder.bestaetigungAktiv);
+    passwortUebernehmenKnopf->setEnabled(felder.uebernehmenAktiv);
 }
 
 void TOptionen::hakeAlle()
 {
-    for (ui::Haekchen* kaestchen : {CheckBox1, CheckBox2, CheckBox3, CheckBox4})
+    for (ui::Haekchen* kaestchen :
+         {animationKaestchen, schliessenKaestchen, zaehlerKaestchen, dfueKaestchen})
         kaestchen->setzeHaken(true);
 }
 
@@ -173,50 +263,52 @@ void TOptionen::nimmFokusZurueck()
     activateWindow();
 }
 
-void TOptionen::FormShow()
+void TOptionen::beiOeffnen()
 {
     const options::Optionenanzeige anzeige = options::oeffneOptionen(setup_, zustand_, unterteil_);
-    CheckBox1->setzeHaken(anzeige.haken[0]);
-    CheckBox2->setzeHaken(anzeige.haken[1]);
-    CheckBox3->setzeHaken(anzeige.haken[2]);
-    CheckBox4->setzeHaken(anzeige.haken[3]);
-    GroupBox3->move(5, 208);
-    GroupBox4->move(5, 208);
+    animationKaestchen->setzeHaken(anzeige.haken[0]);
+    schliessenKaestchen->setzeHaken(anzeige.haken[1]);
+    zaehlerKaestchen->setzeHaken(anzeige.haken[2]);
+    dfueKaestchen->setzeHaken(anzeige.haken[3]);
+    beschriftungGruppe->move(5, 208);
+    dfueGruppe->move(5, 208);
     anwenden();
-    Edit6->setzeText(anzeige.dfue.programm);
-    Edit7->setzeText(anzeige.dfue.parameter);
+    programmFeld->setzeText(anzeige.dfue.programm);
+    parameterFeld->setzeText(anzeige.dfue.parameter);
+    // Jedes Oeffnen beginnt beim ersten Schalter, nie auf einem Knopf, der das Fenster verlaesst.
+    animationKaestchen->setFocus();
 }
 
-void TOptionen::CheckBox1Click()
+void TOptionen::beiAnimationHaken()
 {
-    CheckBox1->setzeText(options::animationsbeschriftung(CheckBox1->haken()));
+    animationKaestchen->setzeText(options::animationsbeschriftung(animationKaestchen->haken()));
 }
 
-void TOptionen::Button2Click()
+void TOptionen::beiSpeichern()
 {
-    options::speichereOptionen(setup_, CheckBox1->haken(), CheckBox2->haken(), CheckBox3->haken(),
-                               CheckBox4->haken());
+    options::speichereOptionen(setup_, animationKaestchen->haken(), schliessenKaestchen->haken(),
+                               zaehlerKaestchen->haken(), dfueKaestchen->haken());
     settings::schreibsetup(setup_);
     navigation_.zumHauptfenster();
 }
 
-void TOptionen::Button1Click()
+void TOptionen::beiAbbrechen()
 {
     // Nichts schreiben: das naechste Oeffnen laedt die Kaestchen neu.
     navigation_.zumHauptfenster();
 }
 
-void TOptionen::Button3Click()
+void TOptionen::beiStandard()
 {
     navigation_.zurStandardabfrage();
 }
 
-void TOptionen::HilfebuttonClick()
+void TOptionen::beiHilfe()
 {
     navigation_.zurHilfe(base::Hilfeherkunft::Optionen);
 }
 
-void TOptionen::passwortbuttonClick()
+void TOptionen::beiPasswortSetzen()
 {
     options::Passwortfelder felder = passwortfelder();
     options::klickePasswortbutton(setup_, zustand_, unterteil_, felder);
@@ -224,22 +316,22 @@ void TOptionen::passwortbuttonClick()
     anwenden();
 }
 
-void TOptionen::BeschriftungClick()
+void TOptionen::beiBeschriftungAendern()
 {
     const options::Beschriftungsfelder felder =
         options::klickeBeschriftung(setup_, zustand_, unterteil_);
-    Edit1->setzeText(felder.bezeichnung);
-    Edit2->setzeText(felder.anmerkung);
+    bezeichnungFeld->setzeText(felder.bezeichnung);
+    anmerkungFeld->setzeText(felder.anmerkung);
     anwenden();
 }
 
-void TOptionen::Timer1Timer()
+void TOptionen::beiTick()
 {
     options::animationsSchritt(zustand_, unterteil_);
     anwenden();
 }
 
-void TOptionen::Button15Click()
+void TOptionen::beiAltesPasswortOk()
 {
     options::Passwortfelder felder = passwortfelder();
     const auto pruefung = options::pruefeAltesPasswort(
@@ -250,84 +342,84 @@ void TOptionen::Button15Click()
         navigation_.beenden();
 }
 
-void TOptionen::Button16Click()
+void TOptionen::beiNeuesPasswortOk()
 {
     options::Passwortfelder felder = passwortfelder();
     options::gibBestaetigungFrei(felder);
     zeigePasswortfelder(felder);
 }
 
-void TOptionen::Button17Click()
+void TOptionen::beiBestaetigungOk()
 {
     options::Passwortfelder felder = passwortfelder();
     options::pruefeBestaetigung(felder);
     zeigePasswortfelder(felder);
 }
 
-void TOptionen::Button11Click()
+void TOptionen::beiPasswortUebernehmen()
 {
     unterteil_.standardAktiv = true;
     anwenden();
-    options::uebernehmePasswort(setup_, Edit5->text());
-    Button12Click();
+    options::uebernehmePasswort(setup_, bestaetigungFeld->text());
+    beiPasswortAbbrechen();
     settings::schreibsetup(setup_);
 }
 
-void TOptionen::Button12Click()
+void TOptionen::beiPasswortAbbrechen()
 {
     options::schliessePasswortgruppe(setup_, zustand_, unterteil_);
     anwenden();
 }
 
-void TOptionen::Button13Click()
+void TOptionen::beiBeschriftungUebernehmen()
 {
     // Zu lang: die Gruppe bleibt offen, nichts wird gespeichert.
-    if (!options::beschriftungPasst(Edit1->text(), Edit2->text()))
+    if (!options::beschriftungPasst(bezeichnungFeld->text(), anmerkungFeld->text()))
         return;
     unterteil_.standardAktiv = true;
     anwenden();
-    options::uebernehmeBeschriftung(setup_, Edit1->text(), Edit2->text());
+    options::uebernehmeBeschriftung(setup_, bezeichnungFeld->text(), anmerkungFeld->text());
     settings::schreibsetup(setup_);
-    Button14Click();
+    beiBeschriftungAbbrechen();
 }
 
-void TOptionen::Button14Click()
+void TOptionen::beiBeschriftungAbbrechen()
 {
     options::schliesseBeschriftungsgruppe(setup_, zustand_, unterteil_);
     anwenden();
 }
 
-void TOptionen::Button22Click()
+void TOptionen::beiErweitert()
 {
     options::oeffneDfue(unterteil_);
     anwenden();
 }
 
-void TOptionen::Button23Click()
+void TOptionen::beiDurchsuchen()
 {
     const auto datei = base::waehleDatei(base::programmauswahl(std::string("Öffnen"_cp)));
     if (datei)
-        Edit6->setzeText(*datei);
+        programmFeld->setzeText(*datei);
 }
 
-void TOptionen::Button19Click()
+void TOptionen::beiDfueAbbrechen()
 {
     options::schliesseDfue(unterteil_);
     anwenden();
 }
 
-void TOptionen::Button18Click()
+void TOptionen::beiDfueUebernehmen()
 {
-    Button19Click();
+    beiDfueAbbrechen();
     const auto ergebnis = options::uebernehmeDfue(
-        setup_, zustand_, {Edit6->text(), Edit7->text()},
+        setup_, zustand_, {programmFeld->text(), parameterFeld->text()},
         [this](const options::Dfuefelder& felder, const std::string& meldung) {
-            Edit6->setzeText(felder.programm);
-            Edit7->setzeText(felder.parameter);
+            programmFeld->setzeText(felder.programm);
+            parameterFeld->setzeText(felder.parameter);
             base::zeigeMeldung(meldung);
         });
     if (ergebnis.gespeichert)
         settings::schreibsetup(setup_);
-    Edit6->setzeText(ergebnis.felder.programm);
-    Edit7->setzeText(ergebnis.felder.parameter);
+    programmFeld->setzeText(ergebnis.felder.programm);
+    parameterFeld->setzeText(ergebnis.felder.parameter);
 }

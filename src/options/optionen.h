@@ -23,87 +23,90 @@ public:
     // Nach dem Fenster "Standard": wieder bedienbar und im Vordergrund.
     void nimmFokusZurueck();
 
-    void FormShow();
-    void CheckBox1Click();
-    void Button2Click();
-    void Button1Click();
-    void Button3Click();
-    void HilfebuttonClick();
-    void passwortbuttonClick();
-    void BeschriftungClick();
-    void Timer1Timer();
+    void beiOeffnen();
+    void beiAnimationHaken();
+    void beiSpeichern();
+    void beiAbbrechen();
+    void beiStandard();
+    void beiHilfe();
+    void beiPasswortSetzen();
+    void beiBeschriftungAendern();
+    void beiTick();
 
-    void Button15Click();
-    void Button16Click();
-    void Button17Click();
-    void Button11Click();
-    void Button12Click();
+    void beiAltesPasswortOk();
+    void beiNeuesPasswortOk();
+    void beiBestaetigungOk();
+    void beiPasswortUebernehmen();
+    void beiPasswortAbbrechen();
 
-    void Button13Click();
-    void Button14Click();
-    void Button22Click();
+    void beiBeschriftungUebernehmen();
+    void beiBeschriftungAbbrechen();
+    void beiErweitert();
 
-    void Button23Click();
-    void Button18Click();
-    void Button19Click();
+    void beiDurchsuchen();
+    void beiDfueUebernehmen();
+    void beiDfueAbbrechen();
 
     const options::Optionenzustand& zustand() const { return zustand_; }
 
-    ui::Gruppe* GroupBox1;
-    ui::Haekchen* CheckBox1;
-    ui::Haekchen* CheckBox2;
-    ui::Haekchen* CheckBox3;
-    ui::Haekchen* CheckBox4;
-    ui::Knopf* passwortbutton;
-    ui::Knopf* Button6;
-    ui::Knopf* Beschriftung;
-    ui::Knopf* Button7;
-    ui::Knopf* Hilfebutton;
-    ui::Knopf* Button2;
-    ui::Knopf* Button3;
-    ui::Knopf* Button1;
+    ui::Gruppe* einstellungenGruppe;
+    ui::Haekchen* animationKaestchen;
+    ui::Haekchen* schliessenKaestchen;
+    ui::Haekchen* zaehlerKaestchen;
+    ui::Haekchen* dfueKaestchen;
+    ui::Knopf* passwortKnopf;
+    ui::Knopf* passwortFrageKnopf;
+    ui::Knopf* beschriftungKnopf;
+    ui::Knopf* beschriftungFrageKnopf;
+    ui::Knopf* hilfeKnopf;
+    ui::Knopf* speichernKnopf;
+    ui::Knopf* standardKnopf;
+    ui::Knopf* abbrechenKnopf;
 
-    ui::Gruppe* GroupBox2;
-    ui::Etikett* Label3;
-    ui::Eingabe* Edit3;
-    ui::Knopf* Button8;
-    ui::Knopf* Button15;
-    ui::Etikett* Label4;
-    ui::Eingabe* Edit4;
-    ui::Knopf* Button9;
-    ui::Knopf* Button16;
-    ui::Etikett* Label5;
-    ui::Eingabe* Edit5;
-    ui::Knopf* Button10;
-    ui::Knopf* Button17;
-    ui::Knopf* Button11;
-    ui::Knopf* Button12;
+    ui::Gruppe* passwortGruppe;
+    ui::Etikett* altesPasswortEtikett;
+    ui::Eingabe* altesPasswortFeld;
+    ui::Knopf* altesPasswortFrageKnopf;
+    ui::Knopf* altesPasswortOkKnopf;
+    ui::Etikett* neuesPasswortEtikett;
+    ui::Eingabe* neuesPasswortFeld;
+    ui::Knopf* neuesPasswortFrageKnopf;
+    ui::Knopf* neuesPasswortOkKnopf;
+    ui::Etikett* bestaetigungEtikett;
+    ui::Eingabe* bestaetigungFeld;
+    ui::Knopf* bestaetigungFrageKnopf;
+    ui::Knopf* bestaetigungOkKnopf;
+    ui::Knopf* passwortUebernehmenKnopf;
+    ui::Knopf* passwortAbbrechenKnopf;
 
-    ui::Gruppe* GroupBox3;
-    ui::Etikett* Label1;
-    ui::Eingabe* Edit1;
-    ui::Knopf* Button4;
-    ui::Etikett* Label2;
-    ui::Eingabe* Edit2;
-    ui::Knopf* Button5;
-    ui::Knopf* Button13;
-    ui::Knopf* Button22;
-    ui::Knopf* Button14;
+    ui::Gruppe* beschriftungGruppe;
+    ui::Etikett* bezeichnungEtikett;
+    ui::Eingabe* bezeichnungFeld;
+    ui::Knopf* bezeichnungFrageKnopf;
+    ui::Etikett* anmerkungEtikett;
+    ui::Eingabe* anmerkungFeld;
+    ui::Knopf* anmerkungFrageKnopf;
+    ui::Knopf* beschriftungUebernehmenKnopf;
+    ui::Knopf* erweitertKnopf;
+    ui::Knopf* beschriftungAbbrechenKnopf;
 
-    ui::Gruppe* GroupBox4;
-    ui::Etikett* Label6;
-    ui::Eingabe* Edit6;
-    ui::Knopf* Button20;
-    ui::Knopf* Button23;
-    ui::Etikett* Label7;
-    ui::Eingabe* Edit7;
-    ui::Knopf* Button21;
-    ui::Knopf* Button18;
-    ui::Knopf* Button19;
+    ui::Gruppe* dfueGruppe;
+    ui::Etikett* programmEtikett;
+    ui::Eingabe* programmFeld;
+    ui::Knopf* programmFrageKnopf;
+    ui::Knopf* durchsuchenKnopf;
+    ui::Etikett* parameterEtikett;
+    ui::Eingabe* parameterFeld;
+    ui::Knopf* parameterFrageKnopf;
+    ui::Knopf* dfueUebernehmenKnopf;
+    ui::Knopf* dfueAbbrechenKnopf;
 
-    ui::Zeitgeber* Timer1;
+    ui::Zeitgeber* zeitgeber;
 
 private:
+    void benenneFuerBildschirmleser();
+    ui::Gruppe* gruppe(options::Gruppe welche) const;
+    QWidget* element(options::Fokus ziel) const;
     // Traegt den Unterteil in die Steuerelemente ein.
     void anwenden();
     options::Passwortfelder passwortfelder() const;
@@ -113,6 +116,8 @@ private:
     base::Navigation& navigation_;
     options::Optionenzustand zustand_;
     options::Unterteil unterteil_;
+    // Die Gruppe, die anwenden() zuletzt gezeigt hat.
+    options::Gruppe gezeigt_ = options::Gruppe::Keine;
     // Welche Zeilen der Passwortgruppe bedienbar sind; die Texte stehen in den Feldern.
     options::Passwortfelder freigaben_;
 };

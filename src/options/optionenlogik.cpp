@@ -175,6 +175,27 @@ void schliesseDfue(Unterteil& unterteil)
     unterteil.sichtbar = Gruppe::Beschriftung;
 }
 
+Fokus fokusNachWechsel(Gruppe vorher, Gruppe nachher, const Passwortfelder& felder,
+                       bool fokusInDerGruppe)
+{
+    if (vorher == nachher)
+        return Fokus::Bleibt;
+    switch (nachher) {
+    case Gruppe::Passwort:
+        return felder.altAktiv ? Fokus::AltesPasswort : Fokus::NeuesPasswort;
+    case Gruppe::Beschriftung:
+        // Zurueck aus der DFÜ-Gruppe: auf den Knopf, der sie geoeffnet hat.
+        return vorher == Gruppe::Dfue ? Fokus::Erweitert : Fokus::Bezeichnung;
+    case Gruppe::Dfue:
+        return Fokus::Programm;
+    case Gruppe::Keine:
+        break;
+    }
+    if (!fokusInDerGruppe)
+        return Fokus::Bleibt;
+    return vorher == Gruppe::Passwort ? Fokus::Passwortknopf : Fokus::Beschriftungsknopf;
+}
+
 Dfueergebnis uebernehmeDfue(TSetup& setup, Optionenzustand& zustand, Dfuefelder felder,
                             const Dfuemelder& melde)
 {
@@ -186,7 +207,11 @@ Dfueergebnis uebernehmeDfue(TSetup& setup, Optionenzustand& zustand, Dfuefelder 
         felder.parameter = setup.Normalexparameter;
         melde(felder, std::string(MeldungParameterLeer));
     }
-    if (felder.programm.size() > Hoechstlaenge || felder.parameter.size() > Hoechstlaenge) {
+    // Gespeichert wird der Pfad ohne Anfuehrungszeichen, also zaehlt nur dessen Laenge. Zu
+    // lange Eingaben fallen vor der Dateipruefung heraus.
+    const std::size_t programmlaenge =
+        launch::ermittleVerzeichnis(felder.programm).bereinigt.size();
+    if (programmlaenge > Hoechstlaenge || felder.parameter.size() > Hoechstlaenge) {
         melde(felder, std::string(MeldungDfueZuLang));
         return {felder, false};
     }

@@ -46,9 +46,9 @@ struct Unterteil {
 
 // Die Felder der Passwortgruppe: Texte und welche Zeilen bedienbar sind.
 struct Passwortfelder {
-    std::string alt;          // Edit3
-    std::string neu;          // Edit4
-    std::string bestaetigung; // Edit5
+    std::string alt;
+    std::string neu;
+    std::string bestaetigung;
     bool altAktiv = false;
     bool neuAktiv = false;
     bool bestaetigungAktiv = false;
@@ -57,20 +57,20 @@ struct Passwortfelder {
 };
 
 struct Beschriftungsfelder {
-    std::string bezeichnung; // Edit1
-    std::string anmerkung;   // Edit2
+    std::string bezeichnung;
+    std::string anmerkung;
     bool operator==(const Beschriftungsfelder&) const = default;
 };
 
 struct Dfuefelder {
-    std::string programm;  // Edit6
-    std::string parameter; // Edit7
+    std::string programm;
+    std::string parameter;
     bool operator==(const Dfuefelder&) const = default;
 };
 
 // Was das Fenster beim Zeigen in seine Kaestchen und die DFÜ-Felder laedt.
 struct Optionenanzeige {
-    std::array<bool, 4> haken{}; // CheckBox1 bis CheckBox4
+    std::array<bool, 4> haken{}; // Animation, Schliessen, Zaehler, DFUE
     Dfuefelder dfue;
 };
 
@@ -102,13 +102,13 @@ Optionenanzeige oeffneOptionen(const settings::TSetup& setup, Optionenzustand& z
 void speichereOptionen(settings::TSetup& setup, bool animation, bool schliessen, bool zahlsichtbar,
                        bool dfue);
 
-// Beschriftung von CheckBox1 nach ihrem Haken.
+// Beschriftung des Kaestchens "An&imationen an" nach seinem Haken.
 std::string_view animationsbeschriftung(bool haken);
 
 // Klick auf "&Passwort setzten"; bereitet die Passwortfelder vor.
 void klickePasswortbutton(const settings::TSetup& setup, Optionenzustand& zustand,
                           Unterteil& unterteil, Passwortfelder& felder);
-// Klick auf "&Beschriftung ändern"; gibt zurueck, was Edit1 und Edit2 zeigen.
+// Klick auf "&Beschriftung ändern"; gibt zurueck, was Bezeichnung und Anmerkung zeigen.
 Beschriftungsfelder klickeBeschriftung(const settings::TSetup& setup, Optionenzustand& zustand,
                                        Unterteil& unterteil);
 // "Abbre&chen" der Passwortgruppe, "A&bbrechen" der Beschriftungsgruppe.
@@ -130,11 +130,27 @@ void uebernehmeBeschriftung(settings::TSetup& setup, const std::string& bezeichn
 void oeffneDfue(Unterteil& unterteil);
 void schliesseDfue(Unterteil& unterteil);
 
+// Wohin der Fokus geht, wenn am gemeinsamen Platz eine andere Gruppe steht.
+enum class Fokus {
+    Bleibt,
+    AltesPasswort,
+    NeuesPasswort,
+    Bezeichnung,
+    Programm,
+    Passwortknopf,
+    Beschriftungsknopf,
+    Erweitert
+};
+// Eine Gruppe, die aufgeht, bekommt den Fokus in ihr erstes bedienbares Feld. Geht eine zu, in
+// der er stand, kehrt er zu dem Knopf zurueck, der sie geoeffnet hat; sonst bleibt er, wo er ist.
+Fokus fokusNachWechsel(Gruppe vorher, Gruppe nachher, const Passwortfelder& felder,
+                       bool fokusInDerGruppe);
+
 // Zeigt eine Meldung und wartet auf OK; die Felder zeigen dabei schon ihren neuen Text.
 using Dfuemelder = std::function<void(const Dfuefelder& felder, const std::string& meldung)>;
 
 struct Dfueergebnis {
-    Dfuefelder felder;        // was Edit6 und Edit7 danach zeigen
+    Dfuefelder felder;        // was Programm und Parameter danach zeigen
     bool gespeichert = false; // Programm, Verzeichnis und Parameter gesetzt: schreiben
 };
 

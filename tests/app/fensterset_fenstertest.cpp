@@ -103,9 +103,10 @@ TEST_F(FenstersetTest, SpaetErzeugteFensterBeginnenImAnfangszustand)
     EXPECT_FALSE(Hilfe->obenFertig() || Hilfe->linksFertig());
 
     // Optionsfenster: alle Gruppen zu, kein Schieben.
-    for (QWidget* gruppe : {Optionen->GroupBox2, Optionen->GroupBox3, Optionen->GroupBox4})
+    for (QWidget* gruppe :
+         {Optionen->passwortGruppe, Optionen->beschriftungGruppe, Optionen->dfueGruppe})
         EXPECT_FALSE(gruppe->isVisibleTo(Optionen));
-    EXPECT_FALSE(Optionen->Timer1->aktiv());
+    EXPECT_FALSE(Optionen->zeitgeber->aktiv());
     EXPECT_FALSE(Hinzufuegenprogramme->Timer1->aktiv());
     EXPECT_FALSE(hinzutel->Timer1->aktiv());
     EXPECT_EQ(sichtbareFenster(), std::vector<QWidget*>{Form1});

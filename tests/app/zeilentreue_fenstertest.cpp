@@ -76,7 +76,7 @@ TEST_F(Zeilentreue, SteuerzeichenUndUeberlaengeInJedemTextfeld)
 {
     const auto optionen = [] {
         laufendesFensterset().zuDenOptionen();
-        klicke(Optionen->Beschriftung);
+        klicke(Optionen->beschriftungKnopf);
     };
     const auto zugang = [this] {
         laufendesFensterset().zurStartsoftware();
@@ -87,39 +87,39 @@ TEST_F(Zeilentreue, SteuerzeichenUndUeberlaengeInJedemTextfeld)
         {"Bezeichnung",
          [&] {
              optionen();
-             return Optionen->Edit1;
+             return Optionen->bezeichnungFeld;
          },
-         [] { klicke(Optionen->Button13); },
+         [] { klicke(Optionen->beschriftungUebernehmenKnopf); },
          {},
          100,
          {"Bezeichnung und Anmerkung dürfen maximal 100 Zeichen lang sein."}},
         {"Anmerkung",
          [&] {
              optionen();
-             return Optionen->Edit2;
+             return Optionen->anmerkungFeld;
          },
-         [] { klicke(Optionen->Button13); },
+         [] { klicke(Optionen->beschriftungUebernehmenKnopf); },
          {},
          100,
          {"Bezeichnung und Anmerkung dürfen maximal 100 Zeichen lang sein."}},
         {"DfueParameter",
          [&] {
              optionen();
-             klicke(Optionen->Button22);
-             Optionen->Edit6->setzeText(programm);
-             return Optionen->Edit7;
+             klicke(Optionen->erweitertKnopf);
+             Optionen->programmFeld->setzeText(programm);
+             return Optionen->parameterFeld;
          },
-         [] { klicke(Optionen->Button18); },
+         [] { klicke(Optionen->dfueUebernehmenKnopf); },
          Uebernommen,
          100,
          {"Programm und Parameter dürfen maximal 100 Zeichen lang sein."}},
         {"DfueProgramm",
          [&] {
              optionen();
-             klicke(Optionen->Button22);
-             return Optionen->Edit6;
+             klicke(Optionen->erweitertKnopf);
+             return Optionen->programmFeld;
          },
-         [] { klicke(Optionen->Button18); },
+         [] { klicke(Optionen->dfueUebernehmenKnopf); },
          {},
          100,
          {"Programm und Parameter dürfen maximal 100 Zeichen lang sein."},
@@ -193,10 +193,10 @@ TEST_F(Zeilentreue, DateidialogLiefertKeinZeilenende)
     klicke(Hinzufuegenprogramme->Auswaehlen);
     EXPECT_EQ(Hinzufuegenprogramme->Edit1->text(), "/opt/ab");
     laufendesFensterset().zuDenOptionen();
-    klicke(Optionen->Beschriftung);
-    klicke(Optionen->Button22);
-    klicke(Optionen->Button23);
-    EXPECT_EQ(Optionen->Edit6->text(), "/opt/ab");
+    klicke(Optionen->beschriftungKnopf);
+    klicke(Optionen->erweitertKnopf);
+    klicke(Optionen->durchsuchenKnopf);
+    EXPECT_EQ(Optionen->programmFeld->text(), "/opt/ab");
 }
 
 } // namespace

@@ -123,7 +123,7 @@ TEST_F(HilfeFenster, JederOeffnerZeigtSeineSeiteUndAbbrechenFuehrtZurueck)
         {"Optionen",
          [] {
              Form1->optionenEintrag->trigger();
-             klicke(Optionen->Hilfebutton);
+             klicke(Optionen->hilfeKnopf);
          },
          3, [] { return Optionen; }},
     };

@@ -4,12 +4,14 @@
 
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/form1.h"
 #include "app/passwortform.h"
 #include "base/texte.h"
 #include "gemeinsam/fensterhilfe.h"
+#include "gemeinsam/zugangsbaum.h"
 #include "help/hilfe.h"
 #include "options/optionen.h"
 #include "options/standard.h"
@@ -60,12 +62,12 @@ protected:
         return setup;
     }
     std::string inhalt() const { return Testverzeichnis::lies(verzeichnis.setupCfg()); }
-    // Tickt Timer1, solange er laeuft; gibt die Zahl der Ticks zurueck.
+    // Tickt zeitgeber, solange er laeuft; gibt die Zahl der Ticks zurueck.
     static int tickeBisAus()
     {
         int ticks = 0;
-        while (Optionen->Timer1->aktiv() && ticks < 100) {
-            Optionen->Timer1->tick();
+        while (Optionen->zeitgeber->aktiv() && ticks < 100) {
+            Optionen->zeitgeber->tick();
             ++ticks;
         }
         return ticks;
@@ -87,52 +89,52 @@ TEST_F(OptionenFenster, OeffnenVerbirgtDasHauptfensterUndLaedtDieEinstellungen)
     EXPECT_EQ(Optionen->windowTitle(), "Optionen");
     EXPECT_EQ(Optionen->aussenbreite(), 325);
     EXPECT_EQ(Optionen->aussenhoehe(), 235);
-    EXPECT_FALSE(Optionen->GroupBox2->isVisible());
-    EXPECT_FALSE(Optionen->GroupBox3->isVisible());
-    EXPECT_FALSE(Optionen->GroupBox4->isVisible());
-    EXPECT_TRUE(Optionen->Button3->isEnabled());
-    EXPECT_TRUE(Optionen->CheckBox1->haken());
-    EXPECT_FALSE(Optionen->CheckBox2->haken());
-    EXPECT_FALSE(Optionen->CheckBox3->haken());
-    EXPECT_TRUE(Optionen->CheckBox4->haken());
-    EXPECT_EQ(Optionen->Edit6->text(), "/opt/dfue/dfue.exe");
-    EXPECT_EQ(Optionen->Edit7->text(), "-p");
+    EXPECT_FALSE(Optionen->passwortGruppe->isVisible());
+    EXPECT_FALSE(Optionen->beschriftungGruppe->isVisible());
+    EXPECT_FALSE(Optionen->dfueGruppe->isVisible());
+    EXPECT_TRUE(Optionen->standardKnopf->isEnabled());
+    EXPECT_TRUE(Optionen->animationKaestchen->haken());
+    EXPECT_FALSE(Optionen->schliessenKaestchen->haken());
+    EXPECT_FALSE(Optionen->zaehlerKaestchen->haken());
+    EXPECT_TRUE(Optionen->dfueKaestchen->haken());
+    EXPECT_EQ(Optionen->programmFeld->text(), "/opt/dfue/dfue.exe");
+    EXPECT_EQ(Optionen->parameterFeld->text(), "-p");
 
     // "&Abbrechen" (Escape) schreibt nichts; das naechste Oeffnen laedt neu.
-    EXPECT_TRUE(Optionen->Button1->istAbbrechen());
-    Optionen->CheckBox2->click();
-    Optionen->Button1->click();
+    EXPECT_TRUE(Optionen->abbrechenKnopf->istAbbrechen());
+    Optionen->schliessenKaestchen->click();
+    Optionen->abbrechenKnopf->click();
     EXPECT_FALSE(Optionen->isVisible());
     EXPECT_TRUE(Form1->isVisible());
     EXPECT_EQ(inhalt(), vorher);
     laufendesFensterset().zuDenOptionen();
-    EXPECT_FALSE(Optionen->CheckBox2->haken());
+    EXPECT_FALSE(Optionen->schliessenKaestchen->haken());
 }
 
-TEST_F(OptionenFenster, BeschriftungVonCheckBox1FolgtJederAenderungDesHakens)
+TEST_F(OptionenFenster, BeschriftungDesAnimationskaestchensFolgtJederAenderungDesHakens)
 {
     oeffne(ohneAnimation);
     // Ohne Aenderung bleibt die Beschriftung, mit der das Kaestchen entstand.
-    EXPECT_EQ(utf8(Optionen->CheckBox1->text()), "An&imationen an");
-    Optionen->CheckBox1->click();
-    EXPECT_EQ(utf8(Optionen->CheckBox1->text()), "Animationen an");
-    Optionen->CheckBox1->click();
-    EXPECT_EQ(utf8(Optionen->CheckBox1->text()), "Animationen aus");
+    EXPECT_EQ(utf8(Optionen->animationKaestchen->text()), "An&imationen an");
+    Optionen->animationKaestchen->click();
+    EXPECT_EQ(utf8(Optionen->animationKaestchen->text()), "Animationen an");
+    Optionen->animationKaestchen->click();
+    EXPECT_EQ(utf8(Optionen->animationKaestchen->text()), "Animationen aus");
     // Das Kaestchen aendert nicht, wie die Gruppen aufgehen: es gilt das gespeicherte Animation.
-    Optionen->CheckBox1->click();
-    Optionen->Beschriftung->click();
-    EXPECT_TRUE(Optionen->GroupBox3->isVisible());
-    EXPECT_FALSE(Optionen->Timer1->aktiv());
+    Optionen->animationKaestchen->click();
+    Optionen->beschriftungKnopf->click();
+    EXPECT_TRUE(Optionen->beschriftungGruppe->isVisible());
+    EXPECT_FALSE(Optionen->zeitgeber->aktiv());
 }
 
 TEST_F(OptionenFenster, SpeichernSchreibtDieSchalterAuchBeiOffenerGruppe)
 {
     oeffne(ohneAnimation);
-    Optionen->CheckBox1->click();
-    Optionen->CheckBox3->click();
-    Optionen->Beschriftung->click();
+    Optionen->animationKaestchen->click();
+    Optionen->zaehlerKaestchen->click();
+    Optionen->beschriftungKnopf->click();
     ASSERT_EQ(Optionen->aussenhoehe(), 360);
-    Optionen->Button2->click();
+    Optionen->speichernKnopf->click();
     EXPECT_FALSE(Optionen->isVisible());
     EXPECT_TRUE(Form1->isVisible());
     const TSetup s = datei();
@@ -144,35 +146,35 @@ TEST_F(OptionenFenster, SpeichernSchreibtDieSchalterAuchBeiOffenerGruppe)
     laufendesFensterset().zuDenOptionen();
     EXPECT_EQ(Optionen->aussenbreite(), 325);
     EXPECT_EQ(Optionen->aussenhoehe(), 235);
-    EXPECT_FALSE(Optionen->GroupBox3->isVisible());
-    EXPECT_TRUE(Optionen->Button3->isEnabled());
+    EXPECT_FALSE(Optionen->beschriftungGruppe->isVisible());
+    EXPECT_TRUE(Optionen->standardKnopf->isEnabled());
 }
 
 TEST_F(OptionenFenster, GruppenWechselnAmSelbenPlatzMitAnimation)
 {
     oeffne();
-    Optionen->passwortbutton->click();
-    EXPECT_FALSE(Optionen->Button3->isEnabled());
-    EXPECT_EQ(Optionen->Timer1->intervall(), 50);
+    Optionen->passwortKnopf->click();
+    EXPECT_FALSE(Optionen->standardKnopf->isEnabled());
+    EXPECT_EQ(Optionen->zeitgeber->intervall(), 50);
     EXPECT_EQ(tickeBisAus(), 26);
     EXPECT_EQ(Optionen->aussenhoehe(), 360);
-    EXPECT_TRUE(Optionen->GroupBox2->isVisible());
-    EXPECT_EQ(Optionen->GroupBox2->geometry(), QRect(5, 208, 305, 121));
+    EXPECT_TRUE(Optionen->passwortGruppe->isVisible());
+    EXPECT_EQ(Optionen->passwortGruppe->geometry(), QRect(5, 208, 305, 121));
 
-    Optionen->Beschriftung->click();
-    EXPECT_FALSE(Optionen->GroupBox2->isVisible());
+    Optionen->beschriftungKnopf->click();
+    EXPECT_FALSE(Optionen->passwortGruppe->isVisible());
     EXPECT_EQ(tickeBisAus(), 1);
-    EXPECT_TRUE(Optionen->GroupBox3->isVisible());
-    EXPECT_EQ(Optionen->GroupBox3->geometry(), QRect(5, 208, 305, 121));
+    EXPECT_TRUE(Optionen->beschriftungGruppe->isVisible());
+    EXPECT_EQ(Optionen->beschriftungGruppe->geometry(), QRect(5, 208, 305, 121));
     EXPECT_EQ(Optionen->aussenhoehe(), 360);
-    EXPECT_EQ(Optionen->Edit1->text(), "Normal starten");
-    EXPECT_EQ(Optionen->Edit2->text(), "Kommentar");
-    Optionen->Button3->click();
+    EXPECT_EQ(Optionen->bezeichnungFeld->text(), "Normal starten");
+    EXPECT_EQ(Optionen->anmerkungFeld->text(), "Kommentar");
+    Optionen->standardKnopf->click();
     EXPECT_FALSE(Standard->isVisible());
 
-    Optionen->Button14->click();
-    EXPECT_TRUE(Optionen->Button3->isEnabled());
-    EXPECT_FALSE(Optionen->GroupBox3->isVisible());
+    Optionen->beschriftungAbbrechenKnopf->click();
+    EXPECT_TRUE(Optionen->standardKnopf->isEnabled());
+    EXPECT_FALSE(Optionen->beschriftungGruppe->isVisible());
     EXPECT_EQ(tickeBisAus(), 25);
     EXPECT_EQ(Optionen->aussenhoehe(), 235);
 }
@@ -180,32 +182,32 @@ TEST_F(OptionenFenster, GruppenWechselnAmSelbenPlatzMitAnimation)
 TEST_F(OptionenFenster, VerlassenWaehrendDerAnimationOeffnetBeimNaechstenMalGeschlossen)
 {
     oeffne();
-    Optionen->passwortbutton->click();
-    Optionen->Timer1->tick();
-    Optionen->Timer1->tick();
-    Optionen->Button1->click();
+    Optionen->passwortKnopf->click();
+    Optionen->zeitgeber->tick();
+    Optionen->zeitgeber->tick();
+    Optionen->abbrechenKnopf->click();
     laufendesFensterset().zuDenOptionen();
-    EXPECT_FALSE(Optionen->Timer1->aktiv());
+    EXPECT_FALSE(Optionen->zeitgeber->aktiv());
     EXPECT_EQ(Optionen->aussenhoehe(), 235);
-    EXPECT_FALSE(Optionen->GroupBox2->isVisible());
-    EXPECT_TRUE(Optionen->Button3->isEnabled());
+    EXPECT_FALSE(Optionen->passwortGruppe->isVisible());
+    EXPECT_TRUE(Optionen->standardKnopf->isEnabled());
 }
 
 TEST_F(OptionenFenster, BeschriftungUebernehmenSchreibtUndSchliesst)
 {
     oeffne(ohneAnimation);
-    Optionen->Beschriftung->click();
-    Optionen->Edit1->setzeText("Online");
-    Optionen->Edit2->setzeText("mit DFÜ"_cp);
-    Optionen->Button13->click();
-    EXPECT_FALSE(Optionen->GroupBox3->isVisible());
+    Optionen->beschriftungKnopf->click();
+    Optionen->bezeichnungFeld->setzeText("Online");
+    Optionen->anmerkungFeld->setzeText("mit DFÜ"_cp);
+    Optionen->beschriftungUebernehmenKnopf->click();
+    EXPECT_FALSE(Optionen->beschriftungGruppe->isVisible());
     EXPECT_EQ(Optionen->aussenhoehe(), 235);
-    EXPECT_TRUE(Optionen->Button3->isEnabled());
+    EXPECT_TRUE(Optionen->standardKnopf->isEnabled());
     EXPECT_EQ(datei().Normalcaption, "Online");
     EXPECT_EQ(datei().Normalkommentar, "mit DFÜ"_cp);
 
     // "&Abbrechen" des Fensters nimmt nichts zurueck, was eine Gruppe uebernommen hat.
-    Optionen->Button1->click();
+    Optionen->abbrechenKnopf->click();
     EXPECT_EQ(datei().Normalcaption, "Online");
 }
 
@@ -221,47 +223,47 @@ TEST_F(OptionenFenster, AltBSchliesstDieOffeneBeschriftungsgruppe)
         QTest::qWait(300);
     };
     altB();
-    ASSERT_TRUE(Optionen->GroupBox3->isVisible());
+    ASSERT_TRUE(Optionen->beschriftungGruppe->isVisible());
     altB();
-    EXPECT_FALSE(Optionen->GroupBox3->isVisible());
+    EXPECT_FALSE(Optionen->beschriftungGruppe->isVisible());
     EXPECT_EQ(Optionen->aussenhoehe(), 235);
-    EXPECT_TRUE(Optionen->Button3->isEnabled());
+    EXPECT_TRUE(Optionen->standardKnopf->isEnabled());
 }
 
 TEST_F(OptionenFenster, DfueGruppeSperrtDenRestUndBehaeltGetippteTexte)
 {
     oeffne(ohneAnimation);
-    Optionen->Beschriftung->click();
-    Optionen->Button22->click();
-    EXPECT_TRUE(Optionen->GroupBox4->isVisible());
-    EXPECT_FALSE(Optionen->GroupBox3->isVisible());
-    EXPECT_EQ(Optionen->GroupBox4->geometry(), QRect(5, 208, 305, 121));
-    for (QWidget* gesperrt :
-         std::vector<QWidget*>{Optionen->GroupBox1, Optionen->Button1, Optionen->Button2,
-                               Optionen->Button3, Optionen->passwortbutton, Optionen->Beschriftung})
+    Optionen->beschriftungKnopf->click();
+    Optionen->erweitertKnopf->click();
+    EXPECT_TRUE(Optionen->dfueGruppe->isVisible());
+    EXPECT_FALSE(Optionen->beschriftungGruppe->isVisible());
+    EXPECT_EQ(Optionen->dfueGruppe->geometry(), QRect(5, 208, 305, 121));
+    for (QWidget* gesperrt : std::vector<QWidget*>{
+             Optionen->einstellungenGruppe, Optionen->abbrechenKnopf, Optionen->speichernKnopf,
+             Optionen->standardKnopf, Optionen->passwortKnopf, Optionen->beschriftungKnopf})
         EXPECT_FALSE(gesperrt->isEnabled());
 
-    Optionen->Edit6->setzeText("getippt");
-    Optionen->Button19->click();
-    EXPECT_TRUE(Optionen->GroupBox3->isVisible());
-    EXPECT_FALSE(Optionen->GroupBox4->isVisible());
-    EXPECT_TRUE(Optionen->GroupBox1->isEnabled());
-    EXPECT_TRUE(Optionen->Button1->isEnabled());
-    EXPECT_FALSE(Optionen->Button3->isEnabled());
-    Optionen->Button22->click();
-    EXPECT_EQ(Optionen->Edit6->text(), "getippt");
+    Optionen->programmFeld->setzeText("getippt");
+    Optionen->dfueAbbrechenKnopf->click();
+    EXPECT_TRUE(Optionen->beschriftungGruppe->isVisible());
+    EXPECT_FALSE(Optionen->dfueGruppe->isVisible());
+    EXPECT_TRUE(Optionen->einstellungenGruppe->isEnabled());
+    EXPECT_TRUE(Optionen->abbrechenKnopf->isEnabled());
+    EXPECT_FALSE(Optionen->standardKnopf->isEnabled());
+    Optionen->erweitertKnopf->click();
+    EXPECT_EQ(Optionen->programmFeld->text(), "getippt");
 
-    // "&Durchsuchen": gewaehlt -> Edit6, abgebrochen -> nichts.
+    // "&Durchsuchen": gewaehlt -> programmFeld, abgebrochen -> nichts.
     dateidialog.antwort = "/opt/gewaehlt.exe";
-    Optionen->Button23->click();
-    EXPECT_EQ(Optionen->Edit6->text(), "/opt/gewaehlt.exe");
+    Optionen->durchsuchenKnopf->click();
+    EXPECT_EQ(Optionen->programmFeld->text(), "/opt/gewaehlt.exe");
     ASSERT_TRUE(dateidialog.letzteAnfrage);
     EXPECT_EQ(dateidialog.letzteAnfrage->filter,
               "Ausführbare Dateien (*.exe)(*.bat)(*.com)|*.exe;*.bat;*.com|Alle Dateien|*.*"_cp);
     EXPECT_EQ(dateidialog.letzteAnfrage->startverzeichnis, "C:\\");
     dateidialog.antwort.reset();
-    Optionen->Button23->click();
-    EXPECT_EQ(Optionen->Edit6->text(), "/opt/gewaehlt.exe");
+    Optionen->durchsuchenKnopf->click();
+    EXPECT_EQ(Optionen->programmFeld->text(), "/opt/gewaehlt.exe");
 }
 
 TEST_F(OptionenFenster, DfueUebernehmen)
@@ -272,26 +274,26 @@ TEST_F(OptionenFenster, DfueUebernehmen)
 
     // Fehlende Datei: die Beschriftungsgruppe ist zurueck, nichts geschrieben.
     const std::string vorher = inhalt();
-    Optionen->Beschriftung->click();
-    Optionen->Button22->click();
-    Optionen->Edit6->setzeText(programm + ".fehlt");
-    Optionen->Button18->click();
+    Optionen->beschriftungKnopf->click();
+    Optionen->erweitertKnopf->click();
+    Optionen->programmFeld->setzeText(programm + ".fehlt");
+    Optionen->dfueUebernehmenKnopf->click();
     EXPECT_EQ(meldungen.nimm(), std::vector<std::string>{
                                     "Die angegebene Datei existiert nicht. Wählen sie ein Programm "
                                     "aus oder klicken sie auf Abbrechen."});
-    EXPECT_TRUE(Optionen->GroupBox3->isVisible());
-    EXPECT_FALSE(Optionen->GroupBox4->isVisible());
-    EXPECT_TRUE(Optionen->GroupBox1->isEnabled());
+    EXPECT_TRUE(Optionen->beschriftungGruppe->isVisible());
+    EXPECT_FALSE(Optionen->dfueGruppe->isVisible());
+    EXPECT_TRUE(Optionen->einstellungenGruppe->isEnabled());
     EXPECT_EQ(inhalt(), vorher);
 
-    Optionen->Button22->click();
-    Optionen->Edit6->setzeText("\"" + programm + "\"");
-    Optionen->Edit7->setzeText("-verbinden");
-    Optionen->Button18->click();
+    Optionen->erweitertKnopf->click();
+    Optionen->programmFeld->setzeText("\"" + programm + "\"");
+    Optionen->parameterFeld->setzeText("-verbinden");
+    Optionen->dfueUebernehmenKnopf->click();
     EXPECT_EQ(meldungen.nimm(), std::vector<std::string>{
                                     "Das neue Programm und der neue Parameter wurden übernommen"});
-    EXPECT_EQ(Optionen->Edit6->text(), programm);
-    EXPECT_TRUE(Optionen->GroupBox3->isVisible());
+    EXPECT_EQ(Optionen->programmFeld->text(), programm);
+    EXPECT_TRUE(Optionen->beschriftungGruppe->isVisible());
     const TSetup s = datei();
     EXPECT_EQ(s.Normalexplorer, programm);
     EXPECT_EQ(s.Normalexplorerordner, verzeichnis.pfad().string());
@@ -303,59 +305,59 @@ TEST_F(OptionenFenster, PasswortSetzenInDenStufen)
 {
     oeffne(ohneAnimation);
     TOptionen* f = Optionen;
-    f->passwortbutton->click();
-    ASSERT_TRUE(f->GroupBox2->isVisible());
+    f->passwortKnopf->click();
+    ASSERT_TRUE(f->passwortGruppe->isVisible());
     // Ohne Passwort beginnt es beim neuen.
-    EXPECT_FALSE(f->Edit3->isEnabled());
-    EXPECT_FALSE(f->Button15->isEnabled());
-    EXPECT_TRUE(f->Edit4->isEnabled());
-    EXPECT_TRUE(f->Button16->isEnabled());
-    EXPECT_FALSE(f->Edit5->isEnabled());
-    EXPECT_FALSE(f->Button17->isEnabled());
-    EXPECT_FALSE(f->Button11->isEnabled());
+    EXPECT_FALSE(f->altesPasswortFeld->isEnabled());
+    EXPECT_FALSE(f->altesPasswortOkKnopf->isEnabled());
+    EXPECT_TRUE(f->neuesPasswortFeld->isEnabled());
+    EXPECT_TRUE(f->neuesPasswortOkKnopf->isEnabled());
+    EXPECT_FALSE(f->bestaetigungFeld->isEnabled());
+    EXPECT_FALSE(f->bestaetigungOkKnopf->isEnabled());
+    EXPECT_FALSE(f->passwortUebernehmenKnopf->isEnabled());
 
-    tippe(f->Edit4, "geheim");
-    EXPECT_EQ(f->Edit4->displayText(), "******");
-    f->Button16->click();
-    EXPECT_TRUE(f->Edit5->isEnabled());
-    EXPECT_TRUE(f->Button17->isEnabled());
-    tippe(f->Edit5, "geheiM");
-    f->Button17->click();
-    EXPECT_FALSE(f->Button11->isEnabled());
-    f->Edit5->setzeText("geheim");
-    f->Button17->click();
-    ASSERT_TRUE(f->Button11->isEnabled());
-    f->Button11->click();
+    tippe(f->neuesPasswortFeld, "geheim");
+    EXPECT_EQ(f->neuesPasswortFeld->displayText(), "******");
+    f->neuesPasswortOkKnopf->click();
+    EXPECT_TRUE(f->bestaetigungFeld->isEnabled());
+    EXPECT_TRUE(f->bestaetigungOkKnopf->isEnabled());
+    tippe(f->bestaetigungFeld, "geheiM");
+    f->bestaetigungOkKnopf->click();
+    EXPECT_FALSE(f->passwortUebernehmenKnopf->isEnabled());
+    f->bestaetigungFeld->setzeText("geheim");
+    f->bestaetigungOkKnopf->click();
+    ASSERT_TRUE(f->passwortUebernehmenKnopf->isEnabled());
+    f->passwortUebernehmenKnopf->click();
 
-    EXPECT_FALSE(f->GroupBox2->isVisible());
+    EXPECT_FALSE(f->passwortGruppe->isVisible());
     EXPECT_EQ(f->aussenhoehe(), 235);
-    EXPECT_TRUE(f->Button3->isEnabled());
+    EXPECT_TRUE(f->standardKnopf->isEnabled());
     EXPECT_EQ(inhalt().find("geheim"), std::string::npos);
     const TSetup s = datei();
     EXPECT_TRUE(settings::istPasswortHash(s.Passwort));
     EXPECT_TRUE(settings::pruefePasswort("geheim", s.Passwort));
 
     // Mit Passwort zuerst das alte; ein falsches leert das Feld.
-    f->passwortbutton->click();
-    EXPECT_TRUE(f->Edit3->isEnabled());
-    EXPECT_FALSE(f->Edit4->isEnabled());
-    EXPECT_EQ(f->Edit4->text(), "");
-    EXPECT_EQ(f->Edit5->text(), "");
-    f->Edit3->setzeText("falsch");
-    f->Button15->click();
+    f->passwortKnopf->click();
+    EXPECT_TRUE(f->altesPasswortFeld->isEnabled());
+    EXPECT_FALSE(f->neuesPasswortFeld->isEnabled());
+    EXPECT_EQ(f->neuesPasswortFeld->text(), "");
+    EXPECT_EQ(f->bestaetigungFeld->text(), "");
+    f->altesPasswortFeld->setzeText("falsch");
+    f->altesPasswortOkKnopf->click();
     EXPECT_EQ(meldungen.nimm(), std::vector<std::string>{"Das Passwort ist falsch!"});
-    EXPECT_EQ(f->Edit3->text(), "");
-    EXPECT_FALSE(f->Edit4->isEnabled());
-    f->Edit3->setzeText("geheim");
-    f->Button15->click();
-    EXPECT_TRUE(f->Edit4->isEnabled());
-    EXPECT_TRUE(f->Edit3->isEnabled());
-    EXPECT_EQ(f->Edit3->text(), "geheim");
+    EXPECT_EQ(f->altesPasswortFeld->text(), "");
+    EXPECT_FALSE(f->neuesPasswortFeld->isEnabled());
+    f->altesPasswortFeld->setzeText("geheim");
+    f->altesPasswortOkKnopf->click();
+    EXPECT_TRUE(f->neuesPasswortFeld->isEnabled());
+    EXPECT_TRUE(f->altesPasswortFeld->isEnabled());
+    EXPECT_EQ(f->altesPasswortFeld->text(), "geheim");
 
     // Ein leeres neues Passwort entfernt es.
-    f->Button16->click();
-    f->Button17->click();
-    f->Button11->click();
+    f->neuesPasswortOkKnopf->click();
+    f->bestaetigungOkKnopf->click();
+    f->passwortUebernehmenKnopf->click();
     EXPECT_EQ(meldungen.nimm(), std::vector<std::string>{
                                     "Es wurde nichts eingegeben. Das Passwort wird deaktiviert."});
     EXPECT_NE(inhalt().find("\r\nPasswort: \r\n"), std::string::npos);
@@ -366,15 +368,15 @@ TEST_F(OptionenFenster, ErneutesOeffnenSetztDieFehlversucheZurueck)
 {
     oeffne([](TSetup& s) { s.Passwort = settings::bildePasswortHash("geheim"); });
     const auto falsch = [] {
-        Optionen->Edit3->setzeText("falsch");
-        Optionen->Button15->click();
+        Optionen->altesPasswortFeld->setzeText("falsch");
+        Optionen->altesPasswortOkKnopf->click();
     };
-    Optionen->passwortbutton->click();
+    Optionen->passwortKnopf->click();
     falsch();
     falsch();
-    Optionen->Button1->click();
+    Optionen->abbrechenKnopf->click();
     laufendesFensterset().zuDenOptionen();
-    Optionen->passwortbutton->click();
+    Optionen->passwortKnopf->click();
     falsch();
     falsch();
     EXPECT_EQ(meldungen.nimm(), std::vector<std::string>(4, "Das Passwort ist falsch!"));
@@ -389,19 +391,19 @@ TEST_F(OptionenFenster, DritterFalscherVersuchBeendetDasProgrammOhneZuSchreiben)
     });
     const std::string vorher = inhalt();
     const auto versuch = [](const char* eingabe) {
-        Optionen->Edit3->setzeText(eingabe);
-        Optionen->Button15->click();
+        Optionen->altesPasswortFeld->setzeText(eingabe);
+        Optionen->altesPasswortOkKnopf->click();
     };
     // Bei "falsch" steht der Versuch noch im Feld, bei der Schlussmeldung ist es schon leer.
     std::vector<std::string> feldBeiMeldung;
     meldungen.waehrendMeldung = [&](const std::string&) {
-        feldBeiMeldung.push_back(Optionen->Edit3->text());
+        feldBeiMeldung.push_back(Optionen->altesPasswortFeld->text());
     };
     // Zwischen den Versuchen: Gruppe zu und wieder auf, ein richtiger Versuch.
-    Optionen->passwortbutton->click();
+    Optionen->passwortKnopf->click();
     versuch("a");
-    Optionen->Button12->click();
-    Optionen->passwortbutton->click();
+    Optionen->passwortAbbrechenKnopf->click();
+    Optionen->passwortKnopf->click();
     versuch("geheim");
     versuch("b");
     EXPECT_TRUE(Optionen->isVisible());
@@ -428,7 +430,7 @@ TEST_F(OptionenFenster, StandardFragtErstUndSetztDannZurueck)
         s.Normalexplorer = "/opt/dfue.exe";
     });
     const std::string vorher = inhalt();
-    Optionen->Button3->click();
+    Optionen->standardKnopf->click();
     EXPECT_TRUE(Standard->isVisible());
     EXPECT_EQ(Standard->windowTitle(), "Standard");
     EXPECT_TRUE(Optionen->isVisible());
@@ -439,7 +441,7 @@ TEST_F(OptionenFenster, StandardFragtErstUndSetztDannZurueck)
     EXPECT_TRUE(Optionen->isEnabled());
     EXPECT_EQ(inhalt(), vorher);
 
-    Optionen->Button3->click();
+    Optionen->standardKnopf->click();
     Standard->okKnopf->click();
     EXPECT_EQ(meldungen.nimm(),
               std::vector<std::string>{
@@ -447,13 +449,13 @@ TEST_F(OptionenFenster, StandardFragtErstUndSetztDannZurueck)
     EXPECT_FALSE(Standard->isVisible());
     EXPECT_TRUE(Optionen->isVisible());
     EXPECT_TRUE(Optionen->isEnabled());
-    for (ui::Haekchen* kaestchen :
-         {Optionen->CheckBox1, Optionen->CheckBox2, Optionen->CheckBox3, Optionen->CheckBox4})
+    for (ui::Haekchen* kaestchen : {Optionen->animationKaestchen, Optionen->schliessenKaestchen,
+                                    Optionen->zaehlerKaestchen, Optionen->dfueKaestchen})
         EXPECT_TRUE(kaestchen->haken());
-    EXPECT_EQ(utf8(Optionen->CheckBox1->text()), "Animationen an");
+    EXPECT_EQ(utf8(Optionen->animationKaestchen->text()), "Animationen an");
 
     // "&Abbrechen" behaelt das Zuruecksetzen.
-    Optionen->Button1->click();
+    Optionen->abbrechenKnopf->click();
     const TSetup s = datei();
     EXPECT_EQ(s.Animation, "true");
     EXPECT_EQ(s.Schliessen, "true");
@@ -471,7 +473,7 @@ TEST_F(OptionenFenster, StandardSchreibtAuchOhneAenderung)
     oeffne();
     const TSetup vorher = datei();
     Testverzeichnis::schreibe(verzeichnis.setupCfg(), "verdorben");
-    Optionen->Button3->click();
+    Optionen->standardKnopf->click();
     Standard->okKnopf->click();
     meldungen.nimm();
     EXPECT_NE(inhalt(), "verdorben");
@@ -484,11 +486,11 @@ TEST_F(OptionenFenster, ScheiterndesSchreibenLaesstDieFensterOffen)
 {
     oeffne();
     std::filesystem::remove(verzeichnis.setupCfg());
-    Optionen->Button2->click();
+    Optionen->speichernKnopf->click();
     EXPECT_EQ(meldungen.nimm(), std::vector<std::string>{"Fehler: Datei nicht gefunden"});
     EXPECT_TRUE(Optionen->isVisible());
 
-    Optionen->Button3->click();
+    Optionen->standardKnopf->click();
     Standard->okKnopf->click();
     EXPECT_EQ(meldungen.nimm(), std::vector<std::string>{"Fehler: Datei nicht gefunden"});
     EXPECT_TRUE(Standard->isVisible());
@@ -500,9 +502,9 @@ TEST_F(OptionenFenster, ScheiterndesSchreibenLaesstDieFensterOffen)
 TEST_F(OptionenFenster, HilfeUndRueckkehrOeffnenDasFensterNeu)
 {
     oeffne(ohneAnimation);
-    Optionen->CheckBox2->click();
-    Optionen->Beschriftung->click();
-    Optionen->Hilfebutton->click();
+    Optionen->schliessenKaestchen->click();
+    Optionen->beschriftungKnopf->click();
+    Optionen->hilfeKnopf->click();
     EXPECT_FALSE(Optionen->isVisible());
     EXPECT_TRUE(Hilfe->isVisible());
     EXPECT_EQ(Hilfe->herkunft(), base::Hilfeherkunft::Optionen);
@@ -511,30 +513,191 @@ TEST_F(OptionenFenster, HilfeUndRueckkehrOeffnenDasFensterNeu)
     Hilfe->verberge();
     Optionen->zeige();
     EXPECT_EQ(Optionen->aussenhoehe(), 235);
-    EXPECT_FALSE(Optionen->GroupBox3->isVisible());
-    EXPECT_TRUE(Optionen->CheckBox2->haken());
+    EXPECT_FALSE(Optionen->beschriftungGruppe->isVisible());
+    EXPECT_TRUE(Optionen->schliessenKaestchen->haken());
 }
 
-TEST_F(OptionenFenster, FragezeichenZeigenIhrenSatz)
+TEST_F(OptionenFenster, FragezeichenZeigenIhrenSatzUndNennenIhn)
 {
     oeffne();
     const std::vector<std::pair<ui::Knopf*, std::string>> faelle = {
-        {Optionen->Button6,
+        {Optionen->passwortFrageKnopf,
          "Hier können Sie ein Passwort definieren, das beim starten abgefragt wird."},
-        {Optionen->Button7, "Hier können Sie die Beschriftung für den ersten Button änder."},
-        {Optionen->Button4, "Geben Sie hier die neue Beschriftung an."},
-        {Optionen->Button5, "Hier können Sie noch eine Anmerkung zum ersten Button machen."},
-        {Optionen->Button20, "Geben Sie hier den Pfad des Internetexploerers an."},
-        {Optionen->Button21, "Geben Sie hier den Parameter für das DFÜ-Netzwerk ein."},
-        {Optionen->Button8, "Geben sie hier zur Sicherheit das alte Passwort ein."},
-        {Optionen->Button9, "Geben Sie hier das neue Passwort ein."},
-        {Optionen->Button10, "Bestätigen Sie zur Sicherheit das Passwort hier nochmals."},
+        {Optionen->beschriftungFrageKnopf,
+         "Hier können Sie die Beschriftung für den ersten Button änder."},
+        {Optionen->bezeichnungFrageKnopf, "Geben Sie hier die neue Beschriftung an."},
+        {Optionen->anmerkungFrageKnopf,
+         "Hier können Sie noch eine Anmerkung zum ersten Button machen."},
+        {Optionen->programmFrageKnopf, "Geben Sie hier den Pfad des Internetexploerers an."},
+        {Optionen->parameterFrageKnopf, "Geben Sie hier den Parameter für das DFÜ-Netzwerk ein."},
+        {Optionen->altesPasswortFrageKnopf, "Geben sie hier zur Sicherheit das alte Passwort ein."},
+        {Optionen->neuesPasswortFrageKnopf, "Geben Sie hier das neue Passwort ein."},
+        {Optionen->bestaetigungFrageKnopf,
+         "Bestätigen Sie zur Sicherheit das Passwort hier nochmals."},
     };
     for (const auto& [knopf, satz] : faelle) {
         knopf->click();
         EXPECT_EQ(meldungen.nimm(), std::vector<std::string>{satz});
+        // Ein Bildschirmleser liest den Satz schon beim Knopf vor.
+        EXPECT_EQ(zugang(knopf).beschreibung, QString::fromStdString(satz));
     }
     EXPECT_EQ(Optionen->aussenhoehe(), 235);
+}
+
+// Wie ein Bildschirmleser das Fenster liest: jedes Steuerelement mit eigener Rolle und eigenem
+// Namen, die Felder nach ihrem Etikett, in jedem Zustand des Unterteils keins ohne Namen oder
+// doppelt.
+TEST_F(OptionenFenster, BildschirmleserUnterscheidetJedesSteuerelement)
+{
+    oeffne(ohneAnimation);
+    TOptionen* f = Optionen;
+    const std::vector<std::tuple<QWidget*, QAccessible::Role, const char*>> erwartet = {
+        {f->einstellungenGruppe, QAccessible::Grouping, "Einstellungen"},
+        {f->animationKaestchen, QAccessible::CheckBox, "Animationen an"},
+        {f->schliessenKaestchen, QAccessible::CheckBox, "nach Aufruf schließen"},
+        {f->zaehlerKaestchen, QAccessible::CheckBox, "Zähler"},
+        {f->dfueKaestchen, QAccessible::CheckBox, "DFÜ-Netzwerk"},
+        {f->passwortKnopf, QAccessible::Button, "Passwort setzten"},
+        {f->passwortFrageKnopf, QAccessible::Button, "Hilfe zu Passwort setzen"},
+        {f->beschriftungKnopf, QAccessible::Button, "Beschriftung ändern"},
+        {f->beschriftungFrageKnopf, QAccessible::Button, "Hilfe zu Beschriftung ändern"},
+        {f->hilfeKnopf, QAccessible::Button, "Hilfe"},
+        {f->speichernKnopf, QAccessible::Button, "Speichern"},
+        {f->standardKnopf, QAccessible::Button, "Standard"},
+        {f->abbrechenKnopf, QAccessible::Button, "Abbrechen"},
+        {f->passwortGruppe, QAccessible::Grouping, "Passwort setzen"},
+        {f->altesPasswortFeld, QAccessible::EditableText, "altes Passwort:"},
+        {f->altesPasswortFrageKnopf, QAccessible::Button, "Hilfe zu altes Passwort"},
+        {f->altesPasswortOkKnopf, QAccessible::Button, "OK für altes Passwort"},
+        {f->neuesPasswortFeld, QAccessible::EditableText, "neues Passwort:"},
+        {f->neuesPasswortFrageKnopf, QAccessible::Button, "Hilfe zu neues Passwort"},
+        {f->neuesPasswortOkKnopf, QAccessible::Button, "OK für neues Passwort"},
+        {f->bestaetigungFeld, QAccessible::EditableText, "Passwort bestätigen:"},
+        {f->bestaetigungFrageKnopf, QAccessible::Button, "Hilfe zu Passwort bestätigen"},
+        {f->bestaetigungOkKnopf, QAccessible::Button, "OK für Bestätigung"},
+        {f->passwortUebernehmenKnopf, QAccessible::Button, "Passwort übernehmen"},
+        {f->passwortAbbrechenKnopf, QAccessible::Button, "Passwort setzen abbrechen"},
+        {f->beschriftungGruppe, QAccessible::Grouping, "Beschriftung ändern"},
+        {f->bezeichnungFeld, QAccessible::EditableText, "Bezeichnung:"},
+        {f->bezeichnungFrageKnopf, QAccessible::Button, "Hilfe zu Bezeichnung"},
+        {f->anmerkungFeld, QAccessible::EditableText, "Anmerkung:"},
+        {f->anmerkungFrageKnopf, QAccessible::Button, "Hilfe zu Anmerkung"},
+        {f->beschriftungUebernehmenKnopf, QAccessible::Button, "Beschriftung übernehmen"},
+        {f->erweitertKnopf, QAccessible::Button, "Erweitert"},
+        {f->beschriftungAbbrechenKnopf, QAccessible::Button, "Beschriftung ändern abbrechen"},
+        {f->dfueGruppe, QAccessible::Grouping, "DFÜ-Netzwerk"},
+        {f->programmFeld, QAccessible::EditableText, "Programm:"},
+        {f->programmFrageKnopf, QAccessible::Button, "Hilfe zu Programm"},
+        {f->durchsuchenKnopf, QAccessible::Button, "Durchsuchen"},
+        {f->parameterFeld, QAccessible::EditableText, "Parameter:"},
+        {f->parameterFrageKnopf, QAccessible::Button, "Hilfe zu Parameter"},
+        {f->dfueUebernehmenKnopf, QAccessible::Button, "DFÜ-Programm übernehmen"},
+        {f->dfueAbbrechenKnopf, QAccessible::Button, "DFÜ-Programm abbrechen"},
+    };
+    for (const auto& [element, rolle, name] : erwartet) {
+        const Zugangseintrag gelesen = zugang(element);
+        EXPECT_EQ(gelesen.rolle, rolle) << name;
+        EXPECT_EQ(gelesen.name, QString::fromUtf8(name));
+    }
+
+    const std::vector<std::pair<const char*, std::function<void()>>> zustaende = {
+        {"geschlossen", [] {}},
+        {"Passwortgruppe mit allen Zeilen",
+         [f] {
+             f->passwortKnopf->click();
+             f->neuesPasswortOkKnopf->click();
+             f->bestaetigungOkKnopf->click();
+         }},
+        {"Beschriftungsgruppe", [f] { f->beschriftungKnopf->click(); }},
+        {"DFÜ-Gruppe", [f] { f->erweitertKnopf->click(); }},
+    };
+    for (const auto& [name, schritt] : zustaende) {
+        schritt();
+        EXPECT_EQ(namenlosOderDoppelt(f), std::vector<QString>{}) << name;
+    }
+}
+
+// Der Fokus steht nie auf einem verborgenen oder gesperrten Element: eine Gruppe, die aufgeht,
+// bekommt ihn, und wer sie schliesst, findet ihn auf ihrem Knopf wieder.
+TEST_F(OptionenFenster, FokusFolgtDenGruppen)
+{
+    oeffne(ohneAnimation);
+    TOptionen* f = Optionen;
+    const auto klicke = [](ui::Knopf* knopf) { QTest::mouseClick(knopf, Qt::LeftButton); };
+    struct Schritt {
+        const char* name;
+        std::function<void()> tue;
+        QWidget* fokus;
+    };
+    const std::vector<Schritt> schritte = {
+        {"Optionen geoeffnet", [] {}, f->animationKaestchen},
+        {"&Beschriftung ändern", [&] { klicke(f->beschriftungKnopf); }, f->bezeichnungFeld},
+        {"Er&weitert", [&] { klicke(f->erweitertKnopf); }, f->programmFeld},
+        {"Abbr&echen", [&] { klicke(f->dfueAbbrechenKnopf); }, f->erweitertKnopf},
+        {"Überneh&men ohne Datei",
+         [&] {
+             klicke(f->erweitertKnopf);
+             f->programmFeld->setzeText("/fehlt/dfue.exe");
+             klicke(f->dfueUebernehmenKnopf);
+             meldungen.nimm();
+         },
+         f->erweitertKnopf},
+        {"A&bbrechen", [&] { klicke(f->beschriftungAbbrechenKnopf); }, f->beschriftungKnopf},
+        {"&Passwort setzten ohne Passwort", [&] { klicke(f->passwortKnopf); },
+         f->neuesPasswortFeld},
+        {"Abbre&chen", [&] { klicke(f->passwortAbbrechenKnopf); }, f->passwortKnopf},
+        {"&Beschriftung ändern bei offener Passwortgruppe",
+         [&] {
+             klicke(f->passwortKnopf);
+             klicke(f->beschriftungKnopf);
+         },
+         f->bezeichnungFeld},
+        {"&Beschriftung ändern per Taste aus dem Feld", [&] { f->beschriftungKnopf->click(); },
+         f->beschriftungKnopf},
+        {"&Übernehmen",
+         [&] {
+             klicke(f->beschriftungKnopf);
+             klicke(f->beschriftungUebernehmenKnopf);
+         },
+         f->beschriftungKnopf},
+        {"&Abbrechen aus offener Gruppe und wieder Optionen",
+         [&] {
+             klicke(f->beschriftungKnopf);
+             f->abbrechenKnopf->click();
+             laufendesFensterset().zuDenOptionen();
+         },
+         f->animationKaestchen},
+        {"&Passwort setzten mit Passwort",
+         [&] {
+             TSetup mitPasswort = datei();
+             mitPasswort.Passwort = settings::bildePasswortHash("geheim");
+             settings::schreibsetup(mitPasswort);
+             f->abbrechenKnopf->click();
+             laufendesFensterset().zuDenOptionen();
+             klicke(f->passwortKnopf);
+         },
+         f->altesPasswortFeld},
+    };
+    for (const Schritt& schritt : schritte) {
+        SCOPED_TRACE(schritt.name);
+        schritt.tue();
+        QWidget* fokus = f->focusWidget();
+        EXPECT_EQ(fokus, schritt.fokus);
+        EXPECT_TRUE(fokus && fokus->isVisible() && fokus->isEnabled());
+    }
+}
+
+// Mit Animation kommt der Fokus in die Gruppe, sobald sie zu sehen ist.
+TEST_F(OptionenFenster, FokusKommtMitDerAufgezogenenGruppe)
+{
+    oeffne();
+    QTest::mouseClick(Optionen->passwortKnopf, Qt::LeftButton);
+    EXPECT_EQ(Optionen->focusWidget(), Optionen->passwortKnopf);
+    tickeBisAus();
+    EXPECT_EQ(Optionen->focusWidget(), Optionen->neuesPasswortFeld);
+    // Per Taste aus dem Feld geschlossen: zurueck auf den Knopf, waehrend das Fenster schrumpft.
+    Optionen->passwortKnopf->click();
+    EXPECT_EQ(Optionen->focusWidget(), Optionen->passwortKnopf);
 }
 
 } // namespace

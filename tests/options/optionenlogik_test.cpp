@@ -184,6 +184,41 @@ TEST_F(OptionenDfue, PfadInAnfuehrungszeichenWirdOhneSieGeprueftUndGespeichert)
     EXPECT_EQ(datei.Normalexparameter, "DFÜ-Netzwerk"_cp);
 }
 
+// Die Grenze von 100 Zeichen gilt fuer den Pfad, wie er gespeichert wird: ohne Anfuehrungszeichen.
+TEST_F(OptionenDfue, LaengeZaehltOhneAnfuehrungszeichen)
+{
+    struct Fall {
+        std::size_t laenge;
+        bool inAnfuehrung;
+        bool angenommen;
+    };
+    const std::vector<Fall> faelle = {
+        {99, true, true},  {100, true, true},  {101, true, false},
+        {99, false, true}, {100, false, true}, {101, false, false},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(testing::Message() << fall.laenge << (fall.inAnfuehrung ? " in \"\"" : ""));
+        const std::string ordner = (verzeichnis.pfad() / "").string();
+        ASSERT_LT(ordner.size() + 1, fall.laenge);
+        const std::string programm =
+            legeDateiAn(std::string(fall.laenge - ordner.size(), 'p')).string();
+        ASSERT_EQ(programm.size(), fall.laenge);
+        gezeigt.clear();
+
+        const auto ergebnis =
+            uebernimm(fall.inAnfuehrung ? "\"" + programm + "\"" : programm, "-p");
+        EXPECT_EQ(ergebnis.gespeichert, fall.angenommen);
+        ASSERT_EQ(gezeigt.size(), 1u);
+        EXPECT_EQ(gezeigt[0].text,
+                  fall.angenommen ? "Das neue Programm und der neue Parameter wurden übernommen"
+                                  : "Programm und Parameter dürfen maximal 100 Zeichen lang sein.");
+        if (fall.angenommen)
+            EXPECT_EQ(setup.Normalexplorer, programm);
+        else
+            EXPECT_NE(setup.Normalexplorer, programm);
+    }
+}
+
 TEST_F(OptionenDfue, OhneDateiWirdNichtsGespeichertUndNichtsGeschrieben)
 {
     std::filesystem::create_directory(verzeichnis.pfad() / "ordner.d");

@@ -6,6 +6,7 @@
 
 #include "ui/auswahlbox.h"
 #include "ui/eingabe.h"
+#include "ui/knopf.h"
 
 namespace {
 
@@ -43,6 +44,53 @@ TEST(UiEingabe, AuswahlboxVervollstaendigtNichtSelbst)
     QTest::keyClicks(&box, "Ou");
     EXPECT_EQ(box.text(), "Ou");
     EXPECT_EQ(gesehen, (std::vector<std::string>{"O", "Ou"}));
+}
+
+// Alt mit einem Buchstaben, der kein Kuerzel ist, tippt nichts; AltGr (von Qt als Strg+Alt oder als
+// blosses Zeichen gemeldet) tippt sein Zeichen; ein Kuerzel klickt seinen Knopf.
+TEST(UiEingabe, AltTipptNurMitAltGr)
+{
+    QWidget fenster;
+    ui::Eingabe feld(&fenster, "", 0, 0, 100);
+    ui::Knopf knopf(&fenster, "&Los", 0, 30, 75, 25);
+    int klicks = 0;
+    knopf.beimKlick = [&] { ++klicks; };
+    std::string gemeldet;
+    feld.beiTaste = [&](char zeichen) { gemeldet += zeichen; };
+    fenster.show();
+    QApplication::setActiveWindow(&fenster);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&fenster));
+    feld.setFocus();
+
+    struct Fall {
+        const char* name;
+        Qt::Key taste;
+        const char* text;
+        Qt::KeyboardModifiers umschalter;
+        std::string getippt;
+        int klicks;
+    };
+    const std::vector<Fall> faelle = {
+        {"Alt+x", Qt::Key_X, "x", Qt::AltModifier, "", 0},
+        {"Alt+Umschalt+x", Qt::Key_X, "X", Qt::AltModifier | Qt::ShiftModifier, "", 0},
+        {"Alt+l, Kuerzel", Qt::Key_L, "l", Qt::AltModifier, "", 1},
+        {"AltGr+q als Strg+Alt", Qt::Key_Q, "@", Qt::ControlModifier | Qt::AltModifier, "@", 0},
+        {"AltGr+q als Zeichen", Qt::Key_At, "@", Qt::NoModifier, "@", 0},
+        {"x", Qt::Key_X, "x", Qt::NoModifier, "x", 0},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        feld.clear();
+        gemeldet.clear();
+        klicks = 0;
+        QTest::sendKeyEvent(QTest::Click, &feld, fall.taste, QString::fromLatin1(fall.text),
+                            fall.umschalter);
+        // Ein Kuerzel klickt seinen Knopf etwas spaeter (animierter Klick).
+        EXPECT_TRUE(QTest::qWaitFor([&] { return klicks >= fall.klicks; }, 1000));
+        EXPECT_EQ(feld.text(), fall.getippt);
+        EXPECT_EQ(gemeldet, fall.getippt);
+        EXPECT_EQ(klicks, fall.klicks);
+    }
 }
 
 } // namespace
