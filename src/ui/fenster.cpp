@@ -2,9 +2,9 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QApplication>
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QScreen>

@@ -1,4 +1,4 @@
-// Was jedes Fenster dem Fenstersystem und dem Bildschirmleser sagt: Schliessen, Rolle, Eltern, Lage.
+// Was jedes Fenster Fenstersystem und Bildschirmleser sagt: Schliessen, Rolle, Eltern, Lage.
 #include <QApplication>
 #include <QMessageBox>
 #include <QScreen>
@@ -74,8 +74,8 @@ TEST_F(UiFenster, SchliessenWirktInJedemFensterWieEscape)
         {"Startsoftware", [&] { set.zurStartsoftware(); }, [] { return hinzutel; },
          [] { return Form1; }},
         {"Optionen", [&] { set.zuDenOptionen(); }, [] { return Optionen; }, [] { return Form1; }},
-        {"Hilfe", [&] { set.zurHilfe(base::Hilfeherkunft::Hauptfenster); },
-         [] { return Hilfe; }, [] { return Form1; }},
+        {"Hilfe", [&] { set.zurHilfe(base::Hilfeherkunft::Hauptfenster); }, [] { return Hilfe; },
+         [] { return Form1; }},
         {"Hinweis", [&] { set.zumHinweis(); }, [] { return Anfang; }, [] { return Form1; }},
         {"Standard",
          [&] {
