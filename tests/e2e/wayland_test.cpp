@@ -44,31 +44,24 @@ public:
     {
         fs::create_directory(laufzeit_);
         fs::permissions(laufzeit_, fs::perms::owner_all);
-        std::vector<std::string> argumente = {"weston", "--backend=headless-backend.so",
+        // env setzt den Laufzeitordner; sonst erbt weston die Umgebung des Tests.
+        std::vector<std::string> argumente = {"env",
+                                              "XDG_RUNTIME_DIR=" + laufzeit_.string(),
+                                              "weston",
+                                              "--backend=headless-backend.so",
                                               std::string("--socket=") + Steckdose,
                                               "--idle-time=0"};
-        std::vector<std::string> umgebung = {"XDG_RUNTIME_DIR=" + laufzeit_.string()};
-        for (char** e = environ; *e; ++e) {
-            const std::string eintrag = *e;
-            if (!eintrag.starts_with("XDG_RUNTIME_DIR=") && !eintrag.starts_with("DISPLAY=") &&
-                !eintrag.starts_with("WAYLAND_DISPLAY="))
-                umgebung.push_back(eintrag);
-        }
         std::vector<char*> argv;
         for (auto& a : argumente)
             argv.push_back(a.data());
         argv.push_back(nullptr);
-        std::vector<char*> envp;
-        for (auto& u : umgebung)
-            envp.push_back(u.data());
-        envp.push_back(nullptr);
         // Seine Meldungen gehoeren nicht in die Testausgabe.
         const fs::path protokoll = laufzeit_ / "weston.log";
         posix_spawn_file_actions_t aktionen;
         posix_spawn_file_actions_init(&aktionen);
         posix_spawn_file_actions_addopen(&aktionen, 1, protokoll.c_str(), O_WRONLY | O_CREAT, 0644);
         posix_spawn_file_actions_adddup2(&aktionen, 1, 2);
-        if (posix_spawnp(&pid_, argv[0], &aktionen, nullptr, argv.data(), envp.data()) != 0)
+        if (posix_spawnp(&pid_, argv[0], &aktionen, nullptr, argv.data(), environ) != 0)
             pid_ = -1;
         posix_spawn_file_actions_destroy(&aktionen);
     }
