@@ -472,6 +472,22 @@ std::string XSitzung::zwischenablage()
     return text;
 }
 
+std::string XSitzung::steheUeber(const std::string& fensterkennung)
+{
+    XVerbindung x(anzeige_);
+    Window eltern = 0;
+    if (!XGetTransientForHint(x.anzeige(), std::stoul(fensterkennung), &eltern) || eltern == 0)
+        return {};
+    return std::to_string(eltern);
+}
+
+void XSitzung::nimmFokusWeg()
+{
+    XVerbindung x(anzeige_);
+    XSetInputFocus(x.anzeige(), None, RevertToNone, CurrentTime);
+    XSync(x.anzeige(), False);
+}
+
 bool XSitzung::istDialog(const std::string& fensterkennung)
 {
     XVerbindung x(anzeige_);

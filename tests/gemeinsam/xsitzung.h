@@ -89,6 +89,10 @@ public:
     // Ein Dialog (Meldungskasten), kein gewoehnliches Fenster: _NET_WM_WINDOW_TYPE_DIALOG.
     bool istDialog(const std::string& fensterkennung);
     void leereZwischenablage();
+    // Das Fenster, ueber dem es steht (WM_TRANSIENT_FOR); leer ohne.
+    std::string steheUeber(const std::string& fensterkennung);
+    // Kein Fenster hat den Fokus mehr (wie nach einem Klick auf den Schreibtisch).
+    void nimmFokusWeg();
 
     // Bildpunkte (0xRRGGBB, zeilenweise) eines Ausschnitts des Fensters, direkt vom X-Server;
     // breite oder hoehe 0: bis zum Fensterrand. Leer, wenn das Fenster nicht mehr da ist.

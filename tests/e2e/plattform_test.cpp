@@ -1,4 +1,4 @@
-// Das echte Programm unter einem Wayland-Compositor ohne Bildschirm (weston, headless).
+// Das echte Programm und sein Fenstersystem: Wayland ohne Bildschirm (weston), X11-Eltern.
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -157,6 +157,33 @@ TEST_F(EndeWayland, NimmtXWaylandWoEsDaIst)
     EXPECT_FALSE(sitzung.warteAufFenster("Kettenruf").empty());
     EXPECT_EQ(sitzung.fehlerausgabe(), "");
     beendeUeberZweitstart(sitzung, umgebung, protokoll);
+}
+
+// Eine Meldung steht ueber dem Hauptfenster, auch wenn gerade kein Fenster den Fokus hat (ein
+// Start von einem Tastenkuerzel aus).
+TEST(EndeEltern, MeldungOhneFokusStehtUeberDemHauptfenster)
+{
+    XSitzung sitzung;
+    ende::legeSetupAn(sitzung, [](settings::TSetup& setup) { setup.DFUE = "false"; });
+    const fs::path laufzeit = sitzung.verzeichnis() / "laufzeit";
+    fs::create_directory(laufzeit);
+    fs::permissions(laufzeit, fs::perms::owner_all);
+    const std::vector<std::string> umgebung = {"XDG_RUNTIME_DIR=" + laufzeit.string()};
+    sitzung.starteMit({}, umgebung);
+    const std::string haupt = sitzung.warteAufFenster("Kettenruf");
+    ASSERT_FALSE(haupt.empty());
+
+    sitzung.nimmFokusWeg();
+    std::this_thread::sleep_for(300ms); // bis das Programm den Verlust bemerkt hat
+    // Ohne Programme meldet "Normal starten", dass erst welche definiert werden muessen.
+    EXPECT_EQ(XSitzung::warteAufStatus(sitzung.starteDaneben({"--normal"}, umgebung), 10s), 0);
+    const std::string kasten = sitzung.warteAufKettenruf(true);
+    ASSERT_FALSE(kasten.empty());
+    EXPECT_EQ(sitzung.steheUeber(kasten), haupt);
+    sitzung.taste(kasten, "Return");
+    ASSERT_TRUE(sitzung.warteBisVerschwunden(kasten));
+    sitzung.taste(haupt, "F1");
+    EXPECT_TRUE(sitzung.warteAufEnde());
 }
 
 } // namespace
