@@ -50,7 +50,7 @@ int main(int argc, char** argv)
 
     // Ohne Anzeige braeche Qt englisch mit 134 ab. Die Wahl geht als "-platform" an Qt, nicht
     // ueber QT_QPA_PLATFORM: gestartete Programme erben die Umgebung unveraendert.
-    const app::Anzeigewahl anzeige = app::waehleAnzeige(
+    app::Anzeigewahl anzeige = app::waehleAnzeige(
         std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"));
     if (!anzeige.fehler.empty()) {
         std::fputs(anzeige.fehler.c_str(), stderr);
@@ -58,10 +58,9 @@ int main(int argc, char** argv)
     }
     // Sonst bekommt Qt keine Argumente: die Befehlszeile gehoert Kettenruf.
     std::string plattformSchalter = "-platform";
-    std::string plattform = anzeige.plattform;
     std::vector<char*> qtArgv = {argv[0]};
-    if (!plattform.empty())
-        qtArgv.insert(qtArgv.end(), {plattformSchalter.data(), plattform.data()});
+    if (!anzeige.plattform.empty())
+        qtArgv.insert(qtArgv.end(), {plattformSchalter.data(), anzeige.plattform.data()});
     int qtArgc = static_cast<int>(qtArgv.size());
     qtArgv.push_back(nullptr);
     QApplication anwendung(qtArgc, qtArgv.data());

@@ -135,11 +135,10 @@ Fenster::Fenster(std::string_view titel, int innenBreite, int innenHoehe, Titell
 {
     setWindowTitle(zuQt(titel));
     setAttribute(Qt::WA_QuitOnClose, false);
-    static const bool zugangEingerichtet = [] {
+    [[maybe_unused]] static const bool zugangEingerichtet = [] {
         QAccessible::installFactory(zugangZumFenster);
         return true;
     }();
-    (void)zugangEingerichtet;
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     escape->setContext(Qt::WindowShortcut);
     connect(escape, &QShortcut::activated, this, [this] { klickeAbbrechenKnopf(); });
