@@ -80,6 +80,8 @@ public:
     void tippe(const std::string& fensterkennung, const std::string& text);
     void klicke(const std::string& fensterkennung, int x, int y);
     void schliesse(const std::string& fensterkennung);
+    // Wie das Kreuz eines Fenstermanagers: WM_DELETE_WINDOW an das Fenster.
+    void bitteSchliessen(const std::string& fensterkennung);
 
     // Text eines Meldungskastens, wie Qt ihn mit Strg+C kopiert (Titel, Text, Knoepfe zwischen
     // Strichzeilen); leer, wenn nichts ankommt.
