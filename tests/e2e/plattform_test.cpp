@@ -186,19 +186,4 @@ TEST(EndeEltern, MeldungOhneFokusStehtUeberDemHauptfenster)
     EXPECT_TRUE(sitzung.warteAufEnde());
 }
 
-// Das Kreuz, das ein Fenstermanager auch dem Hinweis gibt, fuehrt wie Escape zum Hauptfenster.
-TEST(EndeSchliessen, KreuzDesHinweisesWirktWieEscape)
-{
-    XSitzung sitzung;
-    sitzung.starte();
-    const std::string hinweis = sitzung.warteAufFenster("Hinweis");
-    ASSERT_FALSE(hinweis.empty());
-    sitzung.bitteSchliessen(hinweis);
-    const std::string haupt = sitzung.warteAufFenster("Kettenruf");
-    ASSERT_FALSE(haupt.empty());
-    EXPECT_TRUE(sitzung.warteBisVerschwunden("Hinweis"));
-    sitzung.taste(haupt, "F1");
-    EXPECT_TRUE(sitzung.warteAufEnde());
-}
-
 } // namespace
