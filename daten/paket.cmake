@@ -22,4 +22,7 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "xdg-utils, fonts-liberation2, fonts-dejavu-core, qt6-translations-l10n")
+# Qts Wayland-Plattform: noetig nur in einer Wayland-Sitzung ohne XWayland (sonst nimmt Kettenruf
+# XWayland); apt installiert Empfehlungen mit, ein Minimalsystem ohne Wayland spart sie.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 include(CPack)

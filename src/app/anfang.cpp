@@ -18,6 +18,7 @@ TAnfang::TAnfang(base::Navigation& navigation)
       programmKnopf(new ui::Knopf(flaeche(), "Zum &Programm", 142, 172, 118, 25)),
       navigation_(navigation)
 {
+    meldeAlsDialog();
     willkommenEtikett->setzeSchrift(19, true, true);
     programmKnopf->setzeAbbrechen(true);
     hilfeKnopf->beimKlick = [this] { beiHilfe(); };

@@ -5,8 +5,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string>
 #include <unistd.h>
+#include <vector>
 
+#include "app/anzeige.h"
 #include "app/befehlszeile.h"
 #include "app/einzelkopie.h"
 #include "app/fensterset.h"
@@ -47,9 +50,22 @@ int main(int argc, char** argv)
     if (kopie.rolle() == app::Einzelkopie::Rolle::Stumm)
         return 1;
 
-    // Qt bekommt keine Argumente: die Befehlszeile gehoert Kettenruf.
-    int qtArgc = 1;
-    QApplication anwendung(qtArgc, argv);
+    // Ohne Anzeige braeche Qt englisch mit 134 ab. Die Wahl geht als "-platform" an Qt, nicht
+    // ueber QT_QPA_PLATFORM: gestartete Programme erben die Umgebung unveraendert.
+    app::Anzeigewahl anzeige = app::waehleAnzeige(
+        std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"));
+    if (!anzeige.fehler.empty()) {
+        std::fputs(anzeige.fehler.c_str(), stderr);
+        return 1;
+    }
+    // Sonst bekommt Qt keine Argumente: die Befehlszeile gehoert Kettenruf.
+    std::string plattformSchalter = "-platform";
+    std::vector<char*> qtArgv = {argv[0]};
+    if (!anzeige.plattform.empty())
+        qtArgv.insert(qtArgv.end(), {plattformSchalter.data(), anzeige.plattform.data()});
+    int qtArgc = static_cast<int>(qtArgv.size());
+    qtArgv.push_back(nullptr);
+    QApplication anwendung(qtArgc, qtArgv.data());
     QApplication::setApplicationName(QString::fromLatin1(ui::Anwendungstitel));
     QApplication::setQuitOnLastWindowClosed(false);
     if (!ui::ladeQtTexte(anwendung))

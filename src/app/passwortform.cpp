@@ -15,6 +15,7 @@ TPasswortform::TPasswortform(const settings::TSetup& setup, base::Navigation& na
       beendenKnopf(new ui::Knopf(flaeche(), "Programm &beenden", 8, 88, 149, 25)), setup_(setup),
       navigation_(navigation)
 {
+    meldeAlsDialog();
     aufforderungEtikett->setzeSchrift(13, true, true);
     passwortFeld->setzeMaskiert(true);
     // Der Bildschirmleser nennt das Feld nach der Aufforderung darueber.

@@ -1,6 +1,8 @@
 #include "ui/fenster.h"
 
 #include <QAbstractNativeEventFilter>
+#include <QAccessibleWidget>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -8,9 +10,12 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QShowEvent>
+#include <QWindow>
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
+#include "ui/etikett.h"
 #include "ui/knopf.h"
 #include "ui/menue.h"
 #include "ui/qttext.h"
@@ -27,7 +32,70 @@ Qt::WindowFlags rahmen(Titelleiste leiste)
     return Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
            Qt::WindowTitleHint;
 }
+
+// Der Text eines Dialogs: seine Beschriftungen von oben nach unten als ein Satzfluss; ein am
+// Zeilenende getrenntes Wort ("Über-" / "blick") wird wieder eins.
+QString meldungstext(const QWidget& flaeche)
+{
+    std::vector<const Etikett*> zeilen;
+    for (const Etikett* zeile : flaeche.findChildren<Etikett*>())
+        if (zeile->isVisibleTo(&flaeche))
+            zeilen.push_back(zeile);
+    std::sort(zeilen.begin(), zeilen.end(), [](const Etikett* a, const Etikett* b) {
+        return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
+    });
+    QString text;
+    for (const Etikett* zeile : zeilen) {
+        const QString teil = zeile->QLabel::text().trimmed();
+        if (text.endsWith(u'-') && !teil.isEmpty() && teil.front().isLower())
+            text.chop(1);
+        else if (!text.isEmpty())
+            text += u' ';
+        text += teil;
+    }
+    return text;
+}
+
+// Ein Fenster meldet sich als Fenster, ein Dialog als Dialog mit seinem Text; Qt meldete jedes
+// als "Client".
+class Fensterzugang : public QAccessibleWidget {
+public:
+    explicit Fensterzugang(Fenster* fenster) : QAccessibleWidget(fenster) {}
+
+    QAccessible::Role role() const override
+    {
+        return fenster().istDialog() ? QAccessible::Dialog : QAccessible::Window;
+    }
+    QString text(QAccessible::Text art) const override
+    {
+        if (art == QAccessible::Description && fenster().istDialog() &&
+            fenster().accessibleDescription().isEmpty())
+            return meldungstext(*fenster().flaeche());
+        return QAccessibleWidget::text(art);
+    }
+
+private:
+    const Fenster& fenster() const { return *static_cast<const Fenster*>(widget()); }
+};
+
+QAccessibleInterface* zugangZumFenster(const QString&, QObject* objekt)
+{
+    auto* fenster = dynamic_cast<Fenster*>(objekt);
+    return fenster ? new Fensterzugang(fenster) : nullptr;
+}
 } // namespace
+
+QWidget* elternfenster(const QWidget* ausser)
+{
+    QWidget* aktiv = QApplication::activeWindow();
+    if (aktiv && aktiv != ausser)
+        return aktiv;
+    for (QWidget* fenster : QApplication::topLevelWidgets())
+        if (fenster != ausser && fenster->isVisible() && fenster->isEnabled() &&
+            dynamic_cast<Fenster*>(fenster))
+            return fenster;
+    return nullptr;
+}
 
 // Wird das X-Fenster von aussen zerstoert (xdotool windowclose, xkill -id), gilt das als
 // Schliessen; Qt selbst meldet das nicht.
@@ -67,6 +135,10 @@ Fenster::Fenster(std::string_view titel, int innenBreite, int innenHoehe, Titell
 {
     setWindowTitle(zuQt(titel));
     setAttribute(Qt::WA_QuitOnClose, false);
+    [[maybe_unused]] static const bool zugangEingerichtet = [] {
+        QAccessible::installFactory(zugangZumFenster);
+        return true;
+    }();
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     escape->setContext(Qt::WindowShortcut);
     connect(escape, &QShortcut::activated, this, [this] { klickeAbbrechenKnopf(); });
@@ -98,6 +170,21 @@ void Fenster::passeGroesseAn()
         leiste_->setGeometry(0, 0, innenBreite, menuHoehe);
     flaeche_->setGeometry(0, menuHoehe, innenBreite, innenHoehe);
     setFixedSize(innenBreite, menuHoehe + innenHoehe);
+    if (isVisible())
+        bleibeAufDemBildschirm();
+}
+
+// Waechst ein sichtbares Fenster ueber den unteren Rand, rueckt es hoch, bis es ganz zu sehen ist;
+// sonst bleibt es, wo es steht. Unter Wayland setzt der Compositor, move() wirkt dort nicht.
+void Fenster::bleibeAufDemBildschirm()
+{
+    const QScreen* bildschirm = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!bildschirm)
+        return;
+    const QRect flaeche = bildschirm->availableGeometry();
+    const int unten = flaeche.y() + flaeche.height();
+    if (y() + aussenhoehe_ > unten)
+        move(x(), std::max(flaeche.y(), unten - aussenhoehe_));
 }
 
 void Fenster::zentriere()
@@ -112,6 +199,12 @@ void Fenster::zentriere()
 
 void Fenster::zeige()
 {
+    if (dialog_) {
+        // Der Compositor und der Fenstermanager halten den Dialog so ueber seinem Fenster.
+        QWidget* eltern = elternfenster(this);
+        create();
+        windowHandle()->setTransientParent(eltern ? eltern->window()->windowHandle() : nullptr);
+    }
     show();
     raise();
     activateWindow();
@@ -147,9 +240,13 @@ void Fenster::showEvent(QShowEvent* ereignis)
 
 void Fenster::closeEvent(QCloseEvent* ereignis)
 {
-    // Ohne eigene Regel bleibt das Fenster: verlassen wird es ueber seine Knoepfe.
+    // Verlassen wird ein Fenster ueber seine Knoepfe: das Kreuz eines Compositors oder
+    // Fenstermanagers tut, was Escape tut; das Hauptfenster hat seine eigene Regel.
     ereignis->ignore();
-    bewacht(beimSchliessen);
+    if (beimSchliessen)
+        bewacht(beimSchliessen);
+    else
+        klickeAbbrechenKnopf();
 }
 
 void Fenster::klickeAbbrechenKnopf()

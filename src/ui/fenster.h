@@ -37,12 +37,17 @@ public:
     bool sichtbar() const { return isVisible(); }
     void setzeBedienbar(bool bedienbar) { setEnabled(bedienbar); }
 
+    // Bildschirmleser lesen das Fenster als Dialog mit seinem Text (den Zeilen seiner
+    // Beschriftungen); gezeigt steht es ueber dem Fenster des Programms, das dann sichtbar ist.
+    void meldeAlsDialog() { dialog_ = true; }
+    bool istDialog() const { return dialog_; }
+
     // Hauptmenue; legt die Leiste beim ersten Aufruf an.
     Menue menue();
 
     // FormShow: bei jedem Sichtbarwerden, bewacht.
     std::function<void()> beimZeigen;
-    // Schliessen ueber die Titelleiste (nur Hauptfenster).
+    // Schliessen ueber die Titelleiste; ohne eigene Regel wirkt es wie Escape.
     std::function<void()> beimSchliessen;
 
 protected:
@@ -53,12 +58,18 @@ private:
     void klickeAbbrechenKnopf();
     void passeGroesseAn();
     void zentriere();
+    void bleibeAufDemBildschirm();
 
     QWidget* flaeche_;
     QMenuBar* leiste_ = nullptr;
     int aussenbreite_;
     int aussenhoehe_;
+    bool dialog_ = false;
     std::unique_ptr<Zerstoerungswaechter> waechter_;
 };
+
+// Das Fenster, ueber dem ein Dialog oder eine Meldung steht: das aktive, sonst ein sichtbares und
+// bedienbares Fenster des Programms (auch wenn keins den Fokus hat); ausser zaehlt nicht.
+QWidget* elternfenster(const QWidget* ausser = nullptr);
 
 } // namespace ui

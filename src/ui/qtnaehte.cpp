@@ -9,6 +9,7 @@
 #include <QShortcut>
 
 #include "base/dateisystem.h"
+#include "ui/fenster.h"
 #include "ui/qttext.h"
 
 namespace ui {
@@ -30,7 +31,7 @@ QString ohneUmbruchNachBindestrich(const QString& text)
 
 void zeigeBox(QMessageBox::Icon symbol, const std::string& text)
 {
-    const QPointer<QWidget> fenster = QApplication::activeWindow();
+    const QPointer<QWidget> fenster = elternfenster();
     const QString meldung = zuQt(text);
     QMessageBox box(symbol, QString::fromLatin1(Anwendungstitel),
                     ohneUmbruchNachBindestrich(meldung), QMessageBox::Ok, fenster);
@@ -77,7 +78,7 @@ std::vector<QString> qtFilter(const std::string& filter)
 
 std::optional<std::string> QtDateidialog::oeffne(const base::Dateiauswahl& auswahl)
 {
-    QFileDialog dialog(QApplication::activeWindow(), zuQt(auswahl.titel));
+    QFileDialog dialog(elternfenster(), zuQt(auswahl.titel));
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     const std::vector<QString> filter = qtFilter(auswahl.filter);

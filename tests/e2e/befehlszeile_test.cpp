@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <gtest/gtest.h>
 
@@ -23,8 +24,10 @@ struct Lauf {
     std::string fehler;
 };
 
-// Das Programm (eine Kopie in verzeichnis) ohne jede Anzeige: kein DISPLAY, kein Wayland.
-Lauf fuehreAus(const Testverzeichnis& verzeichnis, const std::vector<std::string>& argumente)
+// Das Programm (eine Kopie in verzeichnis) ohne jede Anzeige: kein DISPLAY, kein Wayland;
+// plattform leer: auch keine vorgegebene Qt-Plattform.
+Lauf fuehreAus(const Testverzeichnis& verzeichnis, const std::vector<std::string>& argumente,
+               const std::string& plattform = "xcb")
 {
     const auto programm = verzeichnis.pfad() / "kettenruf";
     std::vector<std::string> texte = {programm.string()};
@@ -33,7 +36,9 @@ Lauf fuehreAus(const Testverzeichnis& verzeichnis, const std::vector<std::string
     for (auto& t : texte)
         argv.push_back(t.data());
     argv.push_back(nullptr);
-    std::vector<std::string> umgebung = {"QT_QPA_PLATFORM=xcb"};
+    std::vector<std::string> umgebung;
+    if (!plattform.empty())
+        umgebung.push_back("QT_QPA_PLATFORM=" + plattform);
     for (char** e = environ; *e; ++e) {
         const std::string eintrag = *e;
         if (!eintrag.starts_with("DISPLAY=") && !eintrag.starts_with("WAYLAND_DISPLAY=") &&
@@ -92,6 +97,17 @@ TEST(EndeBefehlszeile, HilfeVersionUndFehlbedienungBrauchenKeineAnzeige)
     }
     // Kein Fenster, also auch kein gelesenes oder angelegtes setup.cfg.
     EXPECT_FALSE(std::filesystem::exists(verzeichnis.setupCfg()));
+}
+
+TEST(EndeBefehlszeile, OhneAnzeigeEineDeutscheZeileUndStatus1)
+{
+    const Testverzeichnis verzeichnis;
+    std::filesystem::copy_file(KETTENRUF_PROGRAMM, verzeichnis.pfad() / "kettenruf");
+    const Lauf lauf = fuehreAus(verzeichnis, {"--normal"}, "");
+    EXPECT_EQ(lauf.status, 1);
+    EXPECT_EQ(lauf.ausgabe, "");
+    EXPECT_TRUE(lauf.fehler.starts_with("kettenruf: keine Anzeige: weder DISPLAY")) << lauf.fehler;
+    EXPECT_EQ(std::count(lauf.fehler.begin(), lauf.fehler.end(), '\n'), 1) << lauf.fehler;
 }
 
 TEST(EndeBefehlszeile, NormalStartetNachDemPasswortUndProtokolliertJedenVersuch)

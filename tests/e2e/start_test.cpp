@@ -44,7 +44,8 @@ TEST(EndeStart, SchliessenDesHauptfenstersBeendetDasProgramm)
     sitzung.starte();
     const std::string hinweis = sitzung.warteAufFenster("Hinweis");
     ASSERT_FALSE(hinweis.empty());
-    sitzung.taste(hinweis, "Escape");
+    // Das Kreuz eines Fenstermanagers (WM_DELETE_WINDOW) wirkt im Hinweis wie Escape.
+    sitzung.bitteSchliessen(hinweis);
     const std::string haupt = sitzung.warteAufFenster("Kettenruf");
     ASSERT_FALSE(haupt.empty());
     sitzung.schliesse(haupt);

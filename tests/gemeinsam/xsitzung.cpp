@@ -448,6 +448,20 @@ void XSitzung::schliesse(const std::string& fensterkennung)
     xdotool({"windowclose", fensterkennung});
 }
 
+void XSitzung::bitteSchliessen(const std::string& fensterkennung)
+{
+    XVerbindung x(anzeige_);
+    XEvent ereignis{};
+    ereignis.xclient.type = ClientMessage;
+    ereignis.xclient.window = std::stoul(fensterkennung);
+    ereignis.xclient.message_type = x.atom("WM_PROTOCOLS");
+    ereignis.xclient.format = 32;
+    ereignis.xclient.data.l[0] = static_cast<long>(x.atom("WM_DELETE_WINDOW"));
+    ereignis.xclient.data.l[1] = CurrentTime;
+    XSendEvent(x.anzeige(), ereignis.xclient.window, False, NoEventMask, &ereignis);
+    XSync(x.anzeige(), False);
+}
+
 std::string XSitzung::zwischenablage()
 {
     XVerbindung x(anzeige_);
@@ -470,6 +484,22 @@ std::string XSitzung::zwischenablage()
         XFree(daten);
     }
     return text;
+}
+
+std::string XSitzung::steheUeber(const std::string& fensterkennung)
+{
+    XVerbindung x(anzeige_);
+    Window eltern = 0;
+    if (!XGetTransientForHint(x.anzeige(), std::stoul(fensterkennung), &eltern) || eltern == 0)
+        return {};
+    return std::to_string(eltern);
+}
+
+void XSitzung::nimmFokusWeg()
+{
+    XVerbindung x(anzeige_);
+    XSetInputFocus(x.anzeige(), None, RevertToNone, CurrentTime);
+    XSync(x.anzeige(), False);
 }
 
 bool XSitzung::istDialog(const std::string& fensterkennung)

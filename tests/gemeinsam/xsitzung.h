@@ -80,6 +80,8 @@ public:
     void tippe(const std::string& fensterkennung, const std::string& text);
     void klicke(const std::string& fensterkennung, int x, int y);
     void schliesse(const std::string& fensterkennung);
+    // Wie das Kreuz eines Fenstermanagers: WM_DELETE_WINDOW an das Fenster.
+    void bitteSchliessen(const std::string& fensterkennung);
 
     // Text eines Meldungskastens, wie Qt ihn mit Strg+C kopiert (Titel, Text, Knoepfe zwischen
     // Strichzeilen); leer, wenn nichts ankommt.
@@ -89,6 +91,10 @@ public:
     // Ein Dialog (Meldungskasten), kein gewoehnliches Fenster: _NET_WM_WINDOW_TYPE_DIALOG.
     bool istDialog(const std::string& fensterkennung);
     void leereZwischenablage();
+    // Das Fenster, ueber dem es steht (WM_TRANSIENT_FOR); leer ohne.
+    std::string steheUeber(const std::string& fensterkennung);
+    // Kein Fenster hat den Fokus mehr (wie nach einem Klick auf den Schreibtisch).
+    void nimmFokusWeg();
 
     // Bildpunkte (0xRRGGBB, zeilenweise) eines Ausschnitts des Fensters, direkt vom X-Server;
     // breite oder hoehe 0: bis zum Fensterrand. Leer, wenn das Fenster nicht mehr da ist.
