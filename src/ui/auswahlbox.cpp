@@ -89,7 +89,10 @@ void Auswahlbox::setzeListe(const std::vector<std::string>& eintraege)
 bool Auswahlbox::eventFilter(QObject* objekt, QEvent* ereignis)
 {
     if (objekt == this && ereignis->type() == QEvent::KeyPress) {
-        const auto zeichen = tastenzeichen(*static_cast<QKeyEvent*>(ereignis));
+        const auto& taste = *static_cast<QKeyEvent*>(ereignis);
+        if (altOhneKuerzel(taste))
+            return true;
+        const auto zeichen = tastenzeichen(taste);
         if (zeichen)
             bewacht([&] {
                 if (beiTaste)

@@ -71,18 +71,6 @@ void Eingabe::setzeTextAlsTooltip()
     connect(this, &QLineEdit::textChanged, this, &QWidget::setToolTip);
 }
 
-namespace {
-// Alt+Buchstabe, der kein Kuerzel ist, tippt nichts, wie unter Windows. AltGr kommt als Strg+Alt
-// oder ohne Alt an und tippt weiter (@ auf deutscher Tastatur).
-bool altOhneKuerzel(const QKeyEvent& ereignis)
-{
-    const Qt::KeyboardModifiers tasten = ereignis.modifiers();
-    const QString text = ereignis.text();
-    return tasten.testFlag(Qt::AltModifier) && !tasten.testFlag(Qt::ControlModifier) &&
-           !text.isEmpty() && text.at(0).isPrint();
-}
-} // namespace
-
 void Eingabe::keyPressEvent(QKeyEvent* ereignis)
 {
     if (altOhneKuerzel(*ereignis)) {

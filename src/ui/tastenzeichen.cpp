@@ -26,4 +26,12 @@ std::optional<char> tastenzeichen(const QKeyEvent& ereignis)
     return ausQt(text.left(1)).front();
 }
 
+bool altOhneKuerzel(const QKeyEvent& ereignis)
+{
+    const Qt::KeyboardModifiers tasten = ereignis.modifiers();
+    const QString text = ereignis.text();
+    return tasten.testFlag(Qt::AltModifier) && !tasten.testFlag(Qt::ControlModifier) &&
+           !text.isEmpty() && text.at(0).isPrint();
+}
+
 } // namespace ui

@@ -2,6 +2,7 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "ui/auswahlbox.h"
@@ -47,19 +48,19 @@ TEST(UiEingabe, AuswahlboxVervollstaendigtNichtSelbst)
 }
 
 // Alt mit einem Buchstaben, der kein Kuerzel ist, tippt nichts; AltGr (von Qt als Strg+Alt oder als
-// blosses Zeichen gemeldet) tippt sein Zeichen; ein Kuerzel klickt seinen Knopf.
-TEST(UiEingabe, AltTipptNurMitAltGr)
+// blosses Zeichen gemeldet) tippt sein Zeichen; ein Kuerzel klickt seinen Knopf. Gilt fuer Felder
+// und Nummernboxen gleich.
+template <class Feld> void pruefeAltTasten(Feld& feld, const std::function<void()>& leere)
 {
-    QWidget fenster;
-    ui::Eingabe feld(&fenster, "", 0, 0, 100);
-    ui::Knopf knopf(&fenster, "&Los", 0, 30, 75, 25);
+    QWidget* fenster = feld.parentWidget();
+    ui::Knopf knopf(fenster, "&Los", 0, 30, 75, 25);
     int klicks = 0;
     knopf.beimKlick = [&] { ++klicks; };
     std::string gemeldet;
     feld.beiTaste = [&](char zeichen) { gemeldet += zeichen; };
-    fenster.show();
-    QApplication::setActiveWindow(&fenster);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&fenster));
+    fenster->show();
+    QApplication::setActiveWindow(fenster);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fenster));
     feld.setFocus();
 
     struct Fall {
@@ -80,7 +81,7 @@ TEST(UiEingabe, AltTipptNurMitAltGr)
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
-        feld.clear();
+        leere();
         gemeldet.clear();
         klicks = 0;
         QTest::sendKeyEvent(QTest::Click, &feld, fall.taste, QString::fromLatin1(fall.text),
@@ -91,6 +92,20 @@ TEST(UiEingabe, AltTipptNurMitAltGr)
         EXPECT_EQ(gemeldet, fall.getippt);
         EXPECT_EQ(klicks, fall.klicks);
     }
+}
+
+TEST(UiEingabe, AltTipptNurMitAltGr)
+{
+    QWidget fenster;
+    ui::Eingabe feld(&fenster, "", 0, 0, 100);
+    pruefeAltTasten(feld, [&] { feld.clear(); });
+}
+
+TEST(UiAuswahlbox, AltTipptNurMitAltGr)
+{
+    QWidget fenster;
+    ui::Auswahlbox box(&fenster, 0, 0, 100);
+    pruefeAltTasten(box, [&] { box.setzeText(""); });
 }
 
 } // namespace
