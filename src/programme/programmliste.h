@@ -25,10 +25,10 @@ inline constexpr int HoeheZu = 210;
 inline constexpr int HoeheOffen = 295;
 inline constexpr base::Klapphoehen Hoehen{HoeheZu, HoeheOffen};
 
-// Hoehe des Fensters, Sichtbarkeit von GroupBox1 und Lauf von Timer1.
+// Hoehe des Fensters, Sichtbarkeit der Entfernoptionen und Lauf des Zeitgebers.
 using Gruppenlage = base::Klapplage;
 
-// Was Edit1, Edit3 und die Platzbox danach zeigen; die Liste nur, wenn sie erneuert wird.
+// Was Pfadfeld, Anzahlfeld und Platzbox danach zeigen; die Liste nur, wenn sie erneuert wird.
 struct Eintragsanzeige {
     std::string pfad;
     std::string anzahl;
@@ -45,7 +45,8 @@ std::vector<std::string>
 oeffneEditor(settings::TSetup& setup, settings::TLaufzustand& lauf,
              const std::function<void(const Eintragsanzeige&)>& zeigeEditor);
 
-// FormShow: zielplatz aus der Platzbox, Flags zurueck, Gruppe zu; Timer1 bleibt, wie er ist.
+// Jedes Zeigen: zielplatz aus der Platzbox, Flags zurueck, Gruppe zu; der Zeitgeber bleibt,
+// wie er ist.
 Gruppenlage beimZeigen(const settings::TSetup& setup, Editorzustand& zustand,
                        std::string_view platztext, Gruppenlage jetzt);
 
@@ -63,18 +64,19 @@ void nummerGetippt(Editorzustand& zustand);
 // Der Benutzer hat den Text der Entfernbox geaendert; zurueck kommt ihr neuer Text.
 std::string entfernnummerGeaendert(Editorzustand& zustand, std::string_view text);
 
-// Neuer Text fuer Edit1, oder nichts (dann kam eine Meldung oder der Text passt zu keiner Vorgabe).
+// Neuer Text fuer das Pfadfeld, oder nichts (dann kam eine Meldung oder der Text passt zu keiner
+// Vorgabe).
 std::optional<std::string> waehleVorgabe(std::string_view vorgabe);
 
 struct Speicherergebnis {
-    std::string pfad;   // Edit1 danach
-    std::string anzahl; // Edit3 danach
+    std::string pfad;   // Pfadfeld danach
+    std::string anzahl; // Anzahlfeld danach
     bool fokusAufAnzahl = false;
     // Der Platz ist gesetzt: setup.cfg schreiben, Editor verbergen, Hauptfenster zeigen.
     bool gespeichert = false;
 };
 
-// felderZeigen bekommt Edit1 und Edit3 vor der Dateipruefung: deren Meldung steht schon vor
+// felderZeigen bekommt Pfad und Anzahl vor der Dateipruefung: deren Meldung steht schon vor
 // bereinigten Feldern.
 Speicherergebnis
 speichereProgramm(settings::TSetup& setup, Editorzustand& zustand, std::string_view pfad,
@@ -110,7 +112,7 @@ Gruppenwechsel entfernoptionen(const settings::TSetup& setup, Editorzustand& zus
 Gruppenlage schliesseEntfernoptionen(const settings::TSetup& setup, Editorzustand& zustand,
                                      Gruppenlage jetzt);
 
-// Ein Tick von Timer1.
+// Ein Tick des Zeitgebers.
 Gruppenlage animationsSchritt(Editorzustand& zustand, Gruppenlage jetzt);
 
 } // namespace programme

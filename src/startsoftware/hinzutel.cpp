@@ -7,6 +7,7 @@
 #include "ui/behaelter.h"
 #include "ui/eingabe.h"
 #include "ui/etikett.h"
+#include "ui/feldzugang.h"
 #include "ui/knopf.h"
 #include "ui/waechter.h"
 #include "ui/zeitgeber.h"
@@ -16,78 +17,96 @@ Thinzutel::Thinzutel(settings::TSetup& setup, settings::TLaufzustand& lauf,
     : ui::Fenster("Telefongeselschaften hinzufügen"_cp, 392, 252), setup_(setup), lauf_(lauf),
       navigation_(navigation)
 {
-    GroupBox1 = new ui::Gruppe(flaeche(), "Startsoftware auswählen"_cp, 5, 0, 380, 185);
-    Label1 = new ui::Etikett(GroupBox1, "Startsoftware:", 10, 20);
-    Edit1 = new ui::Eingabe(GroupBox1, settings::KeinPfad, 10, 36, 255);
-    Button1 = ui::frageknopf(GroupBox1, 268, 36, 21, 21,
-                             "Geben Sie hier Pfad und Dateinamen der Startsoftware ein.");
-    Button2 = new ui::Knopf(GroupBox1, "&Durchsuchen", 293, 35, 77, 23);
+    startsoftwareGruppe = new ui::Gruppe(flaeche(), "Startsoftware auswählen"_cp, 5, 0, 380, 185);
+    pfadEtikett = new ui::Etikett(startsoftwareGruppe, "Startsoftware:", 10, 20);
+    pfadFeld = new ui::Eingabe(startsoftwareGruppe, settings::KeinPfad, 10, 36, 255);
+    pfadFrage = ui::frageknopf(startsoftwareGruppe, 268, 36, 21, 21,
+                               "Geben Sie hier Pfad und Dateinamen der Startsoftware ein.");
+    durchsuchenKnopf = new ui::Knopf(startsoftwareGruppe, "&Durchsuchen", 293, 35, 77, 23);
 
-    Label2 = new ui::Etikett(GroupBox1, "Bezeichnung:", 10, 64);
-    Edit2 = new ui::Eingabe(GroupBox1, startsoftware::VorgabeBezeichnung, 10, 80, 160);
-    Button4 = ui::frageknopf(GroupBox1, 173, 80, 21, 21,
-                             "Geben Sie hier eine Bezeichnung der Software ein. Diese wird dann "
-                             "auf dem Button zu sehen sein.");
-    Label4 = new ui::Etikett(GroupBox1, "Startsoftware Nummer:", 205, 64);
-    aufrufComboBox1 = new ui::Auswahlbox(GroupBox1, 205, 80, 60);
-    Button6 =
-        ui::frageknopf(GroupBox1, 268, 80, 21, 21,
+    bezeichnungEtikett = new ui::Etikett(startsoftwareGruppe, "Bezeichnung:", 10, 64);
+    bezeichnungFeld =
+        new ui::Eingabe(startsoftwareGruppe, startsoftware::VorgabeBezeichnung, 10, 80, 160);
+    bezeichnungFrage =
+        ui::frageknopf(startsoftwareGruppe, 173, 80, 21, 21,
+                       "Geben Sie hier eine Bezeichnung der Software ein. Diese wird dann "
+                       "auf dem Button zu sehen sein.");
+    aufrufnummerEtikett = new ui::Etikett(startsoftwareGruppe, "Startsoftware Nummer:", 205, 64);
+    aufrufnummerBox = new ui::Auswahlbox(startsoftwareGruppe, 205, 80, 60);
+    aufrufnummerFrage =
+        ui::frageknopf(startsoftwareGruppe, 268, 80, 21, 21,
                        "Wählen Sie hier eine ihrer schon eingegebenen Startsoftwares aus."_cp);
 
-    Label3 = new ui::Etikett(GroupBox1, "Anmerkung:", 10, 108);
-    Edit3 = new ui::Eingabe(GroupBox1, startsoftware::VorgabeAnmerkung, 10, 124, 255);
-    Button5 = ui::frageknopf(GroupBox1, 268, 124, 21, 21,
-                             "Hier können Sie noch eine Anmerkung zu der Startsoftware machen."_cp);
+    anmerkungEtikett = new ui::Etikett(startsoftwareGruppe, "Anmerkung:", 10, 108);
+    anmerkungFeld =
+        new ui::Eingabe(startsoftwareGruppe, startsoftware::VorgabeAnmerkung, 10, 124, 255);
+    anmerkungFrage =
+        ui::frageknopf(startsoftwareGruppe, 268, 124, 21, 21,
+                       "Hier können Sie noch eine Anmerkung zu der Startsoftware machen."_cp);
 
-    speichern = new ui::Knopf(GroupBox1, "&Speichern", 10, 152, 85, 25);
-    entfernen = new ui::Knopf(GroupBox1, "&Entfernoptionen", 100, 152, 100, 25);
-    abbruch = new ui::Knopf(GroupBox1, "&Abbrechen", 205, 152, 80, 25);
-    abbruch->setzeAbbrechen(true);
-    Hilfebutton = new ui::Knopf(GroupBox1, "&Hilfe", 290, 152, 80, 25);
+    speichernKnopf = new ui::Knopf(startsoftwareGruppe, "&Speichern", 10, 152, 85, 25);
+    entfernoptionenKnopf =
+        new ui::Knopf(startsoftwareGruppe, "&Entfernoptionen", 100, 152, 100, 25);
+    abbrechenKnopf = new ui::Knopf(startsoftwareGruppe, "&Abbrechen", 205, 152, 80, 25);
+    abbrechenKnopf->setzeAbbrechen(true);
+    hilfeKnopf = new ui::Knopf(startsoftwareGruppe, "&Hilfe", 290, 152, 80, 25);
 
-    GroupBox2 = new ui::Gruppe(flaeche(), "Entfernoptionen", 5, 192, 380, 57);
-    GroupBox2->hide();
-    Label5 = new ui::Etikett(GroupBox2, "Startsoftware Nummer", 10, 26);
-    entfernComboBox2 = new ui::Auswahlbox(GroupBox2, 130, 22, 50);
-    Button3 = new ui::Knopf(GroupBox2, "en&tfernen", 186, 21, 80, 23);
-    Button8 = ui::frageknopf(GroupBox2, 270, 22, 21, 21, base::HinweisEntfernen);
-    entfernok = new ui::Knopf(GroupBox2, "A&bbrechen", 296, 21, 74, 23);
+    entfernoptionenGruppe = new ui::Gruppe(flaeche(), "Entfernoptionen", 5, 192, 380, 57);
+    entfernoptionenGruppe->hide();
+    entfernnummerEtikett = new ui::Etikett(entfernoptionenGruppe, "Startsoftware Nummer", 10, 26);
+    entfernnummerBox = new ui::Auswahlbox(entfernoptionenGruppe, 130, 22, 50);
+    nummerEntfernenKnopf = new ui::Knopf(entfernoptionenGruppe, "en&tfernen", 186, 21, 80, 23);
+    nummerEntfernenFrage =
+        ui::frageknopf(entfernoptionenGruppe, 270, 22, 21, 21, base::HinweisEntfernen);
+    gruppeSchliessenKnopf = new ui::Knopf(entfernoptionenGruppe, "A&bbrechen", 296, 21, 74, 23);
 
-    Timer1 = new ui::Zeitgeber(this, 100, false);
+    animationsZeitgeber = new ui::Zeitgeber(this, 100, false);
 
-    beimZeigen = [this] { FormShow(); };
-    aufrufComboBox1->beiAenderung = [this] { aufrufComboBox1Change(); };
-    aufrufComboBox1->beiTaste = [this](char) { aufrufComboBox1KeyPress(); };
-    entfernComboBox2->beiAenderung = [this] { entfernComboBox2Change(); };
-    entfernComboBox2->beiTaste = [this](char) { entfernComboBox2KeyPress(); };
-    Button2->beimKlick = [this] { Button2Click(); };
-    speichern->beimKlick = [this] { speichernClick(); };
-    entfernen->beimKlick = [this] { entfernenClick(); };
-    abbruch->beimKlick = [this] { abbruchClick(); };
-    Hilfebutton->beimKlick = [this] { HilfebuttonClick(); };
-    Button3->beimKlick = [this] { Button3Click(); };
-    entfernok->beimKlick = [this] { entfernokClick(); };
-    Timer1->beiTick = [this] { Timer1Timer(); };
+    // Gleich beschriftete Elemente bekommen Namen, die sie unterscheiden.
+    ui::verbindeFeld(pfadEtikett, pfadFeld, "Startsoftware", pfadFrage);
+    ui::verbindeFeld(bezeichnungEtikett, bezeichnungFeld, "Bezeichnung", bezeichnungFrage);
+    ui::verbindeFeld(aufrufnummerEtikett, aufrufnummerBox, "Startsoftware Nummer",
+                     aufrufnummerFrage);
+    ui::verbindeFeld(anmerkungEtikett, anmerkungFeld, "Anmerkung", anmerkungFrage);
+    ui::verbindeFeld(entfernnummerEtikett, entfernnummerBox, "Startsoftware Nummer zum Entfernen",
+                     nummerEntfernenFrage);
+    ui::setzeZugangsname(nummerEntfernenKnopf, "gewählte Startsoftware entfernen"_cp);
+    ui::setzeZugangsname(gruppeSchliessenKnopf, "Entfernoptionen schließen"_cp);
+
+    beimZeigen = [this] { beiZeigen(); };
+    aufrufnummerBox->beiAenderung = [this] { beiAufrufnummer(); };
+    aufrufnummerBox->beiTaste = [this](char) { beiAufrufnummerTaste(); };
+    entfernnummerBox->beiAenderung = [this] { beiEntfernnummer(); };
+    entfernnummerBox->beiTaste = [this](char) { beiEntfernnummerTaste(); };
+    durchsuchenKnopf->beimKlick = [this] { beiDurchsuchen(); };
+    speichernKnopf->beimKlick = [this] { beiSpeichern(); };
+    entfernoptionenKnopf->beimKlick = [this] { beiEntfernoptionen(); };
+    abbrechenKnopf->beimKlick = [this] { beiAbbrechen(); };
+    hilfeKnopf->beimKlick = [this] { beiHilfe(); };
+    nummerEntfernenKnopf->beimKlick = [this] { beiNummerEntfernen(); };
+    gruppeSchliessenKnopf->beimKlick = [this] { beiGruppeSchliessen(); };
+    animationsZeitgeber->beiTick = [this] { beiAnimationsTick(); };
 }
 
 startsoftware::Editorfelder Thinzutel::liesFelder() const
 {
-    return {Edit1->text(),
-            Edit2->text(),
-            Edit3->text(),
-            {aufrufComboBox1->text(), aufrufComboBox1->liste()},
-            {entfernComboBox2->text(), entfernComboBox2->liste()}};
+    return {pfadFeld->text(),
+            bezeichnungFeld->text(),
+            anmerkungFeld->text(),
+            {aufrufnummerBox->text(), aufrufnummerBox->liste()},
+            {entfernnummerBox->text(), entfernnummerBox->liste()}};
 }
 
 void Thinzutel::schreibeFelder(const startsoftware::Editorfelder& felder)
 {
     // Nur Geaendertes schreiben: sonst springt die Schreibmarke im Feld.
-    for (auto [feld, text] : {std::pair{Edit1, &felder.Edit1}, std::pair{Edit2, &felder.Edit2},
-                              std::pair{Edit3, &felder.Edit3}})
+    for (auto [feld, text] :
+         {std::pair{pfadFeld, &felder.pfad}, std::pair{bezeichnungFeld, &felder.bezeichnung},
+          std::pair{anmerkungFeld, &felder.anmerkung}})
         if (feld->text() != *text)
             feld->setzeText(*text);
-    for (auto [box, inhalt] : {std::pair{aufrufComboBox1, &felder.aufrufComboBox1},
-                               std::pair{entfernComboBox2, &felder.entfernComboBox2}}) {
+    for (auto [box, inhalt] : {std::pair{aufrufnummerBox, &felder.aufrufnummer},
+                               std::pair{entfernnummerBox, &felder.entfernnummer}}) {
         if (box->liste() != inhalt->liste)
             box->setzeListe(inhalt->liste);
         if (box->text() != inhalt->text)
@@ -99,8 +118,9 @@ void Thinzutel::wendeTafelAn()
 {
     if (aussenhoehe() != tafel_.hoehe)
         setzeAussenhoehe(tafel_.hoehe);
-    GroupBox2->setVisible(tafel_.gruppeSichtbar);
-    Timer1->setzeAktiv(tafel_.timerAn);
+    ui::zeigeGruppe(entfernoptionenGruppe, tafel_.gruppeSichtbar, entfernnummerBox,
+                    entfernoptionenKnopf);
+    animationsZeitgeber->setzeAktiv(tafel_.timerAn);
 }
 
 template <class Schritt> void Thinzutel::mitFeldern(Schritt&& schritt)
@@ -127,30 +147,31 @@ void Thinzutel::oeffne(const std::function<void()>& nachDemZeigen)
     });
 }
 
-void Thinzutel::FormShow()
+void Thinzutel::beiZeigen()
 {
-    startsoftware::beimZeigen(zustand_, tafel_, aufrufComboBox1->text(), setup_.Groesse);
+    startsoftware::beimZeigen(zustand_, tafel_, aufrufnummerBox->text(), setup_.Groesse);
     wendeTafelAn();
+    ui::betrete(pfadFeld);
 }
 
-void Thinzutel::aufrufComboBox1Change()
+void Thinzutel::beiAufrufnummer()
 {
     mitFeldern([this](startsoftware::Editorfelder& felder) {
         startsoftware::platzGeaendert(setup_, lauf_, zustand_, felder);
     });
 }
 
-void Thinzutel::aufrufComboBox1KeyPress()
+void Thinzutel::beiAufrufnummerTaste()
 {
     startsoftware::nummerGetippt(zustand_);
 }
 
-void Thinzutel::Button2Click()
+void Thinzutel::beiDurchsuchen()
 {
     mitFeldern([](startsoftware::Editorfelder& felder) { startsoftware::durchsuche(felder); });
 }
 
-void Thinzutel::speichernClick()
+void Thinzutel::beiSpeichern()
 {
     bool gespeichert = false;
     mitFeldern([&](startsoftware::Editorfelder& felder) {
@@ -164,18 +185,18 @@ void Thinzutel::speichernClick()
 
 // Was im Speicher steht, wird geschrieben (auch Entfernungen). Scheitert das, kommt die
 // Fehlerbox, und der Editor geht trotzdem: sonst kaeme der Benutzer nie wieder heraus.
-void Thinzutel::abbruchClick()
+void Thinzutel::beiAbbrechen()
 {
     ui::bewacht([this] { settings::schreibsetup(setup_); });
     navigation_.zumHauptfenster();
 }
 
-void Thinzutel::HilfebuttonClick()
+void Thinzutel::beiHilfe()
 {
     navigation_.zurHilfe(base::Hilfeherkunft::Startsoftware);
 }
 
-void Thinzutel::entfernenClick()
+void Thinzutel::beiEntfernoptionen()
 {
     mitFeldern([this](startsoftware::Editorfelder& felder) {
         startsoftware::entfernoptionen(setup_, zustand_, felder, tafel_);
@@ -183,25 +204,25 @@ void Thinzutel::entfernenClick()
     wendeTafelAn();
 }
 
-void Thinzutel::entfernokClick()
+void Thinzutel::beiGruppeSchliessen()
 {
     startsoftware::schliesseEntfernoptionen(setup_, zustand_, tafel_);
     wendeTafelAn();
 }
 
-void Thinzutel::entfernComboBox2KeyPress()
+void Thinzutel::beiEntfernnummerTaste()
 {
     startsoftware::nummerGetippt(zustand_);
 }
 
-void Thinzutel::entfernComboBox2Change()
+void Thinzutel::beiEntfernnummer()
 {
     mitFeldern([this](startsoftware::Editorfelder& felder) {
         startsoftware::entfernnummerGeaendert(zustand_, felder);
     });
 }
 
-void Thinzutel::Button3Click()
+void Thinzutel::beiNummerEntfernen()
 {
     startsoftware::Entfernergebnis ergebnis;
     mitFeldern([&](startsoftware::Editorfelder& felder) {
@@ -210,12 +231,12 @@ void Thinzutel::Button3Click()
     if (ergebnis.schreiben)
         settings::schreibsetup(setup_);
     if (ergebnis.entfernbox) {
-        entfernComboBox2->setzeListe(ergebnis.entfernbox->liste);
-        entfernComboBox2->setzeText(ergebnis.entfernbox->text);
+        entfernnummerBox->setzeListe(ergebnis.entfernbox->liste);
+        entfernnummerBox->setzeText(ergebnis.entfernbox->text);
     }
 }
 
-void Thinzutel::Timer1Timer()
+void Thinzutel::beiAnimationsTick()
 {
     startsoftware::animationsSchritt(zustand_, tafel_);
     wendeTafelAn();

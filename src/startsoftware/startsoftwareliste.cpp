@@ -44,19 +44,19 @@ bool istLeer(const settings::TStartsoftwareEintrag& eintrag)
 void zeigePlatz(const TSetup& setup, int k, Editorfelder& felder)
 {
     const auto& eintrag = setup.Startsoftware[k];
-    felder.Edit1 = eintrag.Pfad;
-    felder.Edit2 = eintrag.Beschriftung == settings::Leer ? std::string(VorgabeBezeichnung)
-                                                          : eintrag.Beschriftung;
-    felder.Edit3 =
+    felder.pfad = eintrag.Pfad;
+    felder.bezeichnung = eintrag.Beschriftung == settings::Leer ? std::string(VorgabeBezeichnung)
+                                                                : eintrag.Beschriftung;
+    felder.anmerkung =
         eintrag.Kommentar == settings::Leer ? std::string(VorgabeAnmerkung) : eintrag.Kommentar;
-    felder.aufrufComboBox1.text = zahltext(k);
+    felder.aufrufnummer.text = zahltext(k);
 }
 
 void setzeFelderLeer(Editorfelder& felder)
 {
-    felder.Edit1 = settings::KeinPfad;
-    felder.Edit2 = VorgabeBezeichnung;
-    felder.Edit3 = VorgabeAnmerkung;
+    felder.pfad = settings::KeinPfad;
+    felder.bezeichnung = VorgabeBezeichnung;
+    felder.anmerkung = VorgabeAnmerkung;
 }
 
 // Die Nummernliste n, ..., 1; nie mehr als drei Plaetze.
@@ -76,25 +76,25 @@ Nummernbox entfernbox(const TSetup& setup)
 void oeffneEditor(TSetup& setup, TLaufzustand& lauf, Editorfelder& felder,
                   const std::function<void()>& zeigeEditor)
 {
-    felder.aufrufComboBox1.text = zahltext(std::int64_t{setup.Groesse} - 1);
+    felder.aufrufnummer.text = zahltext(std::int64_t{setup.Groesse} - 1);
     if (setup.Groesse < 5) {
         zeigeEditor();
         settings::lesesetup(setup, lauf);
         setzeFelderLeer(felder);
         lauf.Eintragsnummer = begrenzt(std::int64_t{setup.Groesse} - 2);
-        felder.aufrufComboBox1.liste = nummern(begrenzt(std::int64_t{setup.Groesse} - 1));
+        felder.aufrufnummer.liste = nummern(begrenzt(std::int64_t{setup.Groesse} - 1));
         return;
     }
     settings::lesesetup(setup, lauf);
     base::zeigeMeldung(std::string(base::MeldungSpeicherVoll));
-    felder.aufrufComboBox1.text = zahltext(std::int64_t{setup.Groesse} - 2);
+    felder.aufrufnummer.text = zahltext(std::int64_t{setup.Groesse} - 2);
     lauf.Eintragsnummer = begrenzt(std::int64_t{setup.Groesse} - 2);
     zeigeEditor();
     const auto& letzter = setup.Startsoftware[AnzahlStartsoftware];
-    felder.Edit1 = letzter.Pfad;
-    felder.Edit2 = letzter.Beschriftung;
-    felder.Edit3 = letzter.Kommentar;
-    felder.aufrufComboBox1.liste = nummern(AnzahlStartsoftware);
+    felder.pfad = letzter.Pfad;
+    felder.bezeichnung = letzter.Beschriftung;
+    felder.anmerkung = letzter.Kommentar;
+    felder.aufrufnummer.liste = nummern(AnzahlStartsoftware);
 }
 
 void beimZeigen(Editorzustand& zustand, Tafel& tafel, const std::string& aufrufText,
@@ -115,7 +115,7 @@ void beimZeigen(Editorzustand& zustand, Tafel& tafel, const std::string& aufrufT
 void zeigeStartsoftware(const TSetup& setup, TLaufzustand& lauf, Editorzustand& zustand,
                         Editorfelder& felder)
 {
-    const auto v = base::alsZahl(felder.aufrufComboBox1.text);
+    const auto v = base::alsZahl(felder.aufrufnummer.text);
     const std::int64_t eintraege = lauf.Eintragsnummer;
     std::int64_t ziel = 0;
     if (v && *v >= 1 && *v <= AnzahlStartsoftware && *v <= eintraege + 1) {
@@ -123,7 +123,7 @@ void zeigeStartsoftware(const TSetup& setup, TLaufzustand& lauf, Editorzustand& 
             // Nach einer Entfernung: zum ersten freien Platz, Liste neu.
             ziel = eintraege;
             zustand.listeErneuern = false;
-            felder.aufrufComboBox1.liste = nummern(lauf.Eintragsnummer);
+            felder.aufrufnummer.liste = nummern(lauf.Eintragsnummer);
             lauf.Eintragsnummer = begrenzt(eintraege - 1);
         } else {
             ziel = *v;
@@ -147,7 +147,7 @@ void platzGeaendert(const TSetup& setup, TLaufzustand& lauf, Editorzustand& zust
                     Editorfelder& felder)
 {
     if (zustand.eingetippt) {
-        felder.aufrufComboBox1.text.clear();
+        felder.aufrufnummer.text.clear();
         zustand.eingetippt = false;
     }
     zeigeStartsoftware(setup, lauf, zustand, felder);
@@ -164,25 +164,25 @@ base::Dateiauswahl dateiauswahl()
 void durchsuche(Editorfelder& felder)
 {
     if (auto pfad = base::waehleDatei(dateiauswahl()))
-        felder.Edit1 = std::move(*pfad);
+        felder.pfad = std::move(*pfad);
 }
 
 bool speichere(TSetup& setup, Editorzustand& zustand, Editorfelder& felder)
 {
     bool zuLang = false;
-    if (felder.Edit2.size() > Hoechstlaenge || felder.Edit3.size() > Hoechstlaenge) {
+    if (felder.bezeichnung.size() > Hoechstlaenge || felder.anmerkung.size() > Hoechstlaenge) {
         base::zeigeMeldung(
             std::string("Anmerkung und Bezeichnung dürfen maximal 100 Zeichen lang sein."_cp));
-        if (felder.Edit2.size() > Hoechstlaenge)
-            felder.Edit2 = VorgabeBezeichnung;
-        if (felder.Edit3.size() > Hoechstlaenge)
-            felder.Edit3 = VorgabeAnmerkung;
+        if (felder.bezeichnung.size() > Hoechstlaenge)
+            felder.bezeichnung = VorgabeBezeichnung;
+        if (felder.anmerkung.size() > Hoechstlaenge)
+            felder.anmerkung = VorgabeAnmerkung;
         zuLang = true;
     }
-    if (felder.Edit1.empty())
-        felder.Edit1 = settings::KeinPfad;
+    if (felder.pfad.empty())
+        felder.pfad = settings::KeinPfad;
 
-    if (!launch::pruefePfad(felder.Edit1, zustand.verzeichnisGefunden)) {
+    if (!launch::pruefePfad(felder.pfad, zustand.verzeichnisGefunden)) {
         base::zeigeMeldung(std::string(launch::MeldungDateiFehlt));
         return false;
     }
@@ -190,14 +190,14 @@ bool speichere(TSetup& setup, Editorzustand& zustand, Editorfelder& felder)
         return false;
 
     auto& eintrag = setup.Startsoftware[platz(zustand.zielplatz)];
-    eintrag.Pfad = felder.Edit1;
-    eintrag.Verzeichnis = launch::ermittleVerzeichnis(felder.Edit1).verzeichnis;
+    eintrag.Pfad = felder.pfad;
+    eintrag.Verzeichnis = launch::ermittleVerzeichnis(felder.pfad).verzeichnis;
     // Der erste freie Platz vor dem Speichern ist jetzt besetzt: ein Zugangsprogramm mehr.
     if (setup.Groesse >= 2 && setup.Groesse < 5 &&
         setup.Startsoftware[setup.Groesse - 1].Pfad != settings::KeinPfad)
         ++setup.Groesse;
-    eintrag.Beschriftung = felder.Edit2;
-    eintrag.Kommentar = felder.Edit3.empty() ? std::string(settings::Leer) : felder.Edit3;
+    eintrag.Beschriftung = felder.bezeichnung;
+    eintrag.Kommentar = felder.anmerkung.empty() ? std::string(settings::Leer) : felder.anmerkung;
     return true;
 }
 
@@ -224,7 +224,7 @@ void entfernoptionen(const TSetup& setup, Editorzustand& zustand, Editorfelder& 
         base::zeigeMeldung(std::string(base::MeldungKeinEintrag));
         return;
     }
-    felder.entfernComboBox2 = entfernbox(setup);
+    felder.entfernnummer = entfernbox(setup);
     if (zustand.entfernoptionenOffen)
         schliesseEntfernoptionen(setup, zustand, tafel);
     else
@@ -233,7 +233,7 @@ void entfernoptionen(const TSetup& setup, Editorzustand& zustand, Editorfelder& 
 
 void entfernnummerGeaendert(Editorzustand& zustand, Editorfelder& felder)
 {
-    std::string& text = felder.entfernComboBox2.text;
+    std::string& text = felder.entfernnummer.text;
     if (zustand.eingetippt) {
         text.clear();
         zustand.eingetippt = false;
@@ -251,7 +251,7 @@ void entfernnummerGeaendert(Editorzustand& zustand, Editorfelder& felder)
 Entfernergebnis entferne(TSetup& setup, TLaufzustand& lauf, Editorzustand& zustand,
                          Editorfelder& felder)
 {
-    const auto v = base::alsZahl(felder.entfernComboBox2.text);
+    const auto v = base::alsZahl(felder.entfernnummer.text);
     if (!v || *v < 1 || *v > AnzahlStartsoftware || istLeer(setup.Startsoftware[*v])) {
         base::zeigeMeldung(std::string("Ungültige Auswahl."_cp));
     } else {

@@ -34,26 +34,26 @@ struct Nummernbox {
     bool operator==(const Nummernbox&) const = default;
 };
 
-// Die Texte der Steuerelemente.
+// Was das Fenster zeigt: die drei Felder und die beiden Nummernboxen.
 struct Editorfelder {
-    std::string Edit1;
-    std::string Edit2;
-    std::string Edit3;
-    Nummernbox aufrufComboBox1;
-    Nummernbox entfernComboBox2;
+    std::string pfad;
+    std::string bezeichnung;
+    std::string anmerkung;
+    Nummernbox aufrufnummer;
+    Nummernbox entfernnummer;
     bool operator==(const Editorfelder&) const = default;
 };
 
-// Fensterhoehe, GroupBox2 und Timer1. Das Fenster haelt sie dauerhaft, weil Ticks auch
-// waehrend einer offenen Meldung kommen.
+// Fensterhoehe, Sichtbarkeit der Entfernoptionen und Lauf des Zeitgebers. Das Fenster haelt sie
+// dauerhaft, weil Ticks auch waehrend einer offenen Meldung kommen.
 using Tafel = base::Klapplage;
 
-// Menue "   &Telefongesellschafen". zeigeEditor zeigt den Editor (FormShow laeuft darin)
+// Menue "   &Telefongesellschafen". zeigeEditor zeigt den Editor (beimZeigen laeuft darin)
 // und verbirgt das Hauptfenster; die Felder stehen dann schon im Fenster.
 void oeffneEditor(settings::TSetup& setup, settings::TLaufzustand& lauf, Editorfelder& felder,
                   const std::function<void()>& zeigeEditor);
 
-// FormShow: Tafel zu, Ziel aus der Nummernbox, Flaggen geloescht. Timer1 laeuft weiter.
+// Jedes Zeigen: Tafel zu, Ziel aus der Nummernbox, Flaggen geloescht. Der Zeitgeber laeuft weiter.
 void beimZeigen(Editorzustand& zustand, Tafel& tafel, const std::string& aufrufText,
                 std::int32_t groesse);
 
@@ -63,31 +63,32 @@ void zeigeStartsoftware(const settings::TSetup& setup, settings::TLaufzustand& l
 
 // Getippte Taste in einer der beiden Nummernboxen.
 void nummerGetippt(Editorzustand& zustand);
-// aufrufComboBox1Change
+// Der Benutzer hat den Text der Nummernbox geaendert.
 void platzGeaendert(const settings::TSetup& setup, settings::TLaufzustand& lauf,
                     Editorzustand& zustand, Editorfelder& felder);
 
 // Die Angaben des Datei-Oeffnen-Dialogs.
 base::Dateiauswahl dateiauswahl();
-// "&Durchsuchen": eine bestaetigte Datei kommt mit vollem Pfad in Edit1.
+// "&Durchsuchen": eine bestaetigte Datei kommt mit vollem Pfad ins Pfadfeld.
 void durchsuche(Editorfelder& felder);
 
 // "&Speichern". true: der Platz ist gesetzt; setup.cfg schreiben, dann geht der Editor und das
 // Hauptfenster kommt.
 bool speichere(settings::TSetup& setup, Editorzustand& zustand, Editorfelder& felder);
 
-// Tafel oeffnen und schliessen, sofort oder ueber Timer1.
+// Tafel oeffnen und schliessen, sofort oder ueber den Zeitgeber.
 void oeffneEntfernoptionen(const settings::TSetup& setup, Editorzustand& zustand, Tafel& tafel);
 void schliesseEntfernoptionen(const settings::TSetup& setup, Editorzustand& zustand, Tafel& tafel);
-// Timer1Timer; liest nur die Flagge, nicht Animation.
+// Ein Tick des Zeitgebers; liest nur die Flagge, nicht Animation.
 void animationsSchritt(Editorzustand& zustand, Tafel& tafel);
 
 // "&Entfernoptionen": Liste neu, Tafel auf oder zu.
 void entfernoptionen(const settings::TSetup& setup, Editorzustand& zustand, Editorfelder& felder,
                      Tafel& tafel);
-// entfernComboBox2Change; ein Text ohne Zahl wirft base::Plattformfehler und bleibt stehen.
+// Der Benutzer hat den Text der Entfernbox geaendert; ein Text ohne Zahl wirft
+// base::Plattformfehler und bleibt stehen.
 void entfernnummerGeaendert(Editorzustand& zustand, Editorfelder& felder);
-// "en&tfernen" (Button3Click): setup.cfg wird in jedem Fall geschrieben, danach bekommt die
+// "en&tfernen": setup.cfg wird in jedem Fall geschrieben, danach bekommt die
 // Entfernbox ihre neue Liste (leerer Text), wenn es noch Eintraege gibt.
 struct Entfernergebnis {
     bool schreiben = true;

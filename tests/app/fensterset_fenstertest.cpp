@@ -106,8 +106,8 @@ TEST_F(FenstersetTest, SpaetErzeugteFensterBeginnenImAnfangszustand)
     for (QWidget* gruppe : {Optionen->GroupBox2, Optionen->GroupBox3, Optionen->GroupBox4})
         EXPECT_FALSE(gruppe->isVisibleTo(Optionen));
     EXPECT_FALSE(Optionen->Timer1->aktiv());
-    EXPECT_FALSE(Hinzufuegenprogramme->Timer1->aktiv());
-    EXPECT_FALSE(hinzutel->Timer1->aktiv());
+    EXPECT_FALSE(Hinzufuegenprogramme->animationsZeitgeber->aktiv());
+    EXPECT_FALSE(hinzutel->animationsZeitgeber->aktiv());
     EXPECT_EQ(sichtbareFenster(), std::vector<QWidget*>{Form1});
 }
 

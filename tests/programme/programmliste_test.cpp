@@ -270,7 +270,7 @@ TEST(ProgrammeAnzeige, ZeigeSchrittNimmtPlatzAusDerBox)
     EXPECT_EQ(zustand.zielplatz, 2);
     EXPECT_FALSE(zustand.verzeichnisGefunden || zustand.entfernoptionenOffen ||
                  zustand.listeErneuern || zustand.eingetippt);
-    // Timer1 laeuft weiter: nur die Animation selbst haelt ihn an.
+    // Der Zeitgeber laeuft weiter: nur die Animation selbst haelt ihn an.
     EXPECT_EQ(lage, (Gruppenlage{HoeheZu, false, true}));
 
     for (const char* text : {"", "0", "12", "x"}) {

@@ -56,9 +56,8 @@ protected:
     // Wie das Menue: oeffnen, dabei FormShow.
     void oeffne()
     {
-        oeffneEditor(setup, zustand, felder, [&] {
-            beimZeigen(editor, tafel, felder.aufrufComboBox1.text, setup.Groesse);
-        });
+        oeffneEditor(setup, zustand, felder,
+                     [&] { beimZeigen(editor, tafel, felder.aufrufnummer.text, setup.Groesse); });
     }
 
     Testverzeichnis verzeichnis;
@@ -78,7 +77,7 @@ TEST_F(StartsoftwareLogik, OeffnenJeNachAnzahlDerZugangsprogramme)
         int belegt;
         std::string boxBeimZeigen;
         Liste liste;
-        Liste felder; // Edit1..3, ohne Pfad bei belegtem Platz
+        Liste felder; // Pfad, Bezeichnung, Anmerkung; ohne Pfad bei belegtem Platz
         std::vector<std::string> ablauf;
     };
     const std::vector<Fall> faelle = {
@@ -105,20 +104,20 @@ TEST_F(StartsoftwareLogik, OeffnenJeNachAnzahlDerZugangsprogramme)
         std::string boxBeimZeigen;
         oeffneEditor(setup, zustand, felder, [&] {
             ablauf.push_back("zeigen");
-            boxBeimZeigen = felder.aufrufComboBox1.text;
-            beimZeigen(editor, tafel, felder.aufrufComboBox1.text, setup.Groesse);
+            boxBeimZeigen = felder.aufrufnummer.text;
+            beimZeigen(editor, tafel, felder.aufrufnummer.text, setup.Groesse);
         });
         meldungen.nimm();
         EXPECT_EQ(ablauf, fall.ablauf);
         EXPECT_EQ(boxBeimZeigen, fall.boxBeimZeigen);
-        EXPECT_EQ(felder.aufrufComboBox1.text, fall.boxBeimZeigen);
-        EXPECT_EQ(felder.aufrufComboBox1.liste, fall.liste);
+        EXPECT_EQ(felder.aufrufnummer.text, fall.boxBeimZeigen);
+        EXPECT_EQ(felder.aufrufnummer.liste, fall.liste);
         EXPECT_EQ(zustand.Eintragsnummer, fall.belegt);
         EXPECT_EQ(editor.zielplatz, std::stoi(fall.boxBeimZeigen));
         const std::string pfad = fall.belegt == 3 ? setup.Startsoftware[3].Pfad : fall.felder[0];
-        EXPECT_EQ(felder.Edit1, cp(pfad));
-        EXPECT_EQ(felder.Edit2, cp(fall.felder[1]));
-        EXPECT_EQ(felder.Edit3, cp(fall.felder[2]));
+        EXPECT_EQ(felder.pfad, cp(pfad));
+        EXPECT_EQ(felder.bezeichnung, cp(fall.felder[1]));
+        EXPECT_EQ(felder.anmerkung, cp(fall.felder[2]));
     }
 }
 
@@ -141,7 +140,7 @@ TEST_F(StartsoftwareLogik, FormShowSchliesstDieTafelUndNimmtDasZielAusDerBox)
                      editor.listeErneuern || editor.eingetippt);
         EXPECT_EQ(tafel.hoehe, HoeheZu);
         EXPECT_FALSE(tafel.gruppeSichtbar);
-        EXPECT_TRUE(tafel.timerAn); // ein laufender Timer1 bleibt an
+        EXPECT_TRUE(tafel.timerAn); // ein laufender Zeitgeber bleibt an
     }
 }
 
@@ -164,22 +163,22 @@ TEST_F(StartsoftwareLogik, ZeigeStartsoftwareWaehltDenPlatzNachBoxtext)
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.box + " bei " + std::to_string(fall.eintraege));
         zustand.Eintragsnummer = fall.eintraege;
-        felder.aufrufComboBox1.text = fall.box;
+        felder.aufrufnummer.text = fall.box;
         zeigeStartsoftware(setup, zustand, editor, felder);
         EXPECT_EQ(editor.zielplatz, fall.ziel);
-        EXPECT_EQ(felder.aufrufComboBox1.text, std::to_string(fall.ziel));
-        EXPECT_EQ(felder.Edit1, setup.Startsoftware[fall.ziel].Pfad);
+        EXPECT_EQ(felder.aufrufnummer.text, std::to_string(fall.ziel));
+        EXPECT_EQ(felder.pfad, setup.Startsoftware[fall.ziel].Pfad);
         EXPECT_EQ(zustand.Eintragsnummer, fall.eintraege);
     }
     // "leer" erscheint als Vorgabetext.
-    felder.aufrufComboBox1.text = "1";
+    felder.aufrufnummer.text = "1";
     zeigeStartsoftware(setup, zustand, editor, felder);
-    EXPECT_EQ(felder.Edit2, "Startsoftware");
-    EXPECT_EQ(felder.Edit3, "von 00.00 bis 24.00 Uhr");
-    felder.aufrufComboBox1.text = "2";
+    EXPECT_EQ(felder.bezeichnung, "Startsoftware");
+    EXPECT_EQ(felder.anmerkung, "von 00.00 bis 24.00 Uhr");
+    felder.aufrufnummer.text = "2";
     zeigeStartsoftware(setup, zustand, editor, felder);
-    EXPECT_EQ(felder.Edit2, "B");
-    EXPECT_EQ(felder.Edit3, "Kommentar B");
+    EXPECT_EQ(felder.bezeichnung, "B");
+    EXPECT_EQ(felder.anmerkung, "Kommentar B");
 }
 
 TEST_F(StartsoftwareLogik, GetippteTasteFaelltAufDenLetztenBelegtenPlatzZurueck)
@@ -188,15 +187,15 @@ TEST_F(StartsoftwareLogik, GetippteTasteFaelltAufDenLetztenBelegtenPlatzZurueck)
     oeffne();
     nummerGetippt(editor);
     EXPECT_EQ(meldungen.nimm(), Liste{Tippen});
-    felder.aufrufComboBox1.text = "3x"; // die Taste hat den Text geaendert
+    felder.aufrufnummer.text = "3x"; // die Taste hat den Text geaendert
     platzGeaendert(setup, zustand, editor, felder);
     EXPECT_FALSE(editor.eingetippt);
-    EXPECT_EQ(felder.aufrufComboBox1.text, "2");
+    EXPECT_EQ(felder.aufrufnummer.text, "2");
     EXPECT_EQ(editor.zielplatz, 2);
-    EXPECT_EQ(felder.Edit2, "B");
+    EXPECT_EQ(felder.bezeichnung, "B");
 
     // Ohne Taste waehlt eine Aenderung direkt.
-    felder.aufrufComboBox1.text = "1";
+    felder.aufrufnummer.text = "1";
     platzGeaendert(setup, zustand, editor, felder);
     EXPECT_EQ(editor.zielplatz, 1);
 }
@@ -207,11 +206,11 @@ TEST_F(StartsoftwareLogik, SpeichernLegtDenPlatzAn)
 {
     belege(1);
     oeffne();
-    felder.Edit1 = "\"" + datei("neu.sh") + "\"";
-    felder.Edit2 = "Telekom";
-    felder.Edit3 = "";
+    felder.pfad = "\"" + datei("neu.sh") + "\"";
+    felder.bezeichnung = "Telekom";
+    felder.anmerkung = "";
     EXPECT_TRUE(speichere(setup, editor, felder));
-    EXPECT_EQ(felder.Edit1, datei("neu.sh")); // ohne Anfuehrungszeichen
+    EXPECT_EQ(felder.pfad, datei("neu.sh")); // ohne Anfuehrungszeichen
     const settings::TStartsoftwareEintrag erwartet = {datei("neu.sh"), verzeichnis.pfad().string(),
                                                       "Telekom", "leer"};
     EXPECT_EQ(setup.Startsoftware[2], erwartet);
@@ -220,10 +219,10 @@ TEST_F(StartsoftwareLogik, SpeichernLegtDenPlatzAn)
 
     // Wieder geoeffnet: "leer" erscheint als Vorgabe und wird so gespeichert.
     oeffne();
-    felder.aufrufComboBox1.text = "2";
+    felder.aufrufnummer.text = "2";
     platzGeaendert(setup, zustand, editor, felder);
-    EXPECT_EQ(felder.Edit3, "von 00.00 bis 24.00 Uhr");
-    felder.Edit2 = "";
+    EXPECT_EQ(felder.anmerkung, "von 00.00 bis 24.00 Uhr");
+    felder.bezeichnung = "";
     ASSERT_TRUE(speichere(setup, editor, felder));
     EXPECT_EQ(setup.Startsoftware[2].Kommentar, "von 00.00 bis 24.00 Uhr");
     EXPECT_EQ(setup.Startsoftware[2].Beschriftung, "");
@@ -244,9 +243,9 @@ TEST_F(StartsoftwareLogik, GroesseWaechstNurBeimErstenFreienPlatz)
         belege(fall.belegt);
         oeffne();
         meldungen.nimm();
-        felder.aufrufComboBox1.text = fall.platz;
+        felder.aufrufnummer.text = fall.platz;
         platzGeaendert(setup, zustand, editor, felder);
-        felder.Edit1 = datei("x.sh");
+        felder.pfad = datei("x.sh");
         ASSERT_TRUE(speichere(setup, editor, felder));
         EXPECT_EQ(setup.Groesse, fall.groesse);
         EXPECT_EQ(setup.Startsoftware[std::stoi(fall.platz)].Pfad, datei("x.sh"));
@@ -277,15 +276,15 @@ TEST_F(StartsoftwareLogik, HundertZeichenGehenHunderteinsNicht)
                      std::to_string(fall.anmerkung.size()));
         settings::standardsetup(setup, zustand);
         oeffne();
-        felder.Edit1 = datei("z.sh");
-        felder.Edit2 = fall.bezeichnung;
-        felder.Edit3 = fall.anmerkung;
+        felder.pfad = datei("z.sh");
+        felder.bezeichnung = fall.bezeichnung;
+        felder.anmerkung = fall.anmerkung;
         EXPECT_EQ(speichere(setup, editor, felder), fall.gespeichert);
         EXPECT_EQ(meldungen.nimm(), fall.gespeichert ? Liste{} : Liste{ZuLang});
         EXPECT_EQ(setup.Groesse, fall.gespeichert ? 3 : 2);
         if (!fall.gespeichert) {
-            EXPECT_EQ(felder.Edit2, fall.bezeichnungDanach);
-            EXPECT_EQ(felder.Edit3, fall.anmerkungDanach);
+            EXPECT_EQ(felder.bezeichnung, fall.bezeichnungDanach);
+            EXPECT_EQ(felder.anmerkung, fall.anmerkungDanach);
         } else {
             EXPECT_EQ(setup.Startsoftware[1].Beschriftung, fall.bezeichnungDanach);
             EXPECT_EQ(setup.Startsoftware[1].Kommentar, fall.anmerkungDanach);
@@ -306,12 +305,12 @@ TEST_F(StartsoftwareLogik, FehlendeDateiMeldetUndLoeschtDieFlagge)
                                       {ordner, ordner}};
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.pfad);
-        felder.Edit1 = fall.pfad;
+        felder.pfad = fall.pfad;
         editor.verzeichnisGefunden = true;
         EXPECT_FALSE(speichere(setup, editor, felder));
         EXPECT_EQ(meldungen.nimm(), Liste{Fehlt});
         EXPECT_FALSE(editor.verzeichnisGefunden);
-        EXPECT_EQ(felder.Edit1, fall.danach);
+        EXPECT_EQ(felder.pfad, fall.danach);
         EXPECT_EQ(setup, vorher);
     }
 }
@@ -330,17 +329,17 @@ TEST_F(StartsoftwareLogik, OhneVerzeichnisNurNachFruehererFundstelle)
     } const arbeitsverzeichnis(verzeichnis.pfad());
     datei("nackt.sh");
     oeffne();
-    felder.Edit1 = "nackt.sh";
+    felder.pfad = "nackt.sh";
     EXPECT_FALSE(speichere(setup, editor, felder));
     EXPECT_EQ(meldungen.nimm(), Liste{});
     EXPECT_EQ(setup.Groesse, 2);
 
     // Ein Versuch mit ganzem Pfad, aber zu langer Bezeichnung, findet das Verzeichnis.
-    felder.Edit1 = datei("nackt.sh");
-    felder.Edit2 = std::string(101, 'x');
+    felder.pfad = datei("nackt.sh");
+    felder.bezeichnung = std::string(101, 'x');
     EXPECT_FALSE(speichere(setup, editor, felder));
     EXPECT_EQ(meldungen.nimm(), Liste{ZuLang});
-    felder.Edit1 = "nackt.sh";
+    felder.pfad = "nackt.sh";
     EXPECT_TRUE(speichere(setup, editor, felder));
     EXPECT_EQ(setup.Startsoftware[1].Pfad, "nackt.sh");
     EXPECT_EQ(setup.Startsoftware[1].Verzeichnis, "");
@@ -356,7 +355,7 @@ TEST_F(StartsoftwareLogik, TafelOeffnetIn13TickUndSchliesstIn12)
     setup.Animation = "true";
     entfernoptionen(setup, editor, felder, tafel);
     EXPECT_TRUE(tafel.timerAn);
-    EXPECT_EQ(felder.entfernComboBox2.liste, (Liste{"2", "1"}));
+    EXPECT_EQ(felder.entfernnummer.liste, (Liste{"2", "1"}));
     std::vector<int> hoehen;
     while (tafel.timerAn && hoehen.size() < 50) {
         EXPECT_FALSE(tafel.gruppeSichtbar);
@@ -370,9 +369,9 @@ TEST_F(StartsoftwareLogik, TafelOeffnetIn13TickUndSchliesstIn12)
     EXPECT_TRUE(editor.entfernoptionenOffen);
 
     // Zweiter Klick schliesst und fuellt die Liste neu.
-    felder.entfernComboBox2 = {"2", {}};
+    felder.entfernnummer = {"2", {}};
     entfernoptionen(setup, editor, felder, tafel);
-    EXPECT_EQ(felder.entfernComboBox2, (Nummernbox{"", {"2", "1"}}));
+    EXPECT_EQ(felder.entfernnummer, (Nummernbox{"", {"2", "1"}}));
     EXPECT_FALSE(tafel.gruppeSichtbar);
     int ticks = 0;
     while (tafel.timerAn && ticks < 50) {
@@ -416,26 +415,26 @@ TEST_F(StartsoftwareLogik, EntfernboxPrueftDieNummer)
                                       {"10", false}, {" 1", false}, {"$2", false}, {"x3", true}};
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.text);
-        felder.entfernComboBox2.text = fall.text;
+        felder.entfernnummer.text = fall.text;
         entfernnummerGeaendert(editor, felder);
-        EXPECT_EQ(felder.entfernComboBox2.text, fall.bleibt ? fall.text : "");
+        EXPECT_EQ(felder.entfernnummer.text, fall.bleibt ? fall.text : "");
         EXPECT_EQ(meldungen.nimm(), fall.bleibt ? Liste{} : Liste{GibtEsNicht});
     }
 
-    felder.entfernComboBox2.text = "x";
+    felder.entfernnummer.text = "x";
     try {
         entfernnummerGeaendert(editor, felder);
         ADD_FAILURE() << "kein Fehler";
     } catch (const base::Plattformfehler& fehler) {
         EXPECT_EQ(base::utf8AusCp1252(fehler.text()), "'x' ist kein gültiger Integerwert");
     }
-    EXPECT_EQ(felder.entfernComboBox2.text, "x");
+    EXPECT_EQ(felder.entfernnummer.text, "x");
 
     // Nach einer Taste leert die Aenderung die Box, ohne zu pruefen.
     editor.eingetippt = true;
-    felder.entfernComboBox2.text = "x";
+    felder.entfernnummer.text = "x";
     entfernnummerGeaendert(editor, felder);
-    EXPECT_EQ(felder.entfernComboBox2.text, "");
+    EXPECT_EQ(felder.entfernnummer.text, "");
     EXPECT_FALSE(editor.eingetippt);
 }
 
@@ -453,7 +452,7 @@ TEST_F(StartsoftwareLogik, EntfernenRuecktDieUebrigenNachVorn)
         oeffne();
         EXPECT_EQ(meldungen.nimm(), Liste{Voll});
         entfernoptionen(setup, editor, felder, tafel);
-        felder.entfernComboBox2.text = fall.nummer;
+        felder.entfernnummer.text = fall.nummer;
         const Entfernergebnis ergebnis = entferne(setup, zustand, editor, felder);
         EXPECT_TRUE(ergebnis.schreiben);
         EXPECT_EQ(setup.Groesse, 4);
@@ -461,12 +460,12 @@ TEST_F(StartsoftwareLogik, EntfernenRuecktDieUebrigenNachVorn)
         EXPECT_EQ(setup.Startsoftware[2].Beschriftung, fall.bleiben[1]);
         EXPECT_EQ(setup.Startsoftware[3], settings::leereStartsoftware());
         // Der Editor steht auf dem ersten freien Platz.
-        EXPECT_EQ(felder.aufrufComboBox1, (Nummernbox{"3", {"3", "2", "1"}}));
+        EXPECT_EQ(felder.aufrufnummer, (Nummernbox{"3", {"3", "2", "1"}}));
         EXPECT_EQ(editor.zielplatz, 3);
         EXPECT_EQ(zustand.Eintragsnummer, 2);
-        EXPECT_EQ(felder.Edit1, cp(KeinPfad));
-        EXPECT_EQ(felder.Edit2, "Startsoftware");
-        EXPECT_EQ(felder.Edit3, "von 00.00 bis 24.00 Uhr");
+        EXPECT_EQ(felder.pfad, cp(KeinPfad));
+        EXPECT_EQ(felder.bezeichnung, "Startsoftware");
+        EXPECT_EQ(felder.anmerkung, "von 00.00 bis 24.00 Uhr");
         EXPECT_EQ(ergebnis.entfernbox, (Nummernbox{"", {"2", "1"}}));
     }
 }
@@ -477,13 +476,13 @@ TEST_F(StartsoftwareLogik, DasEinzigeEntfernenLaesstDieEntfernlisteStehen)
     oeffne();
     setup.Animation = "false";
     entfernoptionen(setup, editor, felder, tafel);
-    felder.entfernComboBox2.text = "1";
+    felder.entfernnummer.text = "1";
     EXPECT_EQ(entferne(setup, zustand, editor, felder).entfernbox, std::nullopt);
     EXPECT_EQ(setup.Groesse, 2);
     EXPECT_EQ(setup.Startsoftware[1], settings::leereStartsoftware());
-    EXPECT_EQ(felder.aufrufComboBox1, (Nummernbox{"1", {"1"}}));
+    EXPECT_EQ(felder.aufrufnummer, (Nummernbox{"1", {"1"}}));
     EXPECT_EQ(zustand.Eintragsnummer, 0);
-    EXPECT_EQ(felder.entfernComboBox2, (Nummernbox{"1", {"1"}}));
+    EXPECT_EQ(felder.entfernnummer, (Nummernbox{"1", {"1"}}));
     EXPECT_TRUE(editor.entfernoptionenOffen);
 
     entferne(setup, zustand, editor, felder);
@@ -500,13 +499,13 @@ TEST_F(StartsoftwareLogik, UngueltigeAuswahlSchreibtTrotzdem)
     const auto editorfelder = felder;
     for (const std::string text : {"3", "00", "", "x", "4"}) {
         SCOPED_TRACE(text);
-        felder.entfernComboBox2.text = text;
+        felder.entfernnummer.text = text;
         const Entfernergebnis ergebnis = entferne(setup, zustand, editor, felder);
         EXPECT_EQ(meldungen.nimm(), Liste{Ungueltig});
         EXPECT_EQ(setup, vorher);
         EXPECT_TRUE(ergebnis.schreiben);
         // Entfernliste neu gefuellt, Text leer
-        EXPECT_EQ(ergebnis.entfernbox, editorfelder.entfernComboBox2);
+        EXPECT_EQ(ergebnis.entfernbox, editorfelder.entfernnummer);
     }
 }
 
@@ -521,16 +520,16 @@ TEST_F(StartsoftwareLogik, VerdorbeneGroesseBleibtInDenPlaetzen)
         felder = {};
         oeffne();
         meldungen.nimm();
-        EXPECT_LE(felder.aufrufComboBox1.liste.size(), 3u);
-        felder.aufrufComboBox1.text = "";
+        EXPECT_LE(felder.aufrufnummer.liste.size(), 3u);
+        felder.aufrufnummer.text = "";
         platzGeaendert(setup, zustand, editor, felder);
         EXPECT_GE(editor.zielplatz, 1);
         EXPECT_LE(editor.zielplatz, 3);
-        felder.Edit1 = datei("g.sh");
+        felder.pfad = datei("g.sh");
         EXPECT_TRUE(speichere(setup, editor, felder));
         entfernoptionen(setup, editor, felder, tafel);
-        EXPECT_LE(felder.entfernComboBox2.liste.size(), 3u);
-        felder.entfernComboBox2.text = std::to_string(editor.zielplatz);
+        EXPECT_LE(felder.entfernnummer.liste.size(), 3u);
+        felder.entfernnummer.text = std::to_string(editor.zielplatz);
         entferne(setup, zustand, editor, felder);
         meldungen.nimm();
     }
