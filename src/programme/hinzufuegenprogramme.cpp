@@ -165,7 +165,7 @@ void THinzufuegenprogramme::beiDurchsuchen()
 
 void THinzufuegenprogramme::beiSpeichern()
 {
-    const auto ergebnis = programme::speichereProgramm(
+    const auto ergebnis = programme::speichere(
         setup_, zustand_, pfadFeld->text(), anzahlFeld->text(), [this](const auto& felder) {
             if (felder.pfad != pfadFeld->text())
                 pfadFeld->setzeText(felder.pfad);

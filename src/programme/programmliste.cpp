@@ -179,9 +179,9 @@ std::optional<std::string> waehleVorgabe(std::string_view vorgabe)
     return std::nullopt;
 }
 
-Speicherergebnis speichereProgramm(TSetup& setup, Editorzustand& zustand, std::string_view pfad,
-                                   std::string_view anzahl,
-                                   const std::function<void(const Speicherergebnis&)>& felderZeigen)
+Speicherergebnis speichere(TSetup& setup, Editorzustand& zustand, std::string_view pfad,
+                           std::string_view anzahl,
+                           const std::function<void(const Speicherergebnis&)>& felderZeigen)
 {
     const auto zahl = base::alsZahl(anzahl);
     // Die Datei haelt nur 5 Zeichen: "  0010" kaeme gekappt und als keine Zahl zurueck.
@@ -218,7 +218,7 @@ Speicherergebnis speichereProgramm(TSetup& setup, Editorzustand& zustand, std::s
     return ergebnis;
 }
 
-void rueckeProgrammeAuf(TSetup& setup)
+void rueckeAuf(TSetup& setup)
 {
     for (int n = 1; n <= AnzahlProgramme - 1; ++n)
         if (istLeer(setup, n)) {
@@ -246,7 +246,7 @@ Entfernergebnis entferneLetzten(TSetup& setup, TLaufzustand& lauf, Editorzustand
         // Nur bei voll geoeffneter Liste: Platz 9 selbst ist der letzte.
         leere(setup, n);
     }
-    rueckeProgrammeAuf(setup);
+    rueckeAuf(setup);
     zustand.listeErneuern = true;
     ergebnis.anzeige = zeigeEintrag(setup, lauf, zustand, platztext);
     ergebnis.schreiben = true;
@@ -261,13 +261,13 @@ Entfernergebnis entferneNummer(TSetup& setup, TLaufzustand& lauf, Editorzustand&
     const auto platz = platzAusText(entferntext);
     if (platz && !istLeer(setup, *platz)) {
         leere(setup, *platz);
-        rueckeProgrammeAuf(setup);
+        rueckeAuf(setup);
         zustand.listeErneuern = true;
         ergebnis.anzeige = zeigeEintrag(setup, lauf, zustand, platztext);
         ergebnis.schreiben = true;
     } else {
         melde("Ungültige Auswahl."_cp);
-        rueckeProgrammeAuf(setup);
+        rueckeAuf(setup);
         ergebnis.anzeige = zeigeEintrag(setup, lauf, zustand, platztext);
     }
     if (setup.Aufrufnummer > 1)
@@ -282,6 +282,12 @@ Gruppenlage schliesseEntfernoptionen(const TSetup& setup, Editorzustand& zustand
     return jetzt;
 }
 
+Gruppenlage oeffneEntfernoptionen(const TSetup& setup, Editorzustand& zustand, Gruppenlage jetzt)
+{
+    base::oeffneKlappe(settings::an(setup.Animation), Hoehen, zustand.entfernoptionenOffen, jetzt);
+    return jetzt;
+}
+
 Gruppenwechsel entfernoptionen(const TSetup& setup, Editorzustand& zustand, Gruppenlage jetzt)
 {
     Gruppenwechsel wechsel{std::nullopt, jetzt};
@@ -290,11 +296,8 @@ Gruppenwechsel entfernoptionen(const TSetup& setup, Editorzustand& zustand, Grup
         return wechsel;
     }
     wechsel.entfernliste = base::nummernliste(setup.Aufrufnummer);
-    if (zustand.entfernoptionenOffen)
-        wechsel.lage = schliesseEntfernoptionen(setup, zustand, jetzt);
-    else
-        base::oeffneKlappe(settings::an(setup.Animation), Hoehen, zustand.entfernoptionenOffen,
-                           wechsel.lage);
+    wechsel.lage = zustand.entfernoptionenOffen ? schliesseEntfernoptionen(setup, zustand, jetzt)
+                                                : oeffneEntfernoptionen(setup, zustand, jetzt);
     return wechsel;
 }
 

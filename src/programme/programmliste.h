@@ -78,13 +78,12 @@ struct Speicherergebnis {
 
 // felderZeigen bekommt Pfad und Anzahl vor der Dateipruefung: deren Meldung steht schon vor
 // bereinigten Feldern.
-Speicherergebnis
-speichereProgramm(settings::TSetup& setup, Editorzustand& zustand, std::string_view pfad,
-                  std::string_view anzahl,
-                  const std::function<void(const Speicherergebnis&)>& felderZeigen = {});
+Speicherergebnis speichere(settings::TSetup& setup, Editorzustand& zustand, std::string_view pfad,
+                           std::string_view anzahl,
+                           const std::function<void(const Speicherergebnis&)>& felderZeigen = {});
 
 // Schliesst Luecken in der Liste und passt Aufrufnummer an.
-void rueckeProgrammeAuf(settings::TSetup& setup);
+void rueckeAuf(settings::TSetup& setup);
 
 struct Entfernergebnis {
     // Anzeigeschritt nach dem Entfernen (auch nach einer abgelehnten Nummer).
@@ -108,7 +107,9 @@ struct Gruppenwechsel {
 Gruppenwechsel entfernoptionen(const settings::TSetup& setup, Editorzustand& zustand,
                                Gruppenlage jetzt);
 
-// "A&bbrechen" in der Gruppe.
+// Gruppe oeffnen und schliessen ("A&bbrechen" in der Gruppe), sofort oder ueber den Zeitgeber.
+Gruppenlage oeffneEntfernoptionen(const settings::TSetup& setup, Editorzustand& zustand,
+                                  Gruppenlage jetzt);
 Gruppenlage schliesseEntfernoptionen(const settings::TSetup& setup, Editorzustand& zustand,
                                      Gruppenlage jetzt);
 

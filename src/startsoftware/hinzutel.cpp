@@ -88,7 +88,7 @@ Thinzutel::Thinzutel(settings::TSetup& setup, settings::TLaufzustand& lauf,
     animationsZeitgeber->beiTick = [this] { beiAnimationsTick(); };
 }
 
-startsoftware::Editorfelder Thinzutel::liesFelder() const
+startsoftware::Editorfelder Thinzutel::felder() const
 {
     return {pfadFeld->text(),
             bezeichnungFeld->text(),
@@ -97,9 +97,8 @@ startsoftware::Editorfelder Thinzutel::liesFelder() const
             {entfernnummerBox->text(), entfernnummerBox->liste()}};
 }
 
-void Thinzutel::schreibeFelder(const startsoftware::Editorfelder& felder)
+void Thinzutel::zeigeFelder(const startsoftware::Editorfelder& felder)
 {
-    // Nur Geaendertes schreiben: sonst springt die Schreibmarke im Feld.
     for (auto [feld, text] :
          {std::pair{pfadFeld, &felder.pfad}, std::pair{bezeichnungFeld, &felder.bezeichnung},
           std::pair{anmerkungFeld, &felder.anmerkung}})
@@ -114,51 +113,34 @@ void Thinzutel::schreibeFelder(const startsoftware::Editorfelder& felder)
     }
 }
 
-void Thinzutel::wendeTafelAn()
+void Thinzutel::setzeLage(const startsoftware::Gruppenlage& lage)
 {
-    if (aussenhoehe() != tafel_.hoehe)
-        setzeAussenhoehe(tafel_.hoehe);
-    ui::zeigeGruppe(entfernoptionenGruppe, tafel_.gruppeSichtbar, entfernnummerBox,
+    lage_ = lage;
+    if (aussenhoehe() != lage.hoehe)
+        setzeAussenhoehe(lage.hoehe);
+    ui::zeigeGruppe(entfernoptionenGruppe, lage.gruppeSichtbar, entfernnummerBox,
                     entfernoptionenKnopf);
-    animationsZeitgeber->setzeAktiv(tafel_.timerAn);
-}
-
-template <class Schritt> void Thinzutel::mitFeldern(Schritt&& schritt)
-{
-    startsoftware::Editorfelder felder = liesFelder();
-    try {
-        schritt(felder);
-    } catch (...) {
-        // Was vor dem Fehler geschah, bleibt in den Feldern stehen.
-        schreibeFelder(felder);
-        throw;
-    }
-    schreibeFelder(felder);
+    animationsZeitgeber->setzeAktiv(lage.timerAn);
 }
 
 void Thinzutel::oeffne(const std::function<void()>& nachDemZeigen)
 {
-    mitFeldern([&](startsoftware::Editorfelder& felder) {
-        startsoftware::oeffneEditor(setup_, lauf_, felder, [&] {
-            schreibeFelder(felder);
-            zeige();
-            nachDemZeigen();
-        });
-    });
+    zeigeFelder(startsoftware::oeffneEditor(setup_, lauf_, felder(), [&](const auto& anzeige) {
+        zeigeFelder(anzeige);
+        zeige();
+        nachDemZeigen();
+    }));
 }
 
 void Thinzutel::beiZeigen()
 {
-    startsoftware::beimZeigen(zustand_, tafel_, aufrufnummerBox->text(), setup_.Groesse);
-    wendeTafelAn();
+    setzeLage(startsoftware::beimZeigen(setup_, zustand_, aufrufnummerBox->text(), lage_));
     ui::betrete(pfadFeld);
 }
 
 void Thinzutel::beiAufrufnummer()
 {
-    mitFeldern([this](startsoftware::Editorfelder& felder) {
-        startsoftware::platzGeaendert(setup_, lauf_, zustand_, felder);
-    });
+    zeigeFelder(startsoftware::platzGeaendert(setup_, lauf_, zustand_, felder()));
 }
 
 void Thinzutel::beiAufrufnummerTaste()
@@ -168,19 +150,17 @@ void Thinzutel::beiAufrufnummerTaste()
 
 void Thinzutel::beiDurchsuchen()
 {
-    mitFeldern([](startsoftware::Editorfelder& felder) { startsoftware::durchsuche(felder); });
+    zeigeFelder(startsoftware::durchsuche(felder()));
 }
 
 void Thinzutel::beiSpeichern()
 {
-    bool gespeichert = false;
-    mitFeldern([&](startsoftware::Editorfelder& felder) {
-        gespeichert = startsoftware::speichere(setup_, zustand_, felder);
-    });
-    if (gespeichert) {
-        settings::schreibsetup(setup_);
-        navigation_.zumHauptfenster();
-    }
+    const auto ergebnis = startsoftware::speichere(setup_, zustand_, felder());
+    zeigeFelder(ergebnis.felder);
+    if (!ergebnis.gespeichert)
+        return;
+    settings::schreibsetup(setup_);
+    navigation_.zumHauptfenster();
 }
 
 // Was im Speicher steht, wird geschrieben (auch Entfernungen). Scheitert das, kommt die
@@ -198,16 +178,15 @@ void Thinzutel::beiHilfe()
 
 void Thinzutel::beiEntfernoptionen()
 {
-    mitFeldern([this](startsoftware::Editorfelder& felder) {
-        startsoftware::entfernoptionen(setup_, zustand_, felder, tafel_);
-    });
-    wendeTafelAn();
+    const auto wechsel = startsoftware::entfernoptionen(setup_, zustand_, felder(), lage_);
+    zeigeFelder(wechsel.felder);
+    if (wechsel.lage)
+        setzeLage(*wechsel.lage);
 }
 
 void Thinzutel::beiGruppeSchliessen()
 {
-    startsoftware::schliesseEntfernoptionen(setup_, zustand_, tafel_);
-    wendeTafelAn();
+    setzeLage(startsoftware::schliesseEntfernoptionen(setup_, zustand_, lage_));
 }
 
 void Thinzutel::beiEntfernnummerTaste()
@@ -217,17 +196,13 @@ void Thinzutel::beiEntfernnummerTaste()
 
 void Thinzutel::beiEntfernnummer()
 {
-    mitFeldern([this](startsoftware::Editorfelder& felder) {
-        startsoftware::entfernnummerGeaendert(zustand_, felder);
-    });
+    zeigeFelder(startsoftware::entfernnummerGeaendert(zustand_, felder()));
 }
 
 void Thinzutel::beiNummerEntfernen()
 {
-    startsoftware::Entfernergebnis ergebnis;
-    mitFeldern([&](startsoftware::Editorfelder& felder) {
-        ergebnis = startsoftware::entferne(setup_, lauf_, zustand_, felder);
-    });
+    const auto ergebnis = startsoftware::entferneNummer(setup_, lauf_, zustand_, felder());
+    zeigeFelder(ergebnis.felder);
     if (ergebnis.schreiben)
         settings::schreibsetup(setup_);
     if (ergebnis.entfernbox) {
@@ -238,6 +213,5 @@ void Thinzutel::beiNummerEntfernen()
 
 void Thinzutel::beiAnimationsTick()
 {
-    startsoftware::animationsSchritt(zustand_, tafel_);
-    wendeTafelAn();
+    setzeLage(startsoftware::animationsSchritt(zustand_, lage_));
 }

@@ -69,15 +69,15 @@ public:
     ui::Zeitgeber* animationsZeitgeber;
 
 private:
-    startsoftware::Editorfelder liesFelder() const;
-    void schreibeFelder(const startsoftware::Editorfelder& felder);
-    void wendeTafelAn();
-    // Liest die Felder, laesst den Schritt sie aendern und schreibt sie zurueck, auch bei Fehlern.
-    template <class Schritt> void mitFeldern(Schritt&& schritt);
+    startsoftware::Editorfelder felder() const;
+    // Zeigt, was ein Schritt ergab; nur Geaendertes, sonst springt die Schreibmarke im Feld.
+    void zeigeFelder(const startsoftware::Editorfelder& felder);
+    void setzeLage(const startsoftware::Gruppenlage& lage);
 
     settings::TSetup& setup_;
     settings::TLaufzustand& lauf_;
     base::Navigation& navigation_;
     startsoftware::Editorzustand zustand_;
-    startsoftware::Tafel tafel_{startsoftware::HoeheZu};
+    // Dauerhaft hier, nicht aus dem Fenster gelesen: Ticks kommen auch waehrend einer Meldung.
+    startsoftware::Gruppenlage lage_{startsoftware::HoeheZu};
 };

@@ -1,6 +1,6 @@
 #pragma once
 // Der Startsoftware-Editor ohne Fenster: Oeffnen, Anzeigen, Speichern, Entfernen und die
-// Tafel "Entfernoptionen". Meldungen gehen der Reihe nach ueber base::zeigeMeldung. Die Logik
+// Gruppe "Entfernoptionen". Meldungen gehen der Reihe nach ueber base::zeigeMeldung. Die Logik
 // entscheidet, was zu schreiben ist; setup.cfg schreibt das Fenster.
 #include <functional>
 #include <optional>
@@ -16,7 +16,7 @@
 
 namespace startsoftware {
 
-// Aussenhoehen des Fensters: Tafel zu, Tafel offen.
+// Aussenhoehen des Fensters: Gruppe zu, Gruppe offen.
 inline constexpr int HoeheZu = 220;
 inline constexpr int HoeheOffen = 280;
 inline constexpr base::Klapphoehen Hoehen{HoeheZu, HoeheOffen};
@@ -46,57 +46,74 @@ struct Editorfelder {
 
 // Fensterhoehe, Sichtbarkeit der Entfernoptionen und Lauf des Zeitgebers. Das Fenster haelt sie
 // dauerhaft, weil Ticks auch waehrend einer offenen Meldung kommen.
-using Tafel = base::Klapplage;
+using Gruppenlage = base::Klapplage;
 
-// Menue "   &Telefongesellschafen". zeigeEditor zeigt den Editor (beimZeigen laeuft darin)
-// und verbirgt das Hauptfenster; die Felder stehen dann schon im Fenster.
-void oeffneEditor(settings::TSetup& setup, settings::TLaufzustand& lauf, Editorfelder& felder,
-                  const std::function<void()>& zeigeEditor);
+// Wie im Programmeditor bekommt jeder Schritt, was das Fenster zeigt, und gibt zurueck, was es
+// danach zeigen soll; setup.cfg schreibt das Fenster, wenn der Schritt es verlangt.
 
-// Jedes Zeigen: Tafel zu, Ziel aus der Nummernbox, Flaggen geloescht. Der Zeitgeber laeuft weiter.
-void beimZeigen(Editorzustand& zustand, Tafel& tafel, const std::string& aufrufText,
-                std::int32_t groesse);
+// Menue "   &Telefongesellschafen". zeigeEditor zeigt den Editor mit den Feldern, die es
+// bekommt (beimZeigen laeuft darin), und verbirgt das Hauptfenster.
+Editorfelder oeffneEditor(settings::TSetup& setup, settings::TLaufzustand& lauf,
+                          Editorfelder felder,
+                          const std::function<void(const Editorfelder&)>& zeigeEditor);
+
+// Jedes Zeigen: Gruppe zu, Ziel aus der Nummernbox, Flaggen geloescht. Der Zeitgeber laeuft
+// weiter.
+Gruppenlage beimZeigen(const settings::TSetup& setup, Editorzustand& zustand,
+                       std::string_view platztext, Gruppenlage jetzt);
 
 // Zeigt den gewaehlten Platz in den drei Feldern.
-void zeigeStartsoftware(const settings::TSetup& setup, settings::TLaufzustand& lauf,
-                        Editorzustand& zustand, Editorfelder& felder);
+Editorfelder zeigeEintrag(const settings::TSetup& setup, settings::TLaufzustand& lauf,
+                          Editorzustand& zustand, Editorfelder felder);
 
 // Getippte Taste in einer der beiden Nummernboxen.
 void nummerGetippt(Editorzustand& zustand);
 // Der Benutzer hat den Text der Nummernbox geaendert.
-void platzGeaendert(const settings::TSetup& setup, settings::TLaufzustand& lauf,
-                    Editorzustand& zustand, Editorfelder& felder);
+Editorfelder platzGeaendert(const settings::TSetup& setup, settings::TLaufzustand& lauf,
+                            Editorzustand& zustand, Editorfelder felder);
 
 // Die Angaben des Datei-Oeffnen-Dialogs.
 base::Dateiauswahl dateiauswahl();
 // "&Durchsuchen": eine bestaetigte Datei kommt mit vollem Pfad ins Pfadfeld.
-void durchsuche(Editorfelder& felder);
+Editorfelder durchsuche(Editorfelder felder);
 
-// "&Speichern". true: der Platz ist gesetzt; setup.cfg schreiben, dann geht der Editor und das
-// Hauptfenster kommt.
-bool speichere(settings::TSetup& setup, Editorzustand& zustand, Editorfelder& felder);
+struct Speicherergebnis {
+    Editorfelder felder;
+    // Der Platz ist gesetzt: setup.cfg schreiben, Editor verbergen, Hauptfenster zeigen.
+    bool gespeichert = false;
+};
+// "&Speichern".
+Speicherergebnis speichere(settings::TSetup& setup, Editorzustand& zustand, Editorfelder felder);
 
-// Tafel oeffnen und schliessen, sofort oder ueber den Zeitgeber.
-void oeffneEntfernoptionen(const settings::TSetup& setup, Editorzustand& zustand, Tafel& tafel);
-void schliesseEntfernoptionen(const settings::TSetup& setup, Editorzustand& zustand, Tafel& tafel);
+// Gruppe oeffnen und schliessen, sofort oder ueber den Zeitgeber.
+Gruppenlage oeffneEntfernoptionen(const settings::TSetup& setup, Editorzustand& zustand,
+                                  Gruppenlage jetzt);
+Gruppenlage schliesseEntfernoptionen(const settings::TSetup& setup, Editorzustand& zustand,
+                                     Gruppenlage jetzt);
 // Ein Tick des Zeitgebers; liest nur die Flagge, nicht Animation.
-void animationsSchritt(Editorzustand& zustand, Tafel& tafel);
+Gruppenlage animationsSchritt(Editorzustand& zustand, Gruppenlage jetzt);
 
-// "&Entfernoptionen": Liste neu, Tafel auf oder zu.
-void entfernoptionen(const settings::TSetup& setup, Editorzustand& zustand, Editorfelder& felder,
-                     Tafel& tafel);
+// "&Entfernoptionen": Entfernbox neu, Gruppe auf oder zu. Ohne Eintrag bleibt die Lage, wie sie
+// ist: waehrend der Meldung kann der Zeitgeber sie weiterbewegt haben.
+struct Gruppenwechsel {
+    Editorfelder felder;
+    std::optional<Gruppenlage> lage;
+};
+Gruppenwechsel entfernoptionen(const settings::TSetup& setup, Editorzustand& zustand,
+                               Editorfelder felder, Gruppenlage jetzt);
 // Der Benutzer hat den Text der Entfernbox geaendert; ein Text ohne Zahl wirft
 // base::Plattformfehler und bleibt stehen.
-void entfernnummerGeaendert(Editorzustand& zustand, Editorfelder& felder);
-// "en&tfernen": setup.cfg wird in jedem Fall geschrieben, danach bekommt die
-// Entfernbox ihre neue Liste (leerer Text), wenn es noch Eintraege gibt.
+Editorfelder entfernnummerGeaendert(Editorzustand& zustand, Editorfelder felder);
+// "en&tfernen": setup.cfg wird in jedem Fall geschrieben, danach bekommt die Entfernbox ihre
+// neue Liste (leerer Text), wenn es noch Eintraege gibt.
 struct Entfernergebnis {
+    Editorfelder felder;
     bool schreiben = true;
     std::optional<Nummernbox> entfernbox;
 };
-Entfernergebnis entferne(settings::TSetup& setup, settings::TLaufzustand& lauf,
-                         Editorzustand& zustand, Editorfelder& felder);
+Entfernergebnis entferneNummer(settings::TSetup& setup, settings::TLaufzustand& lauf,
+                               Editorzustand& zustand, Editorfelder felder);
 // Schliesst die Luecke nach einer Entfernung und berichtigt Groesse.
-void rueckeStartsoftwareAuf(settings::TSetup& setup);
+void rueckeAuf(settings::TSetup& setup);
 
 } // namespace startsoftware

@@ -136,8 +136,7 @@ TEST_F(ProgrammeLogik, AnzahlBeimSpeichern)
     for (const auto& fall : faelle) {
         SCOPED_TRACE("Anzahl '" + fall.anzahl + "'");
         Editor editor(liste({}));
-        const auto ergebnis =
-            speichereProgramm(editor.setup, editor.zustand, programm, fall.anzahl);
+        const auto ergebnis = speichere(editor.setup, editor.zustand, programm, fall.anzahl);
         EXPECT_EQ(meldungen.nimm(), fall.meldungen);
         EXPECT_EQ(ergebnis.gespeichert, fall.gespeichert);
         EXPECT_EQ(ergebnis.anzahl, fall.feldDanach);
@@ -155,8 +154,7 @@ TEST_F(ProgrammeLogik, AnzahlBeimSpeichern)
 TEST_F(ProgrammeLogik, AbgelehnteAnzahlUndFehlendeDateiGebenBeideMeldungen)
 {
     Editor editor(liste({}));
-    const auto ergebnis =
-        speichereProgramm(editor.setup, editor.zustand, programm + "-fehlt", "abc");
+    const auto ergebnis = speichere(editor.setup, editor.zustand, programm + "-fehlt", "abc");
     EXPECT_EQ(meldungen.nimm(), (Liste{ZahlFehlt, DateiFehlt}));
     EXPECT_EQ(ergebnis.anzahl, "1");
     EXPECT_FALSE(ergebnis.gespeichert);
@@ -168,7 +166,7 @@ TEST_F(ProgrammeLogik, PfadOhneDateiOderLeer)
     for (const std::string& pfad : {std::string(), cp(Platzhalter), ordner}) {
         SCOPED_TRACE(pfad);
         Editor editor(liste({}));
-        const auto ergebnis = speichereProgramm(editor.setup, editor.zustand, pfad, "1");
+        const auto ergebnis = speichere(editor.setup, editor.zustand, pfad, "1");
         EXPECT_EQ(meldungen.nimm(), Liste{DateiFehlt});
         EXPECT_FALSE(ergebnis.gespeichert);
         EXPECT_EQ(ergebnis.pfad, pfad.empty() ? cp(Platzhalter) : pfad);
@@ -178,8 +176,7 @@ TEST_F(ProgrammeLogik, PfadOhneDateiOderLeer)
 TEST_F(ProgrammeLogik, PfadInAnfuehrungszeichenWirdOhneGespeichert)
 {
     Editor editor(liste({}));
-    const auto ergebnis =
-        speichereProgramm(editor.setup, editor.zustand, "\"" + programm + "\"", "2");
+    const auto ergebnis = speichere(editor.setup, editor.zustand, "\"" + programm + "\"", "2");
     EXPECT_TRUE(ergebnis.gespeichert);
     EXPECT_EQ(ergebnis.pfad, programm);
     EXPECT_EQ(editor.setup.Programme[1].Pfad, programm);
@@ -193,13 +190,13 @@ TEST_F(ProgrammeLogik, DateiOhneVerzeichnis)
     const auto vorher = std::filesystem::current_path();
     std::filesystem::current_path(verzeichnis.pfad() / "werkzeug");
     Editor editor(liste({}));
-    auto ergebnis = speichereProgramm(editor.setup, editor.zustand, "prog", "1");
+    auto ergebnis = speichere(editor.setup, editor.zustand, "prog", "1");
     EXPECT_FALSE(ergebnis.gespeichert);
     EXPECT_TRUE(meldungen.nimm().empty());
 
-    speichereProgramm(editor.setup, editor.zustand, programm, "101");
+    speichere(editor.setup, editor.zustand, programm, "101");
     EXPECT_EQ(meldungen.nimm(), Liste{UeberHundert});
-    ergebnis = speichereProgramm(editor.setup, editor.zustand, "prog", "1");
+    ergebnis = speichere(editor.setup, editor.zustand, "prog", "1");
     std::filesystem::current_path(vorher);
     EXPECT_TRUE(ergebnis.gespeichert);
     EXPECT_EQ(editor.setup.Programme[1], (settings::TProgrammEintrag{"prog", "", "1"}));
@@ -210,7 +207,7 @@ TEST_F(ProgrammeLogik, SpeichernInBesetztenPlatzLaesstAufrufnummer)
     Editor editor(liste({"A", "B", "C"}));
     editor.waehle("2");
     EXPECT_EQ(editor.pfad, "B");
-    ASSERT_TRUE(speichereProgramm(editor.setup, editor.zustand, programm, "4").gespeichert);
+    ASSERT_TRUE(speichere(editor.setup, editor.zustand, programm, "4").gespeichert);
     EXPECT_EQ(pfade(editor.setup)[1], programm);
     EXPECT_EQ(editor.setup.Aufrufnummer, 4);
 }
@@ -418,7 +415,7 @@ TEST_F(ProgrammeLogik, OeffnenVollerListe)
     // Speichern in Platz 9 bringt die Aufrufnummer zurueck auf 10.
     Editorzustand zustand;
     beimZeigen(setup, zustand, "9", {});
-    ASSERT_TRUE(speichereProgramm(setup, zustand, programm, "1").gespeichert);
+    ASSERT_TRUE(speichere(setup, zustand, programm, "1").gespeichert);
     EXPECT_EQ(setup.Programme[9].Pfad, programm);
     EXPECT_EQ(setup.Aufrufnummer, 10);
 }
@@ -442,7 +439,7 @@ TEST_F(ProgrammeLogik, NummerZweiVonFuenfEntfernen)
     EXPECT_TRUE(ergebnis.schreiben);
     EXPECT_EQ(ergebnis.entfernliste, (Liste{"5", "4", "3", "2", "1"}));
 
-    ASSERT_TRUE(speichereProgramm(editor.setup, editor.zustand, programm, "1").gespeichert);
+    ASSERT_TRUE(speichere(editor.setup, editor.zustand, programm, "1").gespeichert);
     EXPECT_EQ(editor.setup.Programme[5].Pfad, programm);
     EXPECT_EQ(editor.setup.Aufrufnummer, 6);
 }
@@ -505,7 +502,7 @@ TEST_F(ProgrammeLogik, VollGeoeffneteListe)
         EXPECT_EQ(editor.setup.Aufrufnummer, 9);
         EXPECT_TRUE(ergebnis.schreiben);
         EXPECT_EQ(editor.platztext, "9");
-        ASSERT_TRUE(speichereProgramm(editor.setup, editor.zustand, programm, "1").gespeichert);
+        ASSERT_TRUE(speichere(editor.setup, editor.zustand, programm, "1").gespeichert);
         EXPECT_EQ(editor.setup.Aufrufnummer, 10);
     }
     {
