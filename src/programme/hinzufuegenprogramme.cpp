@@ -5,9 +5,9 @@
 #include "settings/setupdatei.h"
 #include "ui/auswahlbox.h"
 #include "ui/behaelter.h"
+#include "ui/editorfeld.h"
 #include "ui/eingabe.h"
 #include "ui/etikett.h"
-#include "ui/feldzugang.h"
 #include "ui/knopf.h"
 #include "ui/zeitgeber.h"
 
@@ -107,23 +107,27 @@ void THinzufuegenprogramme::setzeLage(const programme::Gruppenlage& neu)
     animationsZeitgeber->setzeAktiv(neu.timerAn);
 }
 
-void THinzufuegenprogramme::zeigeAnzeige(const programme::Eintragsanzeige& anzeige)
+programme::Editorfelder THinzufuegenprogramme::felder() const
 {
-    pfadFeld->setzeText(anzeige.pfad);
-    anzahlFeld->setzeText(anzeige.anzahl);
-    if (anzeige.platzliste)
-        aufrufnummerBox->setzeListe(*anzeige.platzliste);
-    aufrufnummerBox->setzeText(anzeige.platztext);
+    return {pfadFeld->text(), anzahlFeld->text(), ui::nummernbox(*aufrufnummerBox),
+            ui::nummernbox(*entfernnummerBox)};
+}
+
+void THinzufuegenprogramme::zeigeFelder(const programme::Editorfelder& felder)
+{
+    ui::zeigeText(*pfadFeld, felder.pfad);
+    ui::zeigeText(*anzahlFeld, felder.anzahl);
+    ui::zeigeNummernbox(*aufrufnummerBox, felder.aufrufnummer);
+    ui::zeigeNummernbox(*entfernnummerBox, felder.entfernnummer);
 }
 
 void THinzufuegenprogramme::oeffne(const std::function<void()>& nachDemZeigen)
 {
-    const auto liste = programme::oeffneEditor(setup_, lauf_, [&](const auto& anzeige) {
-        zeigeAnzeige(anzeige);
+    zeigeFelder(programme::oeffneEditor(setup_, lauf_, felder(), [&](const auto& anzeige) {
+        zeigeFelder(anzeige);
         zeige();
         nachDemZeigen();
-    });
-    aufrufnummerBox->setzeListe(liste);
+    }));
 }
 
 void THinzufuegenprogramme::beiZeigen()
@@ -135,7 +139,7 @@ void THinzufuegenprogramme::beiZeigen()
 
 void THinzufuegenprogramme::beiAufrufnummer()
 {
-    zeigeAnzeige(programme::platzGeaendert(setup_, lauf_, zustand_, aufrufnummerBox->text()));
+    zeigeFelder(programme::platzGeaendert(setup_, lauf_, zustand_, felder()));
 }
 
 void THinzufuegenprogramme::beiAufrufnummerTaste(char)
@@ -165,13 +169,10 @@ void THinzufuegenprogramme::beiDurchsuchen()
 
 void THinzufuegenprogramme::beiSpeichern()
 {
-    const auto ergebnis = programme::speichere(
-        setup_, zustand_, pfadFeld->text(), anzahlFeld->text(), [this](const auto& felder) {
-            if (felder.pfad != pfadFeld->text())
-                pfadFeld->setzeText(felder.pfad);
-            if (felder.anzahl != anzahlFeld->text())
-                anzahlFeld->setzeText(felder.anzahl);
-            if (felder.fokusAufAnzahl && focusWidget() != anzahlFeld)
+    const auto ergebnis =
+        programme::speichere(setup_, zustand_, felder(), [this](const auto& zwischenstand) {
+            zeigeFelder(zwischenstand.felder);
+            if (zwischenstand.fokusAufAnzahl && focusWidget() != anzahlFeld)
                 ui::betrete(anzahlFeld);
         });
     if (!ergebnis.gespeichert)
@@ -198,10 +199,10 @@ void THinzufuegenprogramme::beiAnimationsTick()
 
 void THinzufuegenprogramme::beiEntfernoptionen()
 {
-    const auto wechsel = programme::entfernoptionen(setup_, zustand_, lage());
-    if (wechsel.entfernliste)
-        entfernnummerBox->setzeListe(*wechsel.entfernliste);
-    setzeLage(wechsel.lage);
+    const auto wechsel = programme::entfernoptionen(setup_, zustand_, felder(), lage());
+    zeigeFelder(wechsel.felder);
+    if (wechsel.lage)
+        setzeLage(*wechsel.lage);
 }
 
 void THinzufuegenprogramme::beiGruppeSchliessen()
@@ -211,31 +212,26 @@ void THinzufuegenprogramme::beiGruppeSchliessen()
 
 void THinzufuegenprogramme::nachEntfernen(const programme::Entfernergebnis& ergebnis)
 {
-    if (ergebnis.anzeige)
-        zeigeAnzeige(*ergebnis.anzeige);
+    zeigeFelder(ergebnis.felder);
     if (ergebnis.schreiben)
         settings::schreibsetup(setup_);
-    if (ergebnis.entfernliste) {
-        entfernnummerBox->setzeListe(*ergebnis.entfernliste);
-        entfernnummerBox->setzeText("");
-    }
+    if (ergebnis.entfernbox)
+        ui::zeigeNummernbox(*entfernnummerBox, *ergebnis.entfernbox);
 }
 
 void THinzufuegenprogramme::beiLetztenEntfernen()
 {
-    nachEntfernen(programme::entferneLetzten(setup_, lauf_, zustand_, aufrufnummerBox->text()));
+    nachEntfernen(programme::entferneLetzten(setup_, lauf_, zustand_, felder()));
 }
 
 void THinzufuegenprogramme::beiNummerEntfernen()
 {
-    nachEntfernen(programme::entferneNummer(setup_, lauf_, zustand_, aufrufnummerBox->text(),
-                                            entfernnummerBox->text()));
+    nachEntfernen(programme::entferneNummer(setup_, lauf_, zustand_, felder()));
 }
 
 void THinzufuegenprogramme::beiEntfernnummer()
 {
-    entfernnummerBox->setzeText(
-        programme::entfernnummerGeaendert(zustand_, entfernnummerBox->text()));
+    zeigeFelder(programme::entfernnummerGeaendert(zustand_, felder()));
 }
 
 void THinzufuegenprogramme::beiEntfernnummerTaste(char)

@@ -77,7 +77,9 @@ public:
 private:
     programme::Gruppenlage lage() const;
     void setzeLage(const programme::Gruppenlage& lage);
-    void zeigeAnzeige(const programme::Eintragsanzeige& anzeige);
+    programme::Editorfelder felder() const;
+    // Zeigt, was ein Schritt ergab; nur Geaendertes.
+    void zeigeFelder(const programme::Editorfelder& felder);
     void nachEntfernen(const programme::Entfernergebnis& ergebnis);
 
     settings::TSetup& setup_;

@@ -5,9 +5,9 @@
 #include "settings/setupdatei.h"
 #include "ui/auswahlbox.h"
 #include "ui/behaelter.h"
+#include "ui/editorfeld.h"
 #include "ui/eingabe.h"
 #include "ui/etikett.h"
-#include "ui/feldzugang.h"
 #include "ui/knopf.h"
 #include "ui/waechter.h"
 #include "ui/zeitgeber.h"
@@ -90,27 +90,17 @@ Thinzutel::Thinzutel(settings::TSetup& setup, settings::TLaufzustand& lauf,
 
 startsoftware::Editorfelder Thinzutel::felder() const
 {
-    return {pfadFeld->text(),
-            bezeichnungFeld->text(),
-            anmerkungFeld->text(),
-            {aufrufnummerBox->text(), aufrufnummerBox->liste()},
-            {entfernnummerBox->text(), entfernnummerBox->liste()}};
+    return {pfadFeld->text(), bezeichnungFeld->text(), anmerkungFeld->text(),
+            ui::nummernbox(*aufrufnummerBox), ui::nummernbox(*entfernnummerBox)};
 }
 
 void Thinzutel::zeigeFelder(const startsoftware::Editorfelder& felder)
 {
-    for (auto [feld, text] :
-         {std::pair{pfadFeld, &felder.pfad}, std::pair{bezeichnungFeld, &felder.bezeichnung},
-          std::pair{anmerkungFeld, &felder.anmerkung}})
-        if (feld->text() != *text)
-            feld->setzeText(*text);
-    for (auto [box, inhalt] : {std::pair{aufrufnummerBox, &felder.aufrufnummer},
-                               std::pair{entfernnummerBox, &felder.entfernnummer}}) {
-        if (box->liste() != inhalt->liste)
-            box->setzeListe(inhalt->liste);
-        if (box->text() != inhalt->text)
-            box->setzeText(inhalt->text);
-    }
+    ui::zeigeText(*pfadFeld, felder.pfad);
+    ui::zeigeText(*bezeichnungFeld, felder.bezeichnung);
+    ui::zeigeText(*anmerkungFeld, felder.anmerkung);
+    ui::zeigeNummernbox(*aufrufnummerBox, felder.aufrufnummer);
+    ui::zeigeNummernbox(*entfernnummerBox, felder.entfernnummer);
 }
 
 void Thinzutel::setzeLage(const startsoftware::Gruppenlage& lage)
@@ -205,10 +195,8 @@ void Thinzutel::beiNummerEntfernen()
     zeigeFelder(ergebnis.felder);
     if (ergebnis.schreiben)
         settings::schreibsetup(setup_);
-    if (ergebnis.entfernbox) {
-        entfernnummerBox->setzeListe(ergebnis.entfernbox->liste);
-        entfernnummerBox->setzeText(ergebnis.entfernbox->text);
-    }
+    if (ergebnis.entfernbox)
+        ui::zeigeNummernbox(*entfernnummerBox, *ergebnis.entfernbox);
 }
 
 void Thinzutel::beiAnimationsTick()

@@ -70,7 +70,7 @@ public:
 
 private:
     startsoftware::Editorfelder felder() const;
-    // Zeigt, was ein Schritt ergab; nur Geaendertes, sonst springt die Schreibmarke im Feld.
+    // Zeigt, was ein Schritt ergab; nur Geaendertes.
     void zeigeFelder(const startsoftware::Editorfelder& felder);
     void setzeLage(const startsoftware::Gruppenlage& lage);
 

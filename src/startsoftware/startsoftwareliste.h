@@ -28,11 +28,7 @@ inline constexpr std::size_t Hoechstlaenge = 100;
 
 using base::Editorzustand;
 
-struct Nummernbox {
-    std::string text;
-    std::vector<std::string> liste;
-    bool operator==(const Nummernbox&) const = default;
-};
+using base::Nummernbox;
 
 // Was das Fenster zeigt: die drei Felder und die beiden Nummernboxen.
 struct Editorfelder {
@@ -47,9 +43,6 @@ struct Editorfelder {
 // Fensterhoehe, Sichtbarkeit der Entfernoptionen und Lauf des Zeitgebers. Das Fenster haelt sie
 // dauerhaft, weil Ticks auch waehrend einer offenen Meldung kommen.
 using Gruppenlage = base::Klapplage;
-
-// Wie im Programmeditor bekommt jeder Schritt, was das Fenster zeigt, und gibt zurueck, was es
-// danach zeigen soll; setup.cfg schreibt das Fenster, wenn der Schritt es verlangt.
 
 // Menue "   &Telefongesellschafen". zeigeEditor zeigt den Editor mit den Feldern, die es
 // bekommt (beimZeigen laeuft darin), und verbirgt das Hauptfenster.

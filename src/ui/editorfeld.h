@@ -1,15 +1,39 @@
 #pragma once
-// Wie Bildschirmleser und Tastatur die Felder der beiden Editoren erreichen: jedes Feld mit
-// seinem Etikett verbunden und nach ihm benannt, der Fokus nie auf einem verborgenen Element.
+// Was beide Editoren mit ihren Feldern tun: zeigen, was ein Schritt der Logik ergab, und sie
+// fuer Bildschirmleser und Tastatur erreichbar machen (jedes Feld mit seinem Etikett verbunden
+// und nach ihm benannt, der Fokus nie auf einem verborgenen Element).
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <string>
 #include <string_view>
 
+#include "base/editor.h"
+#include "ui/auswahlbox.h"
+#include "ui/eingabe.h"
 #include "ui/zugang.h"
 
 namespace ui {
+
+inline base::Nummernbox nummernbox(const Auswahlbox& box)
+{
+    return {box.text(), box.liste()};
+}
+
+// Nur Geaendertes schreiben: sonst springt die Schreibmarke im Feld.
+inline void zeigeText(Eingabe& feld, const std::string& text)
+{
+    if (feld.text() != text)
+        feld.setzeText(text);
+}
+
+inline void zeigeNummernbox(Auswahlbox& box, const base::Nummernbox& inhalt)
+{
+    if (box.liste() != inhalt.liste)
+        box.setzeListe(inhalt.liste);
+    if (box.text() != inhalt.text)
+        box.setzeText(inhalt.text);
+}
 
 // name ist der Text des Etiketts ohne Doppelpunkt; der "?"-Knopf daneben heisst "Hilfe zu name".
 inline void verbindeFeld(QLabel* etikett, QWidget* feld, std::string_view name, QWidget* frage)
