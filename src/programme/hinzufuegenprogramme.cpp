@@ -10,6 +10,7 @@
 #include "ui/etikett.h"
 #include "ui/knopf.h"
 #include "ui/zeitgeber.h"
+#include "ui/zugang.h"
 
 namespace {
 ui::Knopf* frageknopf(QWidget* eltern, int links, int oben, std::string_view satz)
@@ -78,7 +79,7 @@ THinzufuegenprogramme::THinzufuegenprogramme(settings::TSetup& setup, settings::
 
     beimZeigen = [this] { beiZeigen(); };
     aufrufnummerBox->beiAenderung = [this] { beiAufrufnummer(); };
-    aufrufnummerBox->beiTaste = [this](char taste) { beiAufrufnummerTaste(taste); };
+    aufrufnummerBox->beiTaste = [this](char) { beiAufrufnummerTaste(); };
     vorgabenBox->beiAenderung = [this] { beiVorgabe(); };
     durchsuchenKnopf->beimKlick = [this] { beiDurchsuchen(); };
     speichernKnopf->beimKlick = [this] { beiSpeichern(); };
@@ -90,7 +91,7 @@ THinzufuegenprogramme::THinzufuegenprogramme(settings::TSetup& setup, settings::
     letztenEntfernenKnopf->beimKlick = [this] { beiLetztenEntfernen(); };
     nummerEntfernenKnopf->beimKlick = [this] { beiNummerEntfernen(); };
     entfernnummerBox->beiAenderung = [this] { beiEntfernnummer(); };
-    entfernnummerBox->beiTaste = [this](char taste) { beiEntfernnummerTaste(taste); };
+    entfernnummerBox->beiTaste = [this](char) { beiEntfernnummerTaste(); };
 }
 
 programme::Gruppenlage THinzufuegenprogramme::lage() const
@@ -142,7 +143,7 @@ void THinzufuegenprogramme::beiAufrufnummer()
     zeigeFelder(programme::platzGeaendert(setup_, lauf_, zustand_, felder()));
 }
 
-void THinzufuegenprogramme::beiAufrufnummerTaste(char)
+void THinzufuegenprogramme::beiAufrufnummerTaste()
 {
     programme::nummerGetippt(zustand_);
 }
@@ -234,7 +235,7 @@ void THinzufuegenprogramme::beiEntfernnummer()
     zeigeFelder(programme::entfernnummerGeaendert(zustand_, felder()));
 }
 
-void THinzufuegenprogramme::beiEntfernnummerTaste(char)
+void THinzufuegenprogramme::beiEntfernnummerTaste()
 {
     programme::nummerGetippt(zustand_);
 }

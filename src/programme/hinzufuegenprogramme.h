@@ -27,7 +27,7 @@ public:
 
     void beiZeigen();
     void beiAufrufnummer();
-    void beiAufrufnummerTaste(char taste);
+    void beiAufrufnummerTaste();
     void beiVorgabe();
     void beiDurchsuchen();
     void beiSpeichern();
@@ -39,7 +39,7 @@ public:
     void beiLetztenEntfernen();
     void beiNummerEntfernen();
     void beiEntfernnummer();
-    void beiEntfernnummerTaste(char taste);
+    void beiEntfernnummerTaste();
 
     const programme::Editorzustand& zustand() const { return zustand_; }
 

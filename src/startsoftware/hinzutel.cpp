@@ -11,6 +11,7 @@
 #include "ui/knopf.h"
 #include "ui/waechter.h"
 #include "ui/zeitgeber.h"
+#include "ui/zugang.h"
 
 Thinzutel::Thinzutel(settings::TSetup& setup, settings::TLaufzustand& lauf,
                      base::Navigation& navigation)
