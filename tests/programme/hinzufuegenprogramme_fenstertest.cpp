@@ -382,10 +382,10 @@ TEST_F(ProgrammeFenster, BildschirmleserNenntJedesElementBeimEigenenNamen)
         EXPECT_EQ(baum.at(element).name, name);
     }
     EXPECT_EQ(namenlosOderDoppelt(&editor()), std::vector<QString>{});
-    // Die Etiketten sind mit ihren Feldern verbunden; unter Linux nennt Qt eine Auswahlbox nach
-    // ihrem Wert, ihr Feld aber, das den Fokus bekommt, nach seinem Etikett.
-    EXPECT_EQ(editor().aufrufnummerEtikett->buddy(), editor().aufrufnummerBox);
-    EXPECT_EQ(editor().entfernnummerEtikett->buddy(), editor().entfernnummerBox);
+    // Unter Linux nennt Qt eine Auswahlbox nach ihrem Wert; ihr Etikett liest der Leser ueber
+    // die Beziehung "beschriftet von" (neben dem Titel der Gruppe).
+    EXPECT_TRUE(beschriftetVon(editor().aufrufnummerBox, editor().aufrufnummerEtikett));
+    EXPECT_TRUE(beschriftetVon(editor().entfernnummerBox, editor().entfernnummerEtikett));
 }
 
 TEST_F(ProgrammeFenster, FokusBeimOeffnenUndMitDenEntfernoptionen)

@@ -366,7 +366,10 @@ TEST_F(StartsoftwareFenster, BildschirmleserNenntJedesElementBeimEigenenNamen)
         EXPECT_EQ(baum.at(element).name, name);
     }
     EXPECT_EQ(namenlosOderDoppelt(hinzutel), std::vector<QString>{});
-    EXPECT_EQ(hinzutel->anmerkungEtikett->buddy(), hinzutel->anmerkungFeld);
+    // Unter Linux nennt Qt eine Auswahlbox nach ihrem Wert; ihr Etikett liest der Leser ueber
+    // die Beziehung "beschriftet von" (neben dem Titel der Gruppe).
+    EXPECT_TRUE(beschriftetVon(hinzutel->aufrufnummerBox, hinzutel->aufrufnummerEtikett));
+    EXPECT_TRUE(beschriftetVon(hinzutel->entfernnummerBox, hinzutel->entfernnummerEtikett));
 }
 
 TEST_F(StartsoftwareFenster, FokusBeimOeffnenUndMitDenEntfernoptionen)
