@@ -5,7 +5,7 @@
 #include <QShowEvent>
 #include <QTimer>
 #include <array>
-#include <functional>
+#include <string>
 #include <utility>
 
 #include "app/hauptlayout.h"
@@ -20,56 +20,59 @@
 #include "ui/menue.h"
 #include "ui/waechter.h"
 #include "ui/zeitgeber.h"
+#include "ui/zugang.h"
 
 TForm1::TForm1(settings::TSetup& setup, settings::TLaufzustand& lauf, base::Navigation& navigation)
     : ui::Fenster("Kettenruf", 194, 121, ui::Titelleiste::MitKnoepfen),
-      Label1(new ui::Etikett(flaeche(), "0", 80, 0)),
-      Label5(new ui::Etikett(flaeche(), "", 192, 48)),
-      Label2(new ui::Etikett(flaeche(), "", 192, 80)),
-      Label3(new ui::Etikett(flaeche(), "", 192, 112)),
-      Label4(new ui::Etikett(flaeche(), "", 192, 144)),
-      Button1(new ui::Knopf(flaeche(), "Normal starten", 8, 40, 177, 25)),
-      Button2(new ui::Knopf(flaeche(), "", 8, 72, 177, 25)),
-      Button3(new ui::Knopf(flaeche(), "", 8, 104, 177, 25)),
-      Button4(new ui::Knopf(flaeche(), "", 8, 136, 177, 25)),
-      Button5(new ui::Knopf(flaeche(), "", 8, 168, 177, 25)),
-      Timer1(new ui::Zeitgeber(this, 1000, false)), Timer2(new ui::Zeitgeber(this, 1, true)),
-      setup_(setup), lauf_(lauf), navigation_(navigation)
+      zaehlerAnzeige(new ui::Etikett(flaeche(), "0", 80, 0)),
+      normalKommentar(new ui::Etikett(flaeche(), "", 192, 48)),
+      zugangsKommentare{new ui::Etikett(flaeche(), "", 192, 80),
+                        new ui::Etikett(flaeche(), "", 192, 112),
+                        new ui::Etikett(flaeche(), "", 192, 144)},
+      normalStartenKnopf(new ui::Knopf(flaeche(), "Normal starten", 8, 40, 177, 25)),
+      zugangsKnoepfe{new ui::Knopf(flaeche(), "", 8, 72, 177, 25),
+                     new ui::Knopf(flaeche(), "", 8, 104, 177, 25),
+                     new ui::Knopf(flaeche(), "", 8, 136, 177, 25)},
+      beendenKnopf(new ui::Knopf(flaeche(), "", 8, 72, 177, 25)),
+      countdownTakt(new ui::Zeitgeber(this, 1000, false)),
+      startpruefungTakt(new ui::Zeitgeber(this, 1, true)), setup_(setup), lauf_(lauf),
+      navigation_(navigation)
 {
-    Label1->setzeFarbe(Qt::red);
-    Label1->setzeSchrift(32, true);
-    Label1->setzeTooltip(app::Urheberzeile);
-    Label1->beimKlick = [this] { Label1Click(); };
-    for (ui::Etikett* kommentar : {Label5, Label2, Label3, Label4})
+    zaehlerAnzeige->setzeFarbe(Qt::red);
+    zaehlerAnzeige->setzeSchrift(32, true);
+    zaehlerAnzeige->setzeTooltip(app::Urheberzeile);
+    zaehlerAnzeige->beimKlick = [this] { beiZaehlerKlick(); };
+    zeigeZaehler("0");
+    normalKommentar->hide();
+    for (ui::Etikett* kommentar : zugangsKommentare)
         kommentar->hide();
-    Button1->beimKlick = [this] { Button1Click(); };
-    Button2->beimKlick = [this] { Button2Click(); };
-    Button3->beimKlick = [this] { Button3Click(); };
-    Button4->beimKlick = [this] { Button4Click(); };
-    Button3->hide();
-    Button4->hide();
-    Button5->hide();
+    normalStartenKnopf->beimKlick = [this] { beiNormalStarten(); };
+    for (int platz = 1; platz <= 3; ++platz) {
+        ui::Knopf* knopf = zugangsKnoepfe[static_cast<std::size_t>(platz - 1)];
+        knopf->beimKlick = [this, platz] { beiZugang(platz); };
+        knopf->hide();
+    }
+    // Wie angelegt steht der Endeknopf sichtbar in der ersten Reihe, noch ohne Aufgabe.
 
     ui::Menue leiste = menue();
     ui::Menue datei = leiste.untermenue("&Datei");
-    Ende1 = datei.eintrag(
-        "&Ende", [this] { Ende1Click(); }, QKeySequence(Qt::Key_F1));
+    endeEintrag = datei.eintrag(
+        "&Ende", [this] { beenden(); }, QKeySequence(Qt::Key_F1));
     ui::Menue bearbeiten = leiste.untermenue("&Bearbeiten");
     ui::Menue hinzufuegen = bearbeiten.untermenue("Hinzufügen"_cp);
-    Programme1 = hinzufuegen.eintrag("   &Programme", [this] { Programme1Click(); });
-    Telefongesellschafen1 =
-        hinzufuegen.eintrag("   &Telefongesellschafen", [this] { Telefongesellschafen1Click(); });
-    Optionen1 = bearbeiten.eintrag("&Optionen", [this] { Optionen1Click(); });
+    programmeEintrag = hinzufuegen.eintrag("   &Programme", [this] { beiProgrammen(); });
+    telefongesellschaftenEintrag =
+        hinzufuegen.eintrag("   &Telefongesellschafen", [this] { beiTelefongesellschaften(); });
+    optionenEintrag = bearbeiten.eintrag("&Optionen", [this] { beiOptionen(); });
     ui::Menue hilfe = leiste.untermenue("&Hilfe");
-    BedienunddesProgramms1 =
-        hilfe.eintrag("Bedie&nung des Programms", [this] { BedienunddesProgramms1Click(); });
+    bedienungEintrag = hilfe.eintrag("Bedie&nung des Programms", [this] { beiBedienung(); });
     hilfe.trenner();
-    Info1 = hilfe.eintrag("&Info...", [this] { Info1Click(); });
+    infoEintrag = hilfe.eintrag("&Info...", [this] { beiInfo(); });
 
     beimZeigen = [this] { FormShow(); };
     beimSchliessen = [this] { beenden(); };
-    Timer1->beiTick = [this] { Timer1Timer(); };
-    Timer2->beiTick = [this] { Timer2Timer(); };
+    countdownTakt->beiTick = [this] { beiCountdownTakt(); };
+    startpruefungTakt->beiTick = [this] { beiStartpruefung(); };
 }
 
 void TForm1::FormShow()
@@ -77,7 +80,7 @@ void TForm1::FormShow()
     lauf_.ErsterStart = false;
     if (const auto fehler = app::leseEinstellungen(setup_, lauf_))
         base::zeigeFehler(fehler->text());
-    Button1->setzeText(setup_.Normalcaption);
+    normalStartenKnopf->setzeText(setup_.Normalcaption);
     legeKnoepfeAus();
     zeigeKommentare();
     passeBreiteAn();
@@ -90,48 +93,45 @@ void TForm1::legeKnoepfeAus()
 {
     const app::Knopflayout layout = app::legeKnoepfeAus(setup_);
     if (layout.knoepfeSetzen) {
-        const std::array<ui::Knopf*, 4> knoepfe = {Button2, Button3, Button4, Button5};
-        const std::array<std::function<void()>, 3> zugaenge = {
-            [this] { Button2Click(); }, [this] { Button3Click(); }, [this] { Button4Click(); }};
-        for (std::size_t i = 0; i < knoepfe.size(); ++i) {
-            ui::Knopf* knopf = knoepfe[i];
-            const app::Knopfbelegung& belegung = layout.knoepfe[i];
-            switch (belegung.rolle) {
-            case app::Knopfrolle::Verborgen:
-                knopf->hide();
-                break;
-            case app::Knopfrolle::Zugang:
-                knopf->setzeText(belegung.beschriftung);
-                knopf->beimKlick = zugaenge[static_cast<std::size_t>(belegung.platz - 1)];
-                knopf->setzeAbbrechen(false);
-                knopf->show();
-                break;
-            case app::Knopfrolle::Ende:
-                knopf->setzeText(belegung.beschriftung);
-                knopf->beimKlick = [this] { beenden(); };
-                knopf->setzeAbbrechen(true);
-                knopf->show();
-                break;
-            }
+        for (std::size_t i = 0; i < zugangsKnoepfe.size(); ++i) {
+            const bool belegt = static_cast<int>(i) < layout.zugaenge;
+            if (belegt)
+                zugangsKnoepfe[i]->setzeText(layout.zugangsBeschriftung[i]);
+            zugangsKnoepfe[i]->setVisible(belegt);
         }
+        beendenKnopf->setzeText(layout.endeBeschriftung);
+        beendenKnopf->beimKlick = [this] { beenden(); };
+        beendenKnopf->setzeAbbrechen(true);
+        endeReihe_ = layout.zugaenge + 1;
     }
     setzeAussenhoehe(layout.hoehe);
 }
 
+ui::Knopf* TForm1::knopfInReihe(int reihe) const
+{
+    ui::Knopf* zugang = zugangsKnoepfe[static_cast<std::size_t>(reihe - 1)];
+    if (zugang->isVisibleTo(this))
+        return zugang;
+    return reihe == endeReihe_ ? beendenKnopf : nullptr;
+}
+
 void TForm1::zeigeKommentare()
 {
-    const app::Kommentare kommentare =
-        app::zeigeKommentare(setup_, {Button2->isVisibleTo(this), Button3->isVisibleTo(this),
-                                      Button4->isVisibleTo(this)});
-    const auto trageEin = [](ui::Etikett* etikett, const app::Kommentar& kommentar) {
+    const std::array<ui::Knopf*, 3> reihen = {knopfInReihe(1), knopfInReihe(2), knopfInReihe(3)};
+    const app::Kommentare kommentare = app::zeigeKommentare(
+        setup_, {reihen[0] != nullptr, reihen[1] != nullptr, reihen[2] != nullptr});
+    // Der Bildschirmleser liest den Kommentar mit dem Knopf daneben.
+    const auto trageEin = [](ui::Etikett* etikett, ui::Knopf* knopf,
+                             const app::Kommentar& kommentar) {
         if (kommentar.textSetzen)
             etikett->setzeText(kommentar.text);
         etikett->setVisible(kommentar.sichtbar);
+        if (knopf)
+            ui::setzeZugangsbeschreibung(knopf, kommentar.sichtbar ? kommentar.text : "");
     };
-    trageEin(Label5, kommentare.label5);
-    trageEin(Label2, kommentare.label2);
-    trageEin(Label3, kommentare.label3);
-    trageEin(Label4, kommentare.label4);
+    trageEin(normalKommentar, normalStartenKnopf, kommentare.normal);
+    for (std::size_t i = 0; i < reihen.size(); ++i)
+        trageEin(zugangsKommentare[i], reihen[i], kommentare.zugang[i]);
 }
 
 void TForm1::passeBreiteAn()
@@ -140,12 +140,13 @@ void TForm1::passeBreiteAn()
         return app::Etikettmass{etikett->breite(), etikett->isVisibleTo(this)};
     };
     setzeAussenbreite(
-        app::passeBreiteAn(setup_, {mass(Label2), mass(Label3), mass(Label4), mass(Label5)}));
+        app::passeBreiteAn(setup_, {mass(zugangsKommentare[0]), mass(zugangsKommentare[1]),
+                                    mass(zugangsKommentare[2]), mass(normalKommentar)}));
 }
 
 void TForm1::zentriereZaehler()
 {
-    Label1->setzeLinks(app::zaehlerLinks(aussenbreite(), Label1->breite()));
+    zaehlerAnzeige->setzeLinks(app::zaehlerLinks(aussenbreite(), zaehlerAnzeige->breite()));
     Klickzaehler = 0;
 }
 
@@ -153,34 +154,47 @@ void TForm1::richteZaehlerEin()
 {
     const app::Hoehenlage lage = app::hoehenlage(setup_);
     if (lage.zaehlerSichtbar) {
-        Label1->setzeText(app::zaehlertext(setup_.Aufrufnummer));
-        Label1->show();
+        zeigeZaehler(app::zaehlertext(setup_.Aufrufnummer));
+        zaehlerAnzeige->show();
     } else {
-        Label1->hide();
+        zaehlerAnzeige->hide();
     }
-    const std::array<ui::Knopf*, 5> knoepfe = {Button1, Button2, Button3, Button4, Button5};
-    for (std::size_t i = 0; i < knoepfe.size(); ++i)
-        knoepfe[i]->setzeOben(lage.knopfOben[i]);
-    const std::array<ui::Etikett*, 4> kommentare = {Label5, Label2, Label3, Label4};
-    for (std::size_t i = 0; i < kommentare.size(); ++i)
-        kommentare[i]->setzeOben(lage.kommentarOben[i]);
+    normalStartenKnopf->setzeOben(lage.knopfOben[0]);
+    for (std::size_t i = 0; i < zugangsKnoepfe.size(); ++i)
+        zugangsKnoepfe[i]->setzeOben(lage.knopfOben[i + 1]);
+    beendenKnopf->setzeOben(lage.knopfOben[static_cast<std::size_t>(endeReihe_)]);
+    normalKommentar->setzeOben(lage.kommentarOben[0]);
+    for (std::size_t i = 0; i < zugangsKommentare.size(); ++i)
+        zugangsKommentare[i]->setzeOben(lage.kommentarOben[i + 1]);
     setzeAussenhoehe(aussenhoehe() - lage.hoehenabzug);
+}
+
+// Eine nackte Zahl sagt dem Bildschirmleser nicht, was sie zaehlt.
+void TForm1::zeigeZaehler(std::string_view text)
+{
+    zaehlerAnzeige->setzeText(text);
+    ui::setzeZugangsname(zaehlerAnzeige, "Anzahl der Programme: " + std::string(text));
 }
 
 void TForm1::showEvent(QShowEvent* ereignis)
 {
     ui::Fenster::showEvent(ereignis);
-    if (!ereignis->spontaneous() && !erstesZeigenVorbei_) {
+    if (ereignis->spontaneous())
+        return;
+    // Zurueck im Hauptfenster startet oder beendet eine Taste nichts ungewollt: der Fokus steht
+    // auf "Normal starten", nie auf einem Zugangsknopf (Leertaste startete ihn) oder dem Ende.
+    normalStartenKnopf->setFocus();
+    if (!erstesZeigenVorbei_) {
         erstesZeigenVorbei_ = true;
-        Timer2->setzeAktiv(true);
+        startpruefungTakt->setzeAktiv(true);
     }
 }
 
-void TForm1::Timer2Timer()
+void TForm1::beiStartpruefung()
 {
     if (!erstesZeigenVorbei_) {
         // Tick aus der Schleife einer Meldung mitten im ersten Zeigen: nach dem Zeigen wieder.
-        Timer2->setzeAktiv(false);
+        startpruefungTakt->setzeAktiv(false);
         return;
     }
     const Startpruefung pruefung = pruefeStart(setup_, lauf_);
@@ -188,7 +202,7 @@ void TForm1::Timer2Timer()
         navigation_.zumHinweis();
     if (pruefung.zeigePasswort)
         navigation_.zurPasswortabfrage();
-    Timer2->setzeAktiv(false);
+    startpruefungTakt->setzeAktiv(false);
     pruefeStartauftrag();
 }
 
@@ -197,14 +211,14 @@ void TForm1::pruefeStartauftrag()
     // Erst nach dem Zeigen: Hinweis oder Passwortabfrage koennen das Hauptfenster noch ersetzen.
     if (Startauftrag)
         QTimer::singleShot(0, this, [this] {
-            if (!Startauftrag || Timer2->aktiv() || !sichtbar())
+            if (!Startauftrag || startpruefungTakt->aktiv() || !sichtbar())
                 return;
             const int knopf = *std::exchange(Startauftrag, std::nullopt);
             ui::bewacht([this, knopf] {
                 if (knopf == 0)
-                    Button1Click();
+                    beiNormalStarten();
                 else
-                    zugangsStart(knopf);
+                    beiZugang(knopf);
             });
         });
 }
@@ -238,7 +252,7 @@ void TForm1::beenden()
     navigation_.beenden();
 }
 
-void TForm1::Label1Click()
+void TForm1::beiZaehlerKlick()
 {
     app::zaehlerKlick(Klickzaehler);
 }
@@ -246,74 +260,54 @@ void TForm1::Label1Click()
 void TForm1::nachStart(bool countdownAn, bool schliessen)
 {
     if (countdownAn)
-        Timer1->setzeAktiv(true);
+        countdownTakt->setzeAktiv(true);
     if (schliessen)
         beenden();
 }
 
-void TForm1::Button1Click()
+void TForm1::beiNormalStarten()
 {
     const launch::Startergebnis ergebnis = launch::normalStart(setup_, lauf_);
     nachStart(ergebnis.countdownAn, ergebnis.schliessen);
 }
 
-void TForm1::zugangsStart(int platz)
+void TForm1::beiZugang(int platz)
 {
     const launch::Startergebnis ergebnis = launch::zugangsStart(setup_, platz);
     nachStart(ergebnis.countdownAn, ergebnis.schliessen);
 }
 
-void TForm1::Button2Click()
+void TForm1::beiCountdownTakt()
 {
-    zugangsStart(1);
-}
-
-void TForm1::Button3Click()
-{
-    zugangsStart(2);
-}
-
-void TForm1::Button4Click()
-{
-    zugangsStart(3);
-}
-
-void TForm1::Timer1Timer()
-{
-    const launch::Countdownschritt schritt = launch::countdownTick(Label1->text(), setup_);
-    Label1->setzeText(schritt.zaehlertext);
+    const launch::Countdownschritt schritt = launch::countdownTick(zaehlerAnzeige->text(), setup_);
+    zeigeZaehler(schritt.zaehlertext);
     if (schritt.schliessen)
         beenden();
     if (!schritt.timerAn)
-        Timer1->setzeAktiv(false);
+        countdownTakt->setzeAktiv(false);
 }
 
-void TForm1::Ende1Click()
-{
-    beenden();
-}
-
-void TForm1::Programme1Click()
+void TForm1::beiProgrammen()
 {
     navigation_.zuDenProgrammen();
 }
 
-void TForm1::Telefongesellschafen1Click()
+void TForm1::beiTelefongesellschaften()
 {
     navigation_.zurStartsoftware();
 }
 
-void TForm1::Optionen1Click()
+void TForm1::beiOptionen()
 {
     navigation_.zuDenOptionen();
 }
 
-void TForm1::BedienunddesProgramms1Click()
+void TForm1::beiBedienung()
 {
     navigation_.zurHilfe(base::Hilfeherkunft::Hauptfenster);
 }
 
-void TForm1::Info1Click()
+void TForm1::beiInfo()
 {
     navigation_.zurHilfe(base::Hilfeherkunft::Info);
 }

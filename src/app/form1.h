@@ -1,7 +1,9 @@
 #pragma once
 // Das Hauptfenster "Kettenruf".
+#include <array>
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 #include "base/navigation.h"
 #include "settings/setup.h"
@@ -20,7 +22,8 @@ public:
     TForm1(settings::TSetup& setup, settings::TLaufzustand& lauf, base::Navigation& navigation);
 
     void FormShow();
-    void Timer2Timer();
+    // Nach dem ersten Zeigen: Hinweis beim ersten Start, Passwortabfrage.
+    void beiStartpruefung();
     // Schliesst das Hauptfenster: das Programm endet, auch wenn es gerade verborgen ist.
     void beenden();
     // Start von der Befehlszeile (0: "Normal starten", 1..3: Zugangsknopf): einmal, sobald das
@@ -30,39 +33,33 @@ public:
     // wie ein Klick ausgefuehrt, wenn das Hauptfenster dran ist. false: Knopf nicht ausgefuehrt.
     bool uebernimmAuftrag(std::optional<int> knopf);
 
-    void Label1Click();
-    void Button1Click();
-    void Button2Click();
-    void Button3Click();
-    void Button4Click();
-    void Timer1Timer();
+    void beiZaehlerKlick();
+    void beiNormalStarten();
+    // Zugangsknopf fuer Startsoftware-Platz 1..3.
+    void beiZugang(int platz);
+    void beiCountdownTakt();
 
-    void Ende1Click();
-    void Programme1Click();
-    void Telefongesellschafen1Click();
-    void Optionen1Click();
-    void BedienunddesProgramms1Click();
-    void Info1Click();
+    void beiProgrammen();
+    void beiTelefongesellschaften();
+    void beiOptionen();
+    void beiBedienung();
+    void beiInfo();
 
-    ui::Etikett* Label1;
-    ui::Etikett* Label5;
-    ui::Etikett* Label2;
-    ui::Etikett* Label3;
-    ui::Etikett* Label4;
-    ui::Knopf* Button1;
-    ui::Knopf* Button2;
-    ui::Knopf* Button3;
-    ui::Knopf* Button4;
-    ui::Knopf* Button5;
-    ui::Zeitgeber* Timer1;
-    ui::Zeitgeber* Timer2;
+    ui::Etikett* zaehlerAnzeige;
+    ui::Etikett* normalKommentar;
+    std::array<ui::Etikett*, 3> zugangsKommentare;
+    ui::Knopf* normalStartenKnopf;
+    std::array<ui::Knopf*, 3> zugangsKnoepfe;
+    ui::Knopf* beendenKnopf;
+    ui::Zeitgeber* countdownTakt;
+    ui::Zeitgeber* startpruefungTakt;
 
-    QAction* Ende1 = nullptr;
-    QAction* Programme1 = nullptr;
-    QAction* Telefongesellschafen1 = nullptr;
-    QAction* Optionen1 = nullptr;
-    QAction* BedienunddesProgramms1 = nullptr;
-    QAction* Info1 = nullptr;
+    QAction* endeEintrag = nullptr;
+    QAction* programmeEintrag = nullptr;
+    QAction* telefongesellschaftenEintrag = nullptr;
+    QAction* optionenEintrag = nullptr;
+    QAction* bedienungEintrag = nullptr;
+    QAction* infoEintrag = nullptr;
 
 protected:
     void showEvent(QShowEvent* ereignis) override;
@@ -73,7 +70,9 @@ private:
     void passeBreiteAn();
     void zentriereZaehler();
     void richteZaehlerEin();
-    void zugangsStart(int platz);
+    void zeigeZaehler(std::string_view text);
+    // Der Knopf in Reihe 1..3 unter "Normal starten", nullptr fuer eine leere Reihe.
+    ui::Knopf* knopfInReihe(int reihe) const;
     void nachStart(bool countdownAn, bool schliessen);
     void pruefeStartauftrag();
 
@@ -82,6 +81,8 @@ private:
     base::Navigation& navigation_;
     std::int32_t Klickzaehler = 0;
     std::optional<int> Startauftrag;
+    // Wie angelegt steht der Endeknopf gleich unter "Normal starten".
+    int endeReihe_ = 1;
     // Die Startpruefung laeuft erst nach dem ganzen ersten Zeigen, auch wenn dabei Meldungen
     // (mit eigener Ereignisschleife) kamen: vorher ist das Passwort noch nicht gelesen.
     bool erstesZeigenVorbei_ = false;

@@ -16,29 +16,24 @@ Knopflayout legeKnoepfeAus(const settings::TSetup& setup)
     }
     layout.knoepfeSetzen = true;
     layout.hoehe = groesse == 5 ? 245 : 150 + 30 * (groesse - 2);
-    const int zugaenge = groesse - 2;
-    for (int platz = 1; platz <= zugaenge; ++platz)
-        layout.knoepfe[static_cast<std::size_t>(platz - 1)] = {
-            Knopfrolle::Zugang, setup.Startsoftware[platz].Beschriftung, platz};
+    layout.zugaenge = groesse - 2;
+    for (int platz = 1; platz <= layout.zugaenge; ++platz)
+        layout.zugangsBeschriftung[static_cast<std::size_t>(platz - 1)] =
+            setup.Startsoftware[platz].Beschriftung;
     // Als zweiter Knopf traegt der Endeknopf kein Kuerzel.
-    layout.knoepfe[static_cast<std::size_t>(zugaenge)] = {
-        Knopfrolle::Ende, std::string(zugaenge == 0 ? EndeKurz : EndeMitKuerzel), 0};
+    layout.endeBeschriftung = std::string(layout.zugaenge == 0 ? EndeKurz : EndeMitKuerzel);
     return layout;
 }
 
-Kommentare zeigeKommentare(const settings::TSetup& setup, const std::array<bool, 3>& knopfSichtbar)
+Kommentare zeigeKommentare(const settings::TSetup& setup, const std::array<bool, 3>& reiheBelegt)
 {
     Kommentare k;
     if (setup.Normalkommentar != Leer)
-        k.label5 = {true, true, setup.Normalkommentar};
-    const auto zugang = [&](int platz) {
-        const std::string& text = setup.Startsoftware[platz].Kommentar;
-        return Kommentar{text != Leer && knopfSichtbar[static_cast<std::size_t>(platz - 1)], true,
-                         text};
-    };
-    k.label2 = zugang(1);
-    k.label3 = zugang(2);
-    k.label4 = zugang(3);
+        k.normal = {true, true, setup.Normalkommentar};
+    for (std::size_t i = 0; i < k.zugang.size(); ++i) {
+        const std::string& text = setup.Startsoftware[static_cast<int>(i) + 1].Kommentar;
+        k.zugang[i] = {text != Leer && reiheBelegt[i], true, text};
+    }
     return k;
 }
 
@@ -49,7 +44,7 @@ int passeBreiteAn(const settings::TSetup& setup, const std::array<Etikettmass, 4
         alleLeer = alleLeer && eintrag.Kommentar == Leer;
     if (alleLeer)
         return 200;
-    // Das erste Etikett mit der groessten wirksamen Breite; ist keins sichtbar, Label2.
+    // Das erste Etikett mit der groessten wirksamen Breite; ist keins sichtbar, das erste.
     std::size_t breitestes = 0;
     int groesste = -1;
     for (std::size_t i = 0; i < etiketten.size(); ++i) {

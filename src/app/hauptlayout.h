@@ -16,21 +16,14 @@ inline constexpr std::string_view EndeMitKuerzel = "Programm b&eenden";
 inline constexpr std::string_view SetupFehlerhaft =
     "Die Setupdatei ist fehlerhaft. Überprüfen oder entfernen Sie sie."_cp;
 
-enum class Knopfrolle { Verborgen, Zugang, Ende };
-
-// Belegung eines der Knoepfe Button2..Button5.
-struct Knopfbelegung {
-    Knopfrolle rolle = Knopfrolle::Verborgen;
-    std::string beschriftung;
-    int platz = 0; // Startsoftware-Platz bei Rolle Zugang
-    bool operator==(const Knopfbelegung&) const = default;
-};
-
+// Unter "Normal starten" liegen vier Reihen: erst die Zugangsknoepfe, dann der Endeknopf.
 struct Knopflayout {
     int hoehe = 245;
     // false: Groesse ungueltig, die Knoepfe bleiben, wie sie sind.
     bool knoepfeSetzen = false;
-    std::array<Knopfbelegung, 4> knoepfe{}; // Button2..Button5
+    int zugaenge = 0; // Zugangsknoepfe 1..zugaenge sichtbar, der Endeknopf in Reihe zugaenge + 1
+    std::array<std::string, 3> zugangsBeschriftung{};
+    std::string endeBeschriftung;
 };
 
 // Zeigt bei ungueltiger Groesse die Meldung (vor allem anderen).
@@ -44,20 +37,21 @@ struct Kommentar {
     bool operator==(const Kommentar&) const = default;
 };
 
-// Reihenfolge: Label5 (Normalkommentar), Label2, Label3, Label4.
 struct Kommentare {
-    Kommentar label5, label2, label3, label4;
+    Kommentar normal;
+    std::array<Kommentar, 3> zugang{};
 };
 
-// knopfSichtbar: Button2, Button3, Button4 nach dem Ausrichten der Knoepfe.
-Kommentare zeigeKommentare(const settings::TSetup& setup, const std::array<bool, 3>& knopfSichtbar);
+// reiheBelegt: ob in den Reihen 1..3 nach dem Ausrichten ein Knopf steht. Der Kommentar eines
+// Zugangs haengt an seiner Reihe, nicht am Zugangsknopf: er steht auch neben dem Endeknopf.
+Kommentare zeigeKommentare(const settings::TSetup& setup, const std::array<bool, 3>& reiheBelegt);
 
 struct Etikettmass {
     int breite = 0;
     bool sichtbar = false;
 };
 
-// Aeussere Fensterbreite; Etiketten in der Reihenfolge Label2, Label3, Label4, Label5.
+// Aeussere Fensterbreite; Etiketten: die drei Zugangskommentare, dann der Normalkommentar.
 int passeBreiteAn(const settings::TSetup& setup, const std::array<Etikettmass, 4>& etiketten);
 
 // Linke Kante des Zaehlers, mittig in der aeusseren Breite.
@@ -68,8 +62,8 @@ std::string zaehlertext(std::int32_t aufrufnummer);
 
 struct Hoehenlage {
     bool zaehlerSichtbar = true;
-    std::array<int, 5> knopfOben{};     // Button1..Button5
-    std::array<int, 4> kommentarOben{}; // Label5, Label2, Label3, Label4
+    std::array<int, 5> knopfOben{};     // Reihe 0 ("Normal starten") bis 4
+    std::array<int, 4> kommentarOben{}; // Reihe 0 bis 3
     int hoehenabzug = 0;
 };
 

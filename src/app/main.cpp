@@ -11,12 +11,14 @@
 #include "app/einzelkopie.h"
 #include "app/fensterset.h"
 #include "app/form1.h"
+#include "base/benachrichtigung.h"
 #include "base/dateidialog.h"
 #include "base/meldung.h"
 #include "base/protokoll.h"
 #include "launch/linuxshell.h"
 #include "settings/setup.h"
 #include "settings/setuport.h"
+#include "ui/desktopbenachrichtigung.h"
 #include "ui/qtnaehte.h"
 #include "ui/schrift.h"
 #include "ui/sprache.h"
@@ -66,6 +68,8 @@ int main(int argc, char** argv)
     base::setzeDateidialog(&dateidialog);
     launch::LinuxShell shell;
     base::setzeShell(&shell);
+    ui::Desktopbenachrichtigung benachrichtigung;
+    base::setzeBenachrichtiger(&benachrichtigung);
 
     Fensterset fenster(settings::Setup, settings::Laufzustand);
     TForm1& hauptfenster = fenster.fenster<TForm1>();
@@ -83,5 +87,6 @@ int main(int argc, char** argv)
     const int ergebnis = QApplication::exec();
     base::setzeMeldungsanzeige(nullptr);
     base::setzeDateidialog(nullptr);
+    base::setzeBenachrichtiger(nullptr);
     return ergebnis;
 }

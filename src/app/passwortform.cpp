@@ -17,6 +17,8 @@ TPasswortform::TPasswortform(const settings::TSetup& setup, base::Navigation& na
 {
     aufforderungEtikett->setzeSchrift(13, true, true);
     passwortFeld->setzeMaskiert(true);
+    // Der Bildschirmleser nennt das Feld nach der Aufforderung darueber.
+    aufforderungEtikett->setBuddy(passwortFeld);
     passwortFeld->beiTaste = [this](char taste) { beiTasteImFeld(taste); };
     beendenKnopf->setzeAbbrechen(true);
     okKnopf->beimKlick = [this] { beiOk(); };

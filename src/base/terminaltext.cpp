@@ -79,4 +79,9 @@ std::string terminaltext(const std::string& text)
     return ergebnis;
 }
 
+std::string zitiert(const std::string& text)
+{
+    return "„" + terminaltext(text) + "“";
+}
+
 } // namespace base

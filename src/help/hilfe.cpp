@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QMouseEvent>
+#include <vector>
 
 #include "base/shell.h"
 #include "base/texte.h"
@@ -18,6 +19,7 @@
 #include "ui/textseite.h"
 #include "ui/waechter.h"
 #include "ui/zeitgeber.h"
+#include "ui/zugang.h"
 
 namespace {
 
@@ -43,7 +45,7 @@ QColor textfarbe(const std::optional<hilfe::Farbe>& farbe)
 
 THilfe::THilfe(const settings::TSetup& setup, base::Navigation& navigation)
     : ui::Fenster("Hilfe", 444, 428),
-      GroupBox1(new ui::Gruppe(flaeche(), "Menü"_cp, 5, 36, 172, 201)),
+      themenGruppe(new ui::Gruppe(flaeche(), "Menü"_cp, 5, 36, 172, 201)),
       Kettenruf(new ui::Textseite(flaeche(), SeitenLinks, SeitenOben, SeitenBreite, NiedrigeSeite)),
       Benutzung(new ui::Textseite(flaeche(), SeitenLinks, SeitenOben, SeitenBreite, NiedrigeSeite)),
       Optionenhelp(
@@ -53,68 +55,82 @@ THilfe::THilfe(const settings::TSetup& setup, base::Navigation& navigation)
           new ui::Textseite(flaeche(), SeitenLinks, SeitenOben, SeitenBreite, HoheSeite)),
       Sonstiges(new ui::Textseite(flaeche(), SeitenLinks, SeitenOben, SeitenBreite, HoheSeite)),
       Credits(new ui::Tafel(flaeche(), SeitenLinks, CreditsOben, SeitenBreite, HoheSeite)),
-      Image1(new ui::Bild(flaeche(), hilfe::zeichneTitelbild(), 56, 0, hilfe::TitelbildBreite,
-                          hilfe::TitelbildHoehe)),
-      Image2(nullptr), Button1(new ui::Knopf(flaeche(), "&Abbrechen", 358, 397, 75, 25)),
-      // Das Farbfeld liegt hinter Label8: zuerst anlegen.
-      Label8(nullptr), Label9(new ui::Etikett(flaeche(), "", 8, 256)),
-      Panel1(new ui::Tafel(flaeche(), 56, 360, 57, 18)), Label10(nullptr), Label11(nullptr),
-      Label12(nullptr), Label20(nullptr), Label21(nullptr), Timer1(new ui::Zeitgeber(this, 500)),
-      Timer2(new ui::Zeitgeber(this, 100)), setup_(setup), navigation_(navigation)
+      titelBild(new ui::Bild(flaeche(), hilfe::zeichneTitelbild(), 56, 0, hilfe::TitelbildBreite,
+                             hilfe::TitelbildHoehe)),
+      creditsBild(nullptr),
+      abbrechenKnopf(new ui::Knopf(flaeche(), "&Abbrechen", 358, 397, 75, 25)),
+      // Das Farbfeld liegt hinter homepageVerweis: zuerst anlegen.
+      homepageVerweis(nullptr), farbfeld(new ui::Etikett(flaeche(), "", 8, 256)),
+      farbfeldSchalter(new ui::Tafel(flaeche(), 56, 360, 57, 18)), farbfeldAn(nullptr),
+      farbfeldAus(nullptr), farbfeldStrich(nullptr), creditsHomepageVerweis(nullptr),
+      rueckmeldeVerweis(nullptr), farbTakt(new ui::Zeitgeber(this, 500)),
+      einblendTakt(new ui::Zeitgeber(this, 100)), setup_(setup), navigation_(navigation)
 {
-    Label8 = new ui::Etikett(flaeche(), hilfe::Homepage, 16, 296);
-    Label8->setzeFarbe(qtFarbe(hilfe::Marineblau));
-    Label8->setzeTooltip(HomepageTooltip);
-    Label8->setCursor(Qt::PointingHandCursor);
-    Label8->beimKlick = [this] { zurHomepage(); };
-    Label8->beiMausbewegung = [this] {
-        hilfe::ueberVerweis(hervorhebung_, hilfe::Verweis::Label8);
+    homepageVerweis = new ui::Etikett(flaeche(), hilfe::Homepage, 16, 296);
+    homepageVerweis->setzeFarbe(qtFarbe(hilfe::Marineblau));
+    homepageVerweis->setzeTooltip(HomepageTooltip);
+    homepageVerweis->setCursor(Qt::PointingHandCursor);
+    homepageVerweis->machVerweis();
+    homepageVerweis->beimKlick = [this] { beiHomepage(); };
+    homepageVerweis->beiMausbewegung = [this] {
+        hilfe::ueberVerweis(hervorhebung_, hilfe::Verweis::Homepage);
         zeigeHervorhebung();
     };
-    Label9->resize(170, 100);
-    Label9->beiMausbewegung = [this] { setzeLinkfarben(); };
+    farbfeld->resize(170, 100);
+    ui::setzeZugangsname(farbfeld, "Farbfeld");
+    farbfeld->beiMausbewegung = [this] { setzeLinkfarben(); };
 
-    Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    Label10 = new ui::Etikett(Panel1, "an", 7, 2);
-    Label12 = new ui::Etikett(Panel1, "/", 24, 2);
-    Label11 = new ui::Etikett(Panel1, "aus", 32, 2);
-    Label10->setCursor(Qt::PointingHandCursor);
-    Label11->setCursor(Qt::PointingHandCursor);
-    Label10->beimKlick = [this] { Label10Click(); };
-    Label11->beimKlick = [this] { Label11Click(); };
+    farbfeldSchalter->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    farbfeldAn = new ui::Etikett(farbfeldSchalter, "an", 7, 2);
+    farbfeldStrich = new ui::Etikett(farbfeldSchalter, "/", 24, 2);
+    farbfeldAus = new ui::Etikett(farbfeldSchalter, "aus", 32, 2);
+    for (ui::Etikett* schalter : {farbfeldAn, farbfeldAus}) {
+        schalter->setCursor(Qt::PointingHandCursor);
+        schalter->machVerweis();
+    }
+    // "an" und "aus" allein sagen dem Bildschirmleser nicht, was sie schalten.
+    ui::setzeZugangsname(farbfeldAn, "Farbfeld an");
+    ui::setzeZugangsname(farbfeldAus, "Farbfeld aus");
+    farbfeldAn->beimKlick = [this] { beiFarbfeldAn(); };
+    farbfeldAus->beimKlick = [this] { beiFarbfeldAus(); };
 
     for (int thema = 1; thema <= hilfe::AnzahlThemen; ++thema) {
-        auto* etikett = new ui::Etikett(GroupBox1, hilfe::Themenetiketten.at(thema - 1), 8,
+        auto* etikett = new ui::Etikett(themenGruppe, hilfe::Themenetiketten.at(thema - 1), 8,
                                         24 + 24 * (thema - 1));
         etikett->setCursor(Qt::PointingHandCursor);
-        etikett->beimKlick = [this, thema] { LabelClick(thema); };
+        etikett->machVerweis();
+        etikett->beimKlick = [this, thema] { beiThema(thema); };
         etikett->beiMausbewegung = [this, thema] {
             hilfe::ueberThema(hervorhebung_, thema);
             zeigeHervorhebung();
         };
-        Themenlabel.at(thema - 1) = etikett;
+        themenVerweise.at(thema - 1) = etikett;
     }
     // "7)  Credits" in fester Terminalschrift.
     // Fehlt DejaVu Sans Mono, nimmt fontconfig die feste Schrift des Systems.
-    Themenlabel.back()->setzeSchrift(12, false, false, "DejaVu Sans Mono");
+    themenVerweise.back()->setzeSchrift(12, false, false, "DejaVu Sans Mono");
 
     // Die Seiten zeichnen ihren Rand ueber dem Titelbild.
-    Image1->lower();
-    Seiten = {Kettenruf, Benutzung, Optionenhelp, Programme, Telefongesellschaften,
+    titelBild->lower();
+    seiten = {Kettenruf, Benutzung, Optionenhelp, Programme, Telefongesellschaften,
               Sonstiges, Credits};
     // Tab fuehrt weiter, wie bei mehrzeiligen Feldern unter Windows ueblich.
-    for (int thema = 1; thema <= 6; ++thema)
-        static_cast<ui::Textseite*>(Seiten.at(thema - 1))->setTabChangesFocus(true);
+    for (int thema = 1; thema <= 6; ++thema) {
+        auto* seite = static_cast<ui::Textseite*>(seiten.at(thema - 1));
+        seite->setTabChangesFocus(true);
+        ui::setzeZugangsname(seite, hilfe::seitentitel(thema));
+    }
     legeCreditsAn();
+    ordneTabfolge();
 
-    Button1->setzeAbbrechen(true);
-    Button1->beimKlick = [this] { Button1Click(); };
-    Timer1->beiTick = [this] { Timer1Timer(); };
-    Timer2->beiTick = [this] { Timer2Timer(); };
+    abbrechenKnopf->setzeAbbrechen(true);
+    abbrechenKnopf->beimKlick = [this] { beiAbbrechen(); };
+    farbTakt->beiTick = [this] { beiFarbTakt(); };
+    einblendTakt->beiTick = [this] { beiEinblendTakt(); };
 
     // Mausbewegung ueber freier Flaeche, Gruppe und Credits auch ohne gedrueckte Taste.
     for (QWidget* ziel :
-         {flaeche(), static_cast<QWidget*>(GroupBox1), static_cast<QWidget*>(Credits)}) {
+         {flaeche(), static_cast<QWidget*>(themenGruppe), static_cast<QWidget*>(Credits)}) {
         ziel->setMouseTracking(true);
         ziel->installEventFilter(this);
     }
@@ -145,26 +161,28 @@ void THilfe::legeCreditsAn()
     zentriere(name);
     zeile("Version 2.0", 46);
 
-    Image2 =
+    creditsBild =
         new ui::Bild(Credits, hilfe::zeichneCreditsbild(), hilfe::EinblendZielLinks,
                      hilfe::EinblendZielOben, hilfe::CreditsbildBreite, hilfe::CreditsbildHoehe);
 
     zeile("Programmiert von:", 166, true);
     zeile("Das Kettenruf-Team", 182);
-    Label20 = zeile(hilfe::Homepage, 202);
-    Label20->setzeTooltip(HomepageTooltip);
-    Label21 = zeile(hilfe::Rueckmeldeadresse, 218);
-    Label21->setzeTooltip("Anklicken um eine E-Mail zu schreiben");
-    for (ui::Etikett* verweis : {Label20, Label21})
+    creditsHomepageVerweis = zeile(hilfe::Homepage, 202);
+    creditsHomepageVerweis->setzeTooltip(HomepageTooltip);
+    rueckmeldeVerweis = zeile(hilfe::Rueckmeldeadresse, 218);
+    rueckmeldeVerweis->setzeTooltip("Anklicken um eine E-Mail zu schreiben");
+    for (ui::Etikett* verweis : {creditsHomepageVerweis, rueckmeldeVerweis})
         verweis->setCursor(Qt::PointingHandCursor);
-    Label20->beimKlick = [this] { zurHomepage(); };
-    Label21->beimKlick = [this] { Label21Click(); };
-    Label20->beiMausbewegung = [this] {
-        hilfe::ueberVerweis(hervorhebung_, hilfe::Verweis::Label20);
+    // Dieselbe Homepage erreicht die Tastatur schon unter den Themen; die Mail nur hier.
+    rueckmeldeVerweis->machVerweis();
+    creditsHomepageVerweis->beimKlick = [this] { beiHomepage(); };
+    rueckmeldeVerweis->beimKlick = [this] { beiRueckmeldung(); };
+    creditsHomepageVerweis->beiMausbewegung = [this] {
+        hilfe::ueberVerweis(hervorhebung_, hilfe::Verweis::CreditsHomepage);
         zeigeHervorhebung();
     };
-    Label21->beiMausbewegung = [this] {
-        hilfe::ueberVerweis(hervorhebung_, hilfe::Verweis::Label21);
+    rueckmeldeVerweis->beiMausbewegung = [this] {
+        hilfe::ueberVerweis(hervorhebung_, hilfe::Verweis::Rueckmeldung);
         zeigeHervorhebung();
     };
 
@@ -174,10 +192,31 @@ void THilfe::legeCreditsAn()
     zeile("© Das Kettenruf-Team. Alle Rechte vorbehalten."_cp, 318, true);
 }
 
+// Themen, Seite, Verweise, Farbfeld, "&Abbrechen": wie man das Fenster von oben liest.
+void THilfe::ordneTabfolge()
+{
+    std::vector<QWidget*> folge(themenVerweise.begin(), themenVerweise.end());
+    folge.insert(folge.end(), seiten.begin(), seiten.end() - 1);
+    folge.insert(folge.end(),
+                 {rueckmeldeVerweis, homepageVerweis, farbfeldAn, farbfeldAus, abbrechenKnopf});
+    for (std::size_t i = 1; i < folge.size(); ++i)
+        QWidget::setTabOrder(folge[i - 1], folge[i]);
+}
+
+// Die Tastatur beginnt auf der gezeigten Textseite, bei den Credits auf ihrem Thema.
+void THilfe::setzeAnfangsfokus()
+{
+    const auto thema = static_cast<std::size_t>(wahl_.hilfeThema - 1);
+    if (thema < seiten.size() - 1)
+        seiten.at(thema)->setFocus();
+    else
+        themenVerweise.back()->setFocus();
+}
+
 void THilfe::fuelleSeiten()
 {
     for (int thema = 1; thema <= 6; ++thema)
-        static_cast<ui::Textseite*>(Seiten.at(thema - 1))->setzeText(hilfe::seitentext(thema));
+        static_cast<ui::Textseite*>(seiten.at(thema - 1))->setzeText(hilfe::seitentext(thema));
 }
 
 void THilfe::FormShow()
@@ -187,25 +226,26 @@ void THilfe::FormShow()
     setzeAussenbreite(450);
     setzeAussenhoehe(453);
     for (int thema = 1; thema <= 6; ++thema)
-        Seiten.at(thema - 1)->move(SeitenLinks, SeitenOben);
+        seiten.at(thema - 1)->move(SeitenLinks, SeitenOben);
     Credits->move(SeitenLinks, CreditsOben);
-    Label9->resize(170, 100);
+    farbfeld->resize(170, 100);
     zeigeFarbfeld(palette().color(QPalette::Window));
-    Timer1->setzeAktiv(false);
+    farbTakt->setzeAktiv(false);
     // Getipptes auf den Seiten bleibt nicht.
     fuelleSeiten();
+    setzeAnfangsfokus();
 }
 
 void THilfe::zeigeHilfeseite()
 {
     hilfe::zeigeHilfeseite(wahl_);
-    for (std::size_t i = 0; i < Seiten.size(); ++i) {
-        Themenlabel.at(i)->setzeFarbe(qtFarbe(wahl_.etikettfarbe.at(i)));
-        Seiten.at(i)->setVisible(wahl_.seiteSichtbar.at(i));
+    for (std::size_t i = 0; i < seiten.size(); ++i) {
+        themenVerweise.at(i)->setzeFarbe(qtFarbe(wahl_.etikettfarbe.at(i)));
+        seiten.at(i)->setVisible(wahl_.seiteSichtbar.at(i));
     }
 }
 
-void THilfe::LabelClick(int thema)
+void THilfe::beiThema(int thema)
 {
     hilfe::klickeThema(wahl_, einblendung_, thema, setup_);
     zeigeHilfeseite();
@@ -218,7 +258,7 @@ void THilfe::starteEinblendung()
     zeigeEinblendung();
 }
 
-void THilfe::Timer2Timer()
+void THilfe::beiEinblendTakt()
 {
     hilfe::einblendSchritt(einblendung_);
     zeigeEinblendung();
@@ -226,38 +266,39 @@ void THilfe::Timer2Timer()
 
 void THilfe::zeigeEinblendung()
 {
-    Image2->setzePosition(einblendung_.links, einblendung_.oben);
-    Timer2->setzeAktiv(einblendung_.laeuft);
+    creditsBild->setzePosition(einblendung_.links, einblendung_.oben);
+    einblendTakt->setzeAktiv(einblendung_.laeuft);
 }
 
-void THilfe::Button1Click()
+void THilfe::beiAbbrechen()
 {
     navigation_.ausDerHilfe(herkunft_);
 }
 
-void THilfe::Timer1Timer()
+void THilfe::beiFarbTakt()
 {
     zeigeFarbfeld(qtFarbe(hilfe::farbfeldFarbe()));
 }
 
-void THilfe::Label10Click()
+void THilfe::beiFarbfeldAn()
 {
-    Timer1->setzeAktiv(true);
+    farbTakt->setzeAktiv(true);
 }
 
-void THilfe::Label11Click()
+void THilfe::beiFarbfeldAus()
 {
-    Timer1->setzeAktiv(false);
+    farbTakt->setzeAktiv(false);
     zeigeFarbfeld(palette().color(QPalette::Window));
 }
 
-// Beide Homepage-Verweise (Label8 und Label20) oeffnen, was Label8 zeigt.
-void THilfe::zurHomepage()
+// Beide Homepage-Verweise (homepageVerweis und creditsHomepageVerweis) oeffnen, was homepageVerweis
+// zeigt.
+void THilfe::beiHomepage()
 {
-    launch::starteProgramm(Label8->text(), "", "");
+    launch::starteProgramm(homepageVerweis->text(), "", "");
 }
 
-void THilfe::Label21Click()
+void THilfe::beiRueckmeldung()
 {
     launch::starteProgramm(hilfe::mailVerweis(), "", "");
 }
@@ -270,19 +311,19 @@ void THilfe::setzeLinkfarben()
 
 void THilfe::zeigeHervorhebung()
 {
-    for (std::size_t i = 0; i < Themenlabel.size(); ++i) {
+    for (std::size_t i = 0; i < themenVerweise.size(); ++i) {
         const bool unterstrichen = hervorhebung_.unterstrichen.at(i);
-        if (Themenlabel.at(i)->font().underline() != unterstrichen)
-            Themenlabel.at(i)->setzeUnterstrichen(unterstrichen);
+        if (themenVerweise.at(i)->font().underline() != unterstrichen)
+            themenVerweise.at(i)->setzeUnterstrichen(unterstrichen);
     }
-    Label8->setzeFarbe(qtFarbe(hervorhebung_.label8));
-    Label20->setzeFarbe(textfarbe(hervorhebung_.label20));
-    Label21->setzeFarbe(textfarbe(hervorhebung_.label21));
+    homepageVerweis->setzeFarbe(qtFarbe(hervorhebung_.homepage));
+    creditsHomepageVerweis->setzeFarbe(textfarbe(hervorhebung_.creditsHomepage));
+    rueckmeldeVerweis->setzeFarbe(textfarbe(hervorhebung_.rueckmeldung));
 }
 
 void THilfe::zeigeFarbfeld(const QColor& farbe)
 {
-    Label9->setzeHintergrund(farbe);
+    farbfeld->setzeHintergrund(farbe);
 }
 
 bool THilfe::eventFilter(QObject* objekt, QEvent* ereignis)
@@ -294,7 +335,7 @@ bool THilfe::eventFilter(QObject* objekt, QEvent* ereignis)
     if (widget->childAt(static_cast<QMouseEvent*>(ereignis)->position().toPoint()))
         return false;
     ui::bewacht([&] {
-        if (widget == GroupBox1)
+        if (widget == themenGruppe)
             hilfe::ueberGruppe(hervorhebung_);
         else if (widget == Credits)
             hilfe::setzeLinkfarben(hervorhebung_);

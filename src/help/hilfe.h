@@ -29,26 +29,26 @@ public:
 
     void FormShow();
     void zeigeHilfeseite();
-    // Label1Click bis Label7Click.
-    void LabelClick(int thema);
-    void Button1Click();
-    void Timer1Timer();
-    void Label10Click();
-    void Label11Click();
-    void Timer2Timer();
-    void zurHomepage();
-    void Label21Click();
+    // Klick (oder Eingabe, Leertaste) auf das Etikett eines Themas 1..7.
+    void beiThema(int thema);
+    void beiAbbrechen();
+    void beiFarbTakt();
+    void beiFarbfeldAn();
+    void beiFarbfeldAus();
+    void beiEinblendTakt();
+    void beiHomepage();
+    void beiRueckmeldung();
     void setzeLinkfarben();
 
     int hilfeThema() const { return wahl_.hilfeThema; }
     bool obenFertig() const { return einblendung_.obenFertig; }
     bool linksFertig() const { return einblendung_.linksFertig; }
 
-    // Label1 bis Label7 und ihre Seiten (die siebte ist die Tafel Credits).
-    std::array<ui::Etikett*, hilfe::AnzahlThemen> Themenlabel{};
-    std::array<QWidget*, hilfe::AnzahlThemen> Seiten{};
+    // Die sieben Themen und ihre Seiten (die siebte ist die Tafel Credits).
+    std::array<ui::Etikett*, hilfe::AnzahlThemen> themenVerweise{};
+    std::array<QWidget*, hilfe::AnzahlThemen> seiten{};
 
-    QGroupBox* GroupBox1;
+    QGroupBox* themenGruppe;
     ui::Textseite* Kettenruf;
     ui::Textseite* Benutzung;
     ui::Textseite* Optionenhelp;
@@ -56,19 +56,19 @@ public:
     ui::Textseite* Telefongesellschaften;
     ui::Textseite* Sonstiges;
     ui::Tafel* Credits;
-    ui::Bild* Image1;
-    ui::Bild* Image2;
-    ui::Knopf* Button1;
-    ui::Etikett* Label8;
-    ui::Etikett* Label9;
-    ui::Tafel* Panel1;
-    ui::Etikett* Label10;
-    ui::Etikett* Label11;
-    ui::Etikett* Label12;
-    ui::Etikett* Label20;
-    ui::Etikett* Label21;
-    ui::Zeitgeber* Timer1;
-    ui::Zeitgeber* Timer2;
+    ui::Bild* titelBild;
+    ui::Bild* creditsBild;
+    ui::Knopf* abbrechenKnopf;
+    ui::Etikett* homepageVerweis;
+    ui::Etikett* farbfeld;
+    ui::Tafel* farbfeldSchalter;
+    ui::Etikett* farbfeldAn;
+    ui::Etikett* farbfeldAus;
+    ui::Etikett* farbfeldStrich;
+    ui::Etikett* creditsHomepageVerweis;
+    ui::Etikett* rueckmeldeVerweis;
+    ui::Zeitgeber* farbTakt;
+    ui::Zeitgeber* einblendTakt;
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
@@ -79,6 +79,8 @@ private:
     void zeigeHervorhebung();
     void zeigeEinblendung();
     void zeigeFarbfeld(const QColor& farbe);
+    void ordneTabfolge();
+    void setzeAnfangsfokus();
 
     const settings::TSetup& setup_;
     base::Navigation& navigation_;

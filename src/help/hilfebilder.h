@@ -9,9 +9,9 @@ inline constexpr int TitelbildHoehe = 41;
 inline constexpr int CreditsbildBreite = 185;
 inline constexpr int CreditsbildHoehe = 89;
 
-// Image1 ueber den Seiten.
+// Das Titelbild ueber den Seiten.
 QPixmap zeichneTitelbild();
-// Image2, das in die Credits gleitet.
+// Das Bild, das in die Credits gleitet.
 QPixmap zeichneCreditsbild();
 
 } // namespace hilfe

@@ -133,23 +133,23 @@ void ueberFlaeche(Hervorhebung& h)
 void ueberVerweis(Hervorhebung& h, Verweis verweis)
 {
     switch (verweis) {
-    case Verweis::Label8:
-        h.label8 = Rot;
+    case Verweis::Homepage:
+        h.homepage = Rot;
         break;
-    case Verweis::Label20:
-        h.label20 = Rot;
+    case Verweis::CreditsHomepage:
+        h.creditsHomepage = Rot;
         break;
-    case Verweis::Label21:
-        h.label21 = Rot;
+    case Verweis::Rueckmeldung:
+        h.rueckmeldung = Rot;
         break;
     }
 }
 
 void setzeLinkfarben(Hervorhebung& h)
 {
-    h.label8 = Marineblau;
-    h.label20.reset();
-    h.label21.reset();
+    h.homepage = Marineblau;
+    h.creditsHomepage.reset();
+    h.rueckmeldung.reset();
 }
 
 namespace {

@@ -60,7 +60,7 @@ struct Einblendung {
     int oben = 64;
     bool obenFertig = false;
     bool linksFertig = false;
-    bool laeuft = false; // Timer2
+    bool laeuft = false; // der Takt der Einblendung laeuft
 };
 
 inline constexpr int EinblendStartLinks = -140;
@@ -69,7 +69,7 @@ inline constexpr int EinblendZielLinks = 30;
 inline constexpr int EinblendZielOben = 64;
 
 void starteEinblendung(Einblendung& bild);
-// Ein Tick von Timer2.
+// Ein Takt der Einblendung (alle 100 ms).
 void einblendSchritt(Einblendung& bild);
 
 // Bei jedem Zeigen: Thema aus der Herkunft, Seite zeigen. Die Marken der Einblendung werden
@@ -93,18 +93,18 @@ inline constexpr std::array<Farbe, 9> Farbfeldfarben = {{
     {0, 255, 255}, // tuerkis
 }};
 
-// Ein Tick von Timer1: neu von der Uhr gesaet, dann eine der neun Farben.
+// Ein Takt des Farbfelds (alle 500 ms): neu von der Uhr gesaet, dann eine der neun Farben.
 Farbe farbfeldFarbe();
 
 // Hervorhebungen beim Ueberfahren mit der Maus. Leer heisst: Textfarbe des Systems.
 struct Hervorhebung {
     std::array<bool, AnzahlThemen> unterstrichen{};
-    Farbe label8 = Marineblau;
-    std::optional<Farbe> label20;
-    std::optional<Farbe> label21;
+    Farbe homepage = Marineblau;
+    std::optional<Farbe> creditsHomepage;
+    std::optional<Farbe> rueckmeldung;
 };
 
-enum class Verweis { Label8, Label20, Label21 };
+enum class Verweis { Homepage, CreditsHomepage, Rueckmeldung };
 
 void ueberThema(Hervorhebung& h, int thema);
 void ueberGruppe(Hervorhebung& h);
@@ -112,7 +112,7 @@ void ueberFlaeche(Hervorhebung& h);
 void ueberVerweis(Hervorhebung& h, Verweis verweis);
 void setzeLinkfarben(Hervorhebung& h);
 
-// Die Adressen des Herstellers; beide Homepage-Verweise nutzen die Beschriftung von Label8.
+// Die Adressen des Herstellers; beide Homepage-Verweise nutzen die Beschriftung des ersten.
 inline constexpr const char* Homepage = "https://www.kettenruf.example";
 inline constexpr const char* Rueckmeldeadresse = "feedback@kettenruf.example";
 inline constexpr const char* Betreff = "Feedback zum Kettenruf2";

@@ -412,4 +412,10 @@ std::string_view seitentext(int thema)
     }
 }
 
+std::string_view seitentitel(int thema)
+{
+    const std::string_view text = seitentext(thema);
+    return text.substr(0, text.find('\n'));
+}
+
 } // namespace hilfe

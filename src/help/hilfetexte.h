@@ -19,5 +19,7 @@ inline constexpr std::array<std::string_view, 7> Themenetiketten = {
 
 // Thema 1..6; die erste Zeile ist die Titelzeile der Seite.
 std::string_view seitentext(int thema);
+// Thema 1..6: die Titelzeile der Seite.
+std::string_view seitentitel(int thema);
 
 } // namespace hilfe

@@ -85,7 +85,7 @@ void oeffne(Startvorgabe& vorgabe, Startversuch& versuch)
     }
 }
 
-// Startet datei und sagt, wie es ausging; nichts davon erreicht ein Fenster.
+// Startet datei und sagt, wie es ausging.
 Startversuch versucheStart(const std::string& datei, const std::string& parameter,
                            const std::string& verzeichnis)
 {
@@ -151,10 +151,15 @@ LinuxShell::~LinuxShell()
     sigaction(SIGCHLD, &vorher_, nullptr);
 }
 
-void LinuxShell::fuehreAus(const std::string& datei, const std::string& parameter,
-                           const std::string& verzeichnis)
+std::optional<base::Fehlstart> LinuxShell::fuehreAus(const std::string& datei,
+                                                     const std::string& parameter,
+                                                     const std::string& verzeichnis)
 {
-    base::protokolliere(protokollzeile(versucheStart(datei, parameter, verzeichnis)));
+    const Startversuch versuch = versucheStart(datei, parameter, verzeichnis);
+    base::protokolliere(protokollzeile(versuch));
+    if (!versuch.fehler)
+        return std::nullopt;
+    return base::Fehlstart{versuch.datei, fehlergrund(versuch)};
 }
 
 } // namespace launch

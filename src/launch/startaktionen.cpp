@@ -1,12 +1,17 @@
 #include "launch/startaktionen.h"
 
 #include <cstdint>
+#include <optional>
+#include <utility>
+#include <vector>
 
+#include "base/benachrichtigung.h"
 #include "base/dateisystem.h"
 #include "base/fehler.h"
 #include "base/ganzzahl.h"
 #include "base/meldung.h"
 #include "base/shell.h"
+#include "launch/fehlstartmeldung.h"
 #include "launch/starter.h"
 
 namespace launch {
@@ -17,15 +22,43 @@ constexpr auto DfueFehlt =
 constexpr auto KeineProgramme =
     "Sie müssen erst Programme, die gestartet werden sollen, definieren. Dies können Sie "
     "unter --> Bearbeiten --> Hinzufügen --> Programme."_cp;
+
+// Sammelt die Fehlstarts eines Starts und meldet sie an seinem Ende in einer Benachrichtigung,
+// auch wenn der Start danach an einem Fehler abbricht.
+class Startbericht {
+public:
+    Startbericht() = default;
+    Startbericht(const Startbericht&) = delete;
+    Startbericht& operator=(const Startbericht&) = delete;
+    ~Startbericht()
+    {
+        if (const auto nachricht = fehlstartmeldung(fehlstarts_))
+            base::benachrichtige(*nachricht);
+    }
+
+    void merke(std::optional<base::Fehlstart> fehlstart)
+    {
+        if (fehlstart)
+            fehlstarts_.push_back(std::move(*fehlstart));
+    }
+    void merke(const std::vector<base::Fehlstart>& fehlstarts)
+    {
+        fehlstarts_.insert(fehlstarts_.end(), fehlstarts.begin(), fehlstarts.end());
+    }
+
+private:
+    std::vector<base::Fehlstart> fehlstarts_;
+};
 } // namespace
 
 Startergebnis normalStart(const settings::TSetup& setup, const settings::TLaufzustand& zustand)
 {
     Startergebnis ergebnis;
+    Startbericht bericht;
     if (settings::an(setup.DFUE)) {
         if (base::dateiExistiert(setup.Normalexplorer) && !zustand.ErsterStart)
-            starteProgramm(setup.Normalexplorer, setup.Normalexparameter,
-                           setup.Normalexplorerordner);
+            bericht.merke(starteProgramm(setup.Normalexplorer, setup.Normalexparameter,
+                                         setup.Normalexplorerordner));
         else
             base::zeigeMeldung(std::string(DfueFehlt));
     }
@@ -33,7 +66,7 @@ Startergebnis normalStart(const settings::TSetup& setup, const settings::TLaufzu
     if (base::zahlOderFehler(setup.AufrufnummerText) < 2)
         base::zeigeMeldung(std::string(KeineProgramme));
     else {
-        starteProgrammfolge(setup);
+        bericht.merke(starteProgrammfolge(setup));
         ergebnis.countdownAn = true;
     }
     ergebnis.schliessen = settings::an(setup.Schliessen);
@@ -46,8 +79,9 @@ Startergebnis zugangsStart(const settings::TSetup& setup, int platz)
     const settings::TStartsoftwareEintrag& eintrag = setup.Startsoftware[platz];
     if (eintrag.Pfad == settings::KeinPfad || eintrag.Verzeichnis == settings::KeinVerzeichnis)
         return ergebnis;
-    starteProgramm(eintrag.Pfad, "", eintrag.Verzeichnis);
-    starteProgrammfolge(setup);
+    Startbericht bericht;
+    bericht.merke(starteProgramm(eintrag.Pfad, "", eintrag.Verzeichnis));
+    bericht.merke(starteProgrammfolge(setup));
     ergebnis.countdownAn = true;
     return ergebnis;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Die Start-Knoepfe des Hauptfensters und der Countdown, ohne Fenster.
 // Meldungen gehen ueber base::zeigeMeldung; eine nicht wandelbare Zahl wirft base::Plattformfehler.
+// Was ein Start nicht starten konnte, geht am Ende gesammelt an base::benachrichtige.
 #include <string>
 
 #include "settings/setup.h"

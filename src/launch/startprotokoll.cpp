@@ -8,11 +8,6 @@ namespace launch {
 
 namespace {
 
-std::string zitiert(const std::string& text)
-{
-    return "„" + base::terminaltext(text) + "“";
-}
-
 std::string systemgrund(int fehlernummer)
 {
     switch (fehlernummer) {
@@ -38,7 +33,9 @@ std::string systemgrund(int fehlernummer)
     }
 }
 
-std::string grund(const Startversuch& versuch)
+} // namespace
+
+std::string fehlergrund(const Startversuch& versuch)
 {
     switch (*versuch.fehler) {
     case Startfehler::KeinPfad:
@@ -55,8 +52,6 @@ std::string grund(const Startversuch& versuch)
     return systemgrund(versuch.fehlernummer);
 }
 
-} // namespace
-
 std::string protokollzeile(const Startversuch& versuch)
 {
     std::string zeile = "kettenruf: ";
@@ -66,12 +61,12 @@ std::string protokollzeile(const Startversuch& versuch)
         zeile += "an xdg-open übergeben: ";
     else
         zeile += "gestartet: ";
-    zeile += zitiert(versuch.datei);
+    zeile += base::zitiert(versuch.datei);
     if (!versuch.parameter.empty())
-        zeile += " mit " + zitiert(versuch.parameter);
-    zeile += " in " + zitiert(versuch.verzeichnis);
+        zeile += " mit " + base::zitiert(versuch.parameter);
+    zeile += " in " + base::zitiert(versuch.verzeichnis);
     if (versuch.fehler)
-        zeile += ": " + grund(versuch);
+        zeile += ": " + fehlergrund(versuch);
     return zeile;
 }
 

@@ -23,5 +23,7 @@ struct Startversuch {
 
 // Ohne Zeilenende.
 std::string protokollzeile(const Startversuch& versuch);
+// Warum ein gescheiterter Versuch scheiterte, auf Deutsch; auch fuer die Benachrichtigung.
+std::string fehlergrund(const Startversuch& versuch);
 
 } // namespace launch

@@ -7,6 +7,7 @@
 #include "settings/setupdatei.h"
 #include "ui/etikett.h"
 #include "ui/knopf.h"
+#include "ui/zugang.h"
 
 TStandard::TStandard(settings::TSetup& setup, base::Navigation& navigation)
     : ui::Fenster("Standard", 200, 112),
@@ -20,6 +21,8 @@ TStandard::TStandard(settings::TSetup& setup, base::Navigation& navigation)
     warnungEtikett->setzeUnterstrichen(true);
     // Esc verlaesst auch dieses Fenster, wie jedes andere.
     abbrechenKnopf->setzeAbbrechen(true);
+    // "OK" allein sagt nicht, was geschieht; die Frage steht in zwei Etiketten.
+    ui::setzeZugangsbeschreibung(okKnopf, "Alle Werte auf den Standardwert zurücksetzen"_cp);
     okKnopf->beimKlick = [this] { beiOk(); };
     abbrechenKnopf->beimKlick = [this] { beiAbbrechen(); };
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Beschriftung, deren Breite ihrem Text folgt; mit Klick, Mausbewegung, Tooltip und Farben.
-#include <QLabel>
 #include <QColor>
+#include <QLabel>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -23,6 +23,10 @@ public:
                       std::string_view familie = {});
     void setzeUnterstrichen(bool unterstrichen);
     void setzeTooltip(std::string_view text);
+    // Auch die Tastatur erreicht das Etikett: Tab fuehrt hin, ein Rahmen zeigt den Fokus,
+    // Eingabe und Leertaste klicken es; ein Bildschirmleser liest es als Verweis.
+    void machVerweis();
+    bool istVerweis() const { return verweis_; }
 
     std::function<void()> beimKlick;
     std::function<void()> beiMausbewegung;
@@ -30,6 +34,15 @@ public:
 protected:
     void mouseReleaseEvent(QMouseEvent* ereignis) override;
     void mouseMoveEvent(QMouseEvent* ereignis) override;
+    void keyPressEvent(QKeyEvent* ereignis) override;
+    void focusInEvent(QFocusEvent* ereignis) override;
+    void paintEvent(QPaintEvent* ereignis) override;
+
+private:
+    bool verweis_ = false;
+    // Der Rahmen kommt nur, wenn die Tastatur den Fokus brachte; so bleibt das Fenster fuer
+    // die Maus, wie es war.
+    bool rahmen_ = false;
 };
 
 } // namespace ui

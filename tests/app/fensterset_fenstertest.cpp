@@ -78,8 +78,8 @@ TEST_F(FenstersetTest, AchtFensterMitIhrenTitelnAlleVerborgen)
         EXPECT_FALSE(fenster->isVisible()) << titel.toStdString();
     }
     EXPECT_EQ(bestehendeFenster(), std::vector<bool>(7, true));
-    EXPECT_TRUE(Form1->Timer2->aktiv());
-    EXPECT_EQ(Form1->Timer2->intervall(), 1);
+    EXPECT_TRUE(Form1->startpruefungTakt->aktiv());
+    EXPECT_EQ(Form1->startpruefungTakt->intervall(), 1);
 }
 
 TEST_F(FenstersetTest, SpaetErzeugteFensterBeginnenImAnfangszustand)
@@ -91,15 +91,15 @@ TEST_F(FenstersetTest, SpaetErzeugteFensterBeginnenImAnfangszustand)
 
     // Hilfe: Seite 1 mit blauem erstem Thema, Zeitgeber aus, Bild der Credits an seinem Platz.
     EXPECT_EQ(Hilfe->hilfeThema(), 1);
-    for (std::size_t i = 0; i < Hilfe->Seiten.size(); ++i) {
-        EXPECT_EQ(Hilfe->Seiten[i]->isVisibleTo(Hilfe), i == 0) << i;
-        EXPECT_EQ(Hilfe->Themenlabel[i]->palette().color(QPalette::WindowText),
+    for (std::size_t i = 0; i < Hilfe->seiten.size(); ++i) {
+        EXPECT_EQ(Hilfe->seiten[i]->isVisibleTo(Hilfe), i == 0) << i;
+        EXPECT_EQ(Hilfe->themenVerweise[i]->palette().color(QPalette::WindowText),
                   i == 0 ? QColor(0, 0, 255) : QColor(0, 0, 0))
             << i;
     }
-    EXPECT_FALSE(Hilfe->Timer1->aktiv());
-    EXPECT_FALSE(Hilfe->Timer2->aktiv());
-    EXPECT_EQ(Hilfe->Image2->pos(), QPoint(30, 64));
+    EXPECT_FALSE(Hilfe->farbTakt->aktiv());
+    EXPECT_FALSE(Hilfe->einblendTakt->aktiv());
+    EXPECT_EQ(Hilfe->creditsBild->pos(), QPoint(30, 64));
     EXPECT_FALSE(Hilfe->obenFertig() || Hilfe->linksFertig());
 
     // Optionsfenster: alle Gruppen zu, kein Schieben.
@@ -120,7 +120,7 @@ TEST_F(FenstersetTest, ErsterStartZeigtDenHinweisStattDesHauptfensters)
     EXPECT_TRUE(Anfang->isVisible());
     EXPECT_FALSE(Form1->isVisible());
     EXPECT_FALSE(Passwortform->isVisible());
-    EXPECT_FALSE(Form1->Timer2->aktiv());
+    EXPECT_FALSE(Form1->startpruefungTakt->aktiv());
 }
 
 TEST_F(FenstersetTest, GesetztesPasswortZeigtDieAbfrageUndVerbirgtDasHauptfenster)
@@ -130,7 +130,7 @@ TEST_F(FenstersetTest, GesetztesPasswortZeigtDieAbfrageUndVerbirgtDasHauptfenste
     EXPECT_EQ(sichtbareFenster(), std::vector<QWidget*>{Passwortform});
     EXPECT_EQ(bestehendeFenster(),
               (std::vector<bool>{false, false, false, false, false, true, false}));
-    EXPECT_FALSE(Form1->Timer2->aktiv());
+    EXPECT_FALSE(Form1->startpruefungTakt->aktiv());
 }
 
 TEST_F(FenstersetTest, OhneHinweisUndPasswortNurDasHauptfensterUndKeinWeitererTick)
@@ -139,7 +139,7 @@ TEST_F(FenstersetTest, OhneHinweisUndPasswortNurDasHauptfensterUndKeinWeitererTi
     starte();
     EXPECT_EQ(sichtbareFenster(), std::vector<QWidget*>{Form1});
     EXPECT_EQ(bestehendeFenster(), keinesBesteht);
-    EXPECT_FALSE(Form1->Timer2->aktiv());
+    EXPECT_FALSE(Form1->startpruefungTakt->aktiv());
 }
 
 TEST_F(FenstersetTest, SchliessenDesVerborgenenHauptfenstersBeendetDasProgramm)
@@ -184,7 +184,7 @@ TEST_P(StartpruefungNachMeldung, AbfrageKommtUndDasHauptfensterBleibtVerborgen)
     EXPECT_EQ(meldungen.nimm(), std::vector<std::string>{fall.meldung});
     EXPECT_TRUE(warteBis([] { return Passwortform->isVisible(); }, 1000));
     EXPECT_EQ(sichtbareFenster(), std::vector<QWidget*>{Passwortform});
-    EXPECT_FALSE(Form1->Timer2->aktiv());
+    EXPECT_FALSE(Form1->startpruefungTakt->aktiv());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -210,7 +210,7 @@ TEST_F(FenstersetTest, LesefehlerBeimErstenZeigenLaesstDieMenueleisteStehen)
     EXPECT_EQ(leiste->height(), leiste->sizeHint().height());
     EXPECT_EQ(Form1->flaeche()->y(), leiste->height());
     EXPECT_EQ(Form1->flaeche()->height(), 121 - leiste->height());
-    EXPECT_EQ(Form1->Button1->text(), QString("Normal starten"));
+    EXPECT_EQ(Form1->normalStartenKnopf->text(), QString("Normal starten"));
 }
 
 } // namespace

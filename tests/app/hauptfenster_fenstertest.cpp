@@ -81,23 +81,23 @@ TEST_F(HauptfensterFenster, GroesseFuenfMitKommentarenUndZaehler)
     zeigeMit(setup);
 
     EXPECT_EQ(Form1->aussenhoehe(), 245);
-    EXPECT_EQ(Form1->Button1->text(), "Alles starten");
+    EXPECT_EQ(Form1->normalStartenKnopf->text(), "Alles starten");
     const std::vector<std::pair<ui::Knopf*, QString>> knoepfe = {
-        {Form1->Button2, "Zugang 1"},
-        {Form1->Button3, "Zugang 2"},
-        {Form1->Button4, "Zugang 3"},
-        {Form1->Button5, "Programm b&eenden"}};
+        {Form1->zugangsKnoepfe[0], "Zugang 1"},
+        {Form1->zugangsKnoepfe[1], "Zugang 2"},
+        {Form1->zugangsKnoepfe[2], "Zugang 3"},
+        {Form1->beendenKnopf, "Programm b&eenden"}};
     for (const auto& [knopf, text] : knoepfe) {
         EXPECT_EQ(knopf->text(), text);
         EXPECT_TRUE(knopf->isVisible()) << utf8(text);
-        EXPECT_EQ(knopf->istAbbrechen(), knopf == Form1->Button5) << utf8(text);
+        EXPECT_EQ(knopf->istAbbrechen(), knopf == Form1->beendenKnopf) << utf8(text);
         EXPECT_EQ(knopf->size(), QSize(177, 25));
     }
     const std::vector<std::pair<ui::Etikett*, std::string>> kommentare = {
-        {Form1->Label5, "mein Kommentar"},
-        {Form1->Label2, "Kommentar zu Zugang 1"},
-        {Form1->Label3, "Kommentar zu Zugang 2"},
-        {Form1->Label4, "Kommentar zu Zugang 3"}};
+        {Form1->normalKommentar, "mein Kommentar"},
+        {Form1->zugangsKommentare[0], "Kommentar zu Zugang 1"},
+        {Form1->zugangsKommentare[1], "Kommentar zu Zugang 2"},
+        {Form1->zugangsKommentare[2], "Kommentar zu Zugang 3"}};
     int breitester = 0;
     for (const auto& [etikett, text] : kommentare) {
         EXPECT_EQ(etikett->text(), text);
@@ -107,25 +107,26 @@ TEST_F(HauptfensterFenster, GroesseFuenfMitKommentarenUndZaehler)
     }
     EXPECT_EQ(Form1->aussenbreite(), 210 + breitester);
 
-    EXPECT_TRUE(Form1->Label1->isVisible());
-    EXPECT_EQ(Form1->Label1->text(), "3");
-    EXPECT_EQ(Form1->Label1->x(), Form1->aussenbreite() / 2 - Form1->Label1->breite() / 2);
-    EXPECT_EQ(Form1->Label1->palette().color(QPalette::WindowText), QColor(Qt::red));
-    EXPECT_EQ(Form1->Label1->font().pixelSize(), 32);
-    EXPECT_TRUE(Form1->Label1->font().bold());
-    EXPECT_EQ(utf8(Form1->Label1->toolTip()), "Kettenruf 2.0 – vom Kettenruf-Team");
-    EXPECT_EQ(Form1->Button1->y(), 40);
-    EXPECT_EQ(Form1->Button5->y(), 168);
-    EXPECT_EQ(Form1->Label5->y(), 48);
-    EXPECT_EQ(Form1->Label4->y(), 144);
+    EXPECT_TRUE(Form1->zaehlerAnzeige->isVisible());
+    EXPECT_EQ(Form1->zaehlerAnzeige->text(), "3");
+    EXPECT_EQ(Form1->zaehlerAnzeige->x(),
+              Form1->aussenbreite() / 2 - Form1->zaehlerAnzeige->breite() / 2);
+    EXPECT_EQ(Form1->zaehlerAnzeige->palette().color(QPalette::WindowText), QColor(Qt::red));
+    EXPECT_EQ(Form1->zaehlerAnzeige->font().pixelSize(), 32);
+    EXPECT_TRUE(Form1->zaehlerAnzeige->font().bold());
+    EXPECT_EQ(utf8(Form1->zaehlerAnzeige->toolTip()), "Kettenruf 2.0 – vom Kettenruf-Team");
+    EXPECT_EQ(Form1->normalStartenKnopf->y(), 40);
+    EXPECT_EQ(Form1->beendenKnopf->y(), 168);
+    EXPECT_EQ(Form1->normalKommentar->y(), 48);
+    EXPECT_EQ(Form1->zugangsKommentare[2]->y(), 144);
 
     // Jeder Zugangsknopf startet sein Programm und dann die Liste.
-    Form1->Button3->click();
+    Form1->zugangsKnoepfe[1]->click();
     ASSERT_EQ(shell.starts.size(), 4u);
     EXPECT_EQ(shell.starts[0], (Start{"/opt/zugang2/start", "", "/opt/zugang2"}));
     EXPECT_EQ(shell.starts[1].datei, "/bin/true");
-    EXPECT_TRUE(Form1->Timer1->aktiv());
-    EXPECT_TRUE(beendetDasProgramm([] { Form1->Button5->click(); }));
+    EXPECT_TRUE(Form1->countdownTakt->aktiv());
+    EXPECT_TRUE(beendetDasProgramm([] { Form1->beendenKnopf->click(); }));
 }
 
 TEST_F(HauptfensterFenster, GroesseZweiOhneZaehlerNachGroesseFuenf)
@@ -137,17 +138,18 @@ TEST_F(HauptfensterFenster, GroesseZweiOhneZaehlerNachGroesseFuenf)
 
     EXPECT_EQ(Form1->aussenhoehe(), 120);
     EXPECT_EQ(Form1->aussenbreite(), 200);
-    EXPECT_EQ(Form1->Button1->text(), "Normal starten");
-    EXPECT_EQ(Form1->Button2->text(), "Programm beenden");
-    EXPECT_TRUE(Form1->Button2->istAbbrechen());
-    EXPECT_TRUE(Form1->Button2->isVisible());
+    EXPECT_EQ(Form1->normalStartenKnopf->text(), "Normal starten");
+    EXPECT_EQ(Form1->beendenKnopf->text(), "Programm beenden");
+    EXPECT_TRUE(Form1->beendenKnopf->istAbbrechen());
+    EXPECT_TRUE(Form1->beendenKnopf->isVisible());
     for (QWidget* verborgen : std::initializer_list<QWidget*>{
-             Form1->Button3, Form1->Button4, Form1->Button5, Form1->Label1, Form1->Label2,
-             Form1->Label3, Form1->Label4, Form1->Label5})
+             Form1->zugangsKnoepfe[0], Form1->zugangsKnoepfe[1], Form1->zugangsKnoepfe[2],
+             Form1->zaehlerAnzeige, Form1->zugangsKommentare[0], Form1->zugangsKommentare[1],
+             Form1->zugangsKommentare[2], Form1->normalKommentar})
         EXPECT_FALSE(verborgen->isVisible()) << verborgen->metaObject()->className();
-    EXPECT_EQ(Form1->Button1->y(), 10);
-    EXPECT_EQ(Form1->Button2->y(), 42);
-    EXPECT_EQ(Form1->Label5->y(), 18);
+    EXPECT_EQ(Form1->normalStartenKnopf->y(), 10);
+    EXPECT_EQ(Form1->beendenKnopf->y(), 42);
+    EXPECT_EQ(Form1->normalKommentar->y(), 18);
     EXPECT_TRUE(beendetDasProgramm([] { druecke(Form1, Qt::Key_Escape); }));
 }
 
@@ -158,16 +160,16 @@ TEST_F(HauptfensterFenster, GroesseVierOhneZaehlerMitEinemKommentar)
     setup.Zahlsichtbar = "false";
     zeigeMit(setup);
     EXPECT_EQ(Form1->aussenhoehe(), 180);
-    EXPECT_EQ(Form1->Button4->text(), "Programm b&eenden");
-    EXPECT_TRUE(Form1->Button4->istAbbrechen());
-    EXPECT_FALSE(Form1->Button2->istAbbrechen());
-    EXPECT_EQ((std::vector{Form1->Button1->y(), Form1->Button2->y(), Form1->Button3->y(),
-                           Form1->Button4->y()}),
+    EXPECT_EQ(Form1->beendenKnopf->text(), "Programm b&eenden");
+    EXPECT_TRUE(Form1->beendenKnopf->istAbbrechen());
+    EXPECT_FALSE(Form1->zugangsKnoepfe[0]->istAbbrechen());
+    EXPECT_EQ((std::vector{Form1->normalStartenKnopf->y(), Form1->zugangsKnoepfe[0]->y(),
+                           Form1->zugangsKnoepfe[1]->y(), Form1->beendenKnopf->y()}),
               (std::vector{10, 42, 74, 106}));
-    EXPECT_FALSE(Form1->Label2->isVisible());
-    EXPECT_TRUE(Form1->Label3->isVisible());
-    EXPECT_EQ(Form1->Label3->y(), 82);
-    EXPECT_EQ(Form1->aussenbreite(), 210 + Form1->Label3->breite());
+    EXPECT_FALSE(Form1->zugangsKommentare[0]->isVisible());
+    EXPECT_TRUE(Form1->zugangsKommentare[1]->isVisible());
+    EXPECT_EQ(Form1->zugangsKommentare[1]->y(), 82);
+    EXPECT_EQ(Form1->aussenbreite(), 210 + Form1->zugangsKommentare[1]->breite());
 }
 
 TEST_F(HauptfensterFenster, FehlerhafteGroesseBehaeltDieKnoepfe)
@@ -181,12 +183,14 @@ TEST_F(HauptfensterFenster, FehlerhafteGroesseBehaeltDieKnoepfe)
               std::vector<std::string>{
                   "Die Setupdatei ist fehlerhaft. Überprüfen oder entfernen Sie sie."});
     EXPECT_EQ(Form1->aussenhoehe(), 245);
-    EXPECT_EQ(Form1->Button1->text(), "Neu");
-    EXPECT_EQ(Form1->Button2->text(), "Zugang 1");
-    EXPECT_EQ(Form1->Button3->text(), "Programm b&eenden");
-    EXPECT_TRUE(Form1->Button3->isVisible());
-    EXPECT_FALSE(Form1->Button4->isVisible());
-    EXPECT_TRUE(beendetDasProgramm([] { Form1->Button3->click(); }));
+    EXPECT_EQ(Form1->normalStartenKnopf->text(), "Neu");
+    EXPECT_EQ(Form1->zugangsKnoepfe[0]->text(), "Zugang 1");
+    EXPECT_EQ(Form1->beendenKnopf->text(), "Programm b&eenden");
+    EXPECT_TRUE(Form1->beendenKnopf->isVisible());
+    // Der Endeknopf bleibt in seiner Reihe unter dem Zugang.
+    EXPECT_EQ(Form1->beendenKnopf->y(), 104);
+    EXPECT_FALSE(Form1->zugangsKnoepfe[1]->isVisible());
+    EXPECT_TRUE(beendetDasProgramm([] { Form1->beendenKnopf->click(); }));
 }
 
 TEST_F(HauptfensterFenster, LesefehlerHaeltNachDemLesenAn)
@@ -201,7 +205,7 @@ TEST_F(HauptfensterFenster, LesefehlerHaeltNachDemLesenAn)
     ASSERT_EQ(texte.size(), 1u);
     EXPECT_EQ(texte[0].rfind("Fehler: ", 0), 0u) << texte[0];
     EXPECT_TRUE(Form1->isVisible());
-    EXPECT_EQ(Form1->Button2->text(), "Zugang 1");
+    EXPECT_EQ(Form1->zugangsKnoepfe[0]->text(), "Zugang 1");
     EXPECT_EQ(Form1->aussenhoehe(), 180);
 }
 
@@ -241,9 +245,9 @@ TEST_F(HauptfensterFenster, MenueMitAllenEintraegenUndF1Beendet)
 TEST_F(HauptfensterFenster, MenueOeffnetEditorenUndOptionen)
 {
     const std::vector<std::pair<QAction * TForm1::*, QWidget*>> faelle = {
-        {&TForm1::Programme1, Hinzufuegenprogramme},
-        {&TForm1::Telefongesellschafen1, hinzutel},
-        {&TForm1::Optionen1, Optionen}};
+        {&TForm1::programmeEintrag, Hinzufuegenprogramme},
+        {&TForm1::telefongesellschaftenEintrag, hinzutel},
+        {&TForm1::optionenEintrag, Optionen}};
     for (const auto& [aktion, ziel] : faelle) {
         zeigeMit(standard());
         (Form1->*aktion)->trigger();
@@ -257,14 +261,14 @@ TEST_F(HauptfensterFenster, HilfeUeberMenueMerktDieHerkunft)
     settings::TSetup setup = standard();
     setup.Animation = "false";
     zeigeMit(setup);
-    Form1->Info1->trigger();
+    Form1->infoEintrag->trigger();
     EXPECT_EQ(Hilfe->herkunft(), base::Hilfeherkunft::Info);
     EXPECT_TRUE(Hilfe->isVisible());
     EXPECT_FALSE(Form1->isVisible());
 
     Hilfe->verberge();
     Form1->zeige();
-    Form1->BedienunddesProgramms1->trigger();
+    Form1->bedienungEintrag->trigger();
     EXPECT_EQ(Hilfe->herkunft(), base::Hilfeherkunft::Hauptfenster);
     EXPECT_TRUE(Hilfe->isVisible());
     EXPECT_FALSE(Form1->isVisible());
@@ -274,13 +278,13 @@ TEST_F(HauptfensterFenster, ZaehlerklicksZaehlenBisZumNaechstenZeigen)
 {
     zeigeMit(standard());
     for (int klick = 1; klick <= 5; ++klick)
-        QTest::mouseClick(Form1->Label1, Qt::LeftButton);
+        QTest::mouseClick(Form1->zaehlerAnzeige, Qt::LeftButton);
     auto texte = meldungen.nimm();
     EXPECT_EQ(texte.size(), 6u);
     EXPECT_EQ(texte.back(), "Langweilig :-(");
     Form1->verberge();
     Form1->zeige();
-    QTest::mouseClick(Form1->Label1, Qt::LeftButton);
+    QTest::mouseClick(Form1->zaehlerAnzeige, Qt::LeftButton);
     EXPECT_EQ(meldungen.nimm(), std::vector<std::string>{"Klick mich :-)"});
 }
 
@@ -293,29 +297,29 @@ TEST_F(HauptfensterFenster, NormalstartZaehltHerunterUndZeigtDannAufrufnummerTex
     setup.Programme[2] = {"/bin/false", "/bin", "1"};
     setup.Aufrufnummer = 3;
     zeigeMit(setup);
-    EXPECT_EQ(Form1->Label1->text(), "2");
-    Form1->Button1->click();
+    EXPECT_EQ(Form1->zaehlerAnzeige->text(), "2");
+    Form1->normalStartenKnopf->click();
     EXPECT_EQ(shell.starts.size(), 2u);
-    ASSERT_TRUE(Form1->Timer1->aktiv());
-    EXPECT_EQ(Form1->Timer1->intervall(), 1000);
-    Form1->Timer1->tick();
-    EXPECT_EQ(Form1->Label1->text(), "1");
-    EXPECT_TRUE(Form1->Timer1->aktiv());
-    Form1->Timer1->tick();
-    EXPECT_EQ(Form1->Label1->text(), "3");
-    EXPECT_FALSE(Form1->Timer1->aktiv());
+    ASSERT_TRUE(Form1->countdownTakt->aktiv());
+    EXPECT_EQ(Form1->countdownTakt->intervall(), 1000);
+    Form1->countdownTakt->tick();
+    EXPECT_EQ(Form1->zaehlerAnzeige->text(), "1");
+    EXPECT_TRUE(Form1->countdownTakt->aktiv());
+    Form1->countdownTakt->tick();
+    EXPECT_EQ(Form1->zaehlerAnzeige->text(), "3");
+    EXPECT_FALSE(Form1->countdownTakt->aktiv());
     EXPECT_TRUE(Form1->isVisible());
 }
 
 TEST_F(HauptfensterFenster, CountdownOhneZahlMeldetSichEinmal)
 {
     zeigeMit(standard());
-    Form1->Label1->setzeText("abc");
-    Form1->Timer1->setzeAktiv(true);
-    Form1->Timer1->tick();
+    Form1->zaehlerAnzeige->setzeText("abc");
+    Form1->countdownTakt->setzeAktiv(true);
+    Form1->countdownTakt->tick();
     EXPECT_EQ(meldungen.nimm(),
               std::vector<std::string>{"Fehler: 'abc' ist kein gültiger Integerwert"});
-    EXPECT_FALSE(Form1->Timer1->aktiv());
+    EXPECT_FALSE(Form1->countdownTakt->aktiv());
 }
 
 TEST_F(HauptfensterFenster, NormalstartMitSchliessenBeendet)
@@ -325,7 +329,7 @@ TEST_F(HauptfensterFenster, NormalstartMitSchliessenBeendet)
     setup.Programme[1] = {"/bin/true", "/bin", "2"};
     setup.Aufrufnummer = 2;
     zeigeMit(setup);
-    EXPECT_TRUE(beendetDasProgramm([] { Form1->Button1->click(); }));
+    EXPECT_TRUE(beendetDasProgramm([] { Form1->normalStartenKnopf->click(); }));
     EXPECT_EQ(shell.starts.size(), 2u);
 }
 

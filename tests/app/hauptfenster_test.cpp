@@ -7,9 +7,6 @@
 
 namespace {
 
-using app::Knopfbelegung;
-using app::Knopfrolle;
-
 // Einstellungen wie nach standardsetup, mit so vielen Zugangsprogrammen, wie Groesse sagt.
 settings::TSetup einstellungen(int groesse, bool zaehler = true)
 {
@@ -29,21 +26,14 @@ struct Layoutfall {
     int groesse;
     bool zaehler;
     int hoehe; // nach dem Abzug fuer den verborgenen Zaehler
-    std::array<Knopfrolle, 4> rollen;
+    int zugaenge;
 };
 
 TEST(HauptfensterLayout, KnoepfeUndHoeheNachGroesseMitUndOhneZaehler)
 {
-    using enum Knopfrolle;
     const Layoutfall faelle[] = {
-        {2, true, 150, {Ende, Verborgen, Verborgen, Verborgen}},
-        {2, false, 120, {Ende, Verborgen, Verborgen, Verborgen}},
-        {3, true, 180, {Zugang, Ende, Verborgen, Verborgen}},
-        {3, false, 150, {Zugang, Ende, Verborgen, Verborgen}},
-        {4, true, 210, {Zugang, Zugang, Ende, Verborgen}},
-        {4, false, 180, {Zugang, Zugang, Ende, Verborgen}},
-        {5, true, 245, {Zugang, Zugang, Zugang, Ende}},
-        {5, false, 215, {Zugang, Zugang, Zugang, Ende}},
+        {2, true, 150, 0}, {2, false, 120, 0}, {3, true, 180, 1}, {3, false, 150, 1},
+        {4, true, 210, 2}, {4, false, 180, 2}, {5, true, 245, 3}, {5, false, 215, 3},
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(testing::Message()
@@ -52,18 +42,13 @@ TEST(HauptfensterLayout, KnoepfeUndHoeheNachGroesseMitUndOhneZaehler)
         const app::Knopflayout layout = app::legeKnoepfeAus(setup);
         ASSERT_TRUE(layout.knoepfeSetzen);
         EXPECT_EQ(layout.hoehe - app::hoehenlage(setup).hoehenabzug, fall.hoehe);
-        for (std::size_t i = 0; i < 4; ++i) {
-            const Knopfbelegung& knopf = layout.knoepfe[i];
-            EXPECT_EQ(knopf.rolle, fall.rollen[i]) << "Button" << i + 2;
-            if (knopf.rolle == Zugang) {
-                EXPECT_EQ(knopf.platz, static_cast<int>(i) + 1);
-                EXPECT_EQ(knopf.beschriftung, "Zugang " + std::to_string(i + 1));
-            }
-            // Nur als zweiter Knopf ohne Kuerzel.
-            if (knopf.rolle == Ende) {
-                EXPECT_EQ(knopf.beschriftung, i == 0 ? "Programm beenden" : "Programm b&eenden");
-            }
-        }
+        EXPECT_EQ(layout.zugaenge, fall.zugaenge);
+        for (int platz = 1; platz <= fall.zugaenge; ++platz)
+            EXPECT_EQ(layout.zugangsBeschriftung[static_cast<std::size_t>(platz - 1)],
+                      "Zugang " + std::to_string(platz));
+        // Nur als zweiter Knopf ohne Kuerzel.
+        EXPECT_EQ(layout.endeBeschriftung,
+                  fall.zugaenge == 0 ? "Programm beenden" : "Programm b&eenden");
     }
 }
 
@@ -117,19 +102,19 @@ TEST(HauptfensterLayout, ZaehlerMittigAbgerundet)
     EXPECT_EQ(app::zaehlerLinks(305, 19), 143);
 }
 
-TEST(HauptfensterKommentare, SichtbarNurMitTextUndSichtbaremKnopf)
+TEST(HauptfensterKommentare, SichtbarNurMitTextUndBelegterReihe)
 {
     settings::TSetup setup = einstellungen(4);
     setup.Startsoftware[1].Kommentar = "erster";
-    setup.Startsoftware[3].Kommentar = "dritter"; // Button4 ist Endeknopf oder verborgen
+    setup.Startsoftware[3].Kommentar = "dritter"; // Reihe 3: Endeknopf oder leer
     const app::Kommentare k = app::zeigeKommentare(setup, {true, true, false});
-    EXPECT_EQ(k.label5, (app::Kommentar{false, false, ""}));
-    EXPECT_EQ(k.label2, (app::Kommentar{true, true, "erster"}));
-    EXPECT_EQ(k.label3, (app::Kommentar{false, true, "leer"}));
-    EXPECT_EQ(k.label4, (app::Kommentar{false, true, "dritter"}));
+    EXPECT_EQ(k.normal, (app::Kommentar{false, false, ""}));
+    EXPECT_EQ(k.zugang[0], (app::Kommentar{true, true, "erster"}));
+    EXPECT_EQ(k.zugang[1], (app::Kommentar{false, true, "leer"}));
+    EXPECT_EQ(k.zugang[2], (app::Kommentar{false, true, "dritter"}));
 
     setup.Normalkommentar = "normal";
-    EXPECT_EQ(app::zeigeKommentare(setup, {true, true, true}).label5,
+    EXPECT_EQ(app::zeigeKommentare(setup, {true, true, true}).normal,
               (app::Kommentar{true, true, "normal"}));
 }
 
@@ -152,9 +137,9 @@ TEST(HauptfensterBreite, FolgtDemBreitestenSichtbarenKommentar)
     // Ein verborgenes breites Etikett zaehlt nicht.
     EXPECT_EQ(app::passeBreiteAn(zwei, {M{30, true}, M{75, true}, M{400, false}, M{0, false}}),
               285);
-    // Gleich breit: das erste in der Reihenfolge Label2, Label3, Label4, Label5.
+    // Gleich breit: das erste (Zugaenge 1..3, dann Normalkommentar).
     EXPECT_EQ(app::passeBreiteAn(zwei, {M{60, true}, M{60, true}, M{0, false}, M{0, false}}), 270);
-    // Kommentar gesetzt, aber kein Etikett sichtbar: die Breite des verborgenen Label2.
+    // Kommentar gesetzt, aber kein Etikett sichtbar: die Breite des verborgenen ersten.
     settings::TSetup versteckt = einstellungen(2);
     versteckt.Startsoftware[1].Kommentar = "ohne Knopf";
     EXPECT_EQ(app::passeBreiteAn(versteckt, {M{52, false}, M{9, false}, M{9, false}, M{0, false}}),

@@ -27,17 +27,17 @@ TEST_F(LieferungNurLesbar, OhneAnlegbareSetupdateiStandardbelegungUndNichtsGesch
     EXPECT_EQ(meldungen.nimm(), std::vector<std::string>{"Fehler: Datei nicht gefunden"});
     EXPECT_TRUE(Form1->isVisible());
     EXPECT_FALSE(Anfang->isVisible());
-    EXPECT_EQ(Form1->Button1->text(), "Normal starten");
-    EXPECT_EQ(Form1->Button2->text(), "Programm beenden");
-    EXPECT_TRUE(Form1->Button2->istAbbrechen());
-    EXPECT_FALSE(Form1->Button3->isVisible());
-    EXPECT_EQ(Form1->Label1->text(), "0");
+    EXPECT_EQ(Form1->normalStartenKnopf->text(), "Normal starten");
+    EXPECT_EQ(Form1->beendenKnopf->text(), "Programm beenden");
+    EXPECT_TRUE(Form1->beendenKnopf->istAbbrechen());
+    EXPECT_FALSE(Form1->zugangsKnoepfe[0]->isVisible());
+    EXPECT_EQ(Form1->zaehlerAnzeige->text(), "0");
     EXPECT_EQ(Form1->aussenhoehe(), 150);
     EXPECT_EQ(Form1->aussenbreite(), 200);
     EXPECT_FALSE(std::filesystem::exists(ordner));
     EXPECT_TRUE(std::filesystem::is_empty(verzeichnis.pfad()));
 
-    EXPECT_TRUE(beendetDasProgramm([] { Form1->Button2->click(); }));
+    EXPECT_TRUE(beendetDasProgramm([] { Form1->beendenKnopf->click(); }));
 }
 
 } // namespace

@@ -60,9 +60,9 @@ TEST_F(StartauftragFenster, NormalLaeuftEinmalNachDerStartpruefung)
     EXPECT_TRUE(shell.starts.empty()); // nicht schon beim Zeigen, erst nach der Startpruefung
     ASSERT_TRUE(warteBis([this] { return shell.starts.size() == 2; }));
     EXPECT_EQ(gestartet(shell), (std::vector<std::string>{"/opt/eins/eins", "/opt/zwei/zwei"}));
-    EXPECT_FALSE(Form1->Timer2->aktiv());
-    EXPECT_TRUE(Form1->Timer1->aktiv()); // der Countdown laeuft wie nach dem Klick
-    EXPECT_EQ(Form1->Label1->text(), "2");
+    EXPECT_FALSE(Form1->startpruefungTakt->aktiv());
+    EXPECT_TRUE(Form1->countdownTakt->aktiv()); // der Countdown laeuft wie nach dem Klick
+    EXPECT_EQ(Form1->zaehlerAnzeige->text(), "2");
 
     // Ein spaeteres Zeigen startet nicht noch einmal.
     Form1->verberge();
@@ -101,7 +101,7 @@ TEST_F(StartauftragFenster, UnbesetzterZugangTutNichtsWieDerKlick)
     starte();
     lasseLaufen();
     EXPECT_TRUE(shell.starts.empty());
-    EXPECT_FALSE(Form1->Timer1->aktiv());
+    EXPECT_FALSE(Form1->countdownTakt->aktiv());
     EXPECT_TRUE(Form1->isVisible());
 }
 
@@ -136,14 +136,14 @@ TEST_F(StartauftragFenster, UebergebenerAuftragLaeuftWieEinKlick)
     ASSERT_TRUE(warteBis([this] { return shell.starts.size() == 3; }));
     EXPECT_EQ(gestartet(shell),
               (std::vector<std::string>{"/opt/z2/z2", "/opt/eins/eins", "/opt/zwei/zwei"}));
-    EXPECT_TRUE(Form1->Timer1->aktiv());
+    EXPECT_TRUE(Form1->countdownTakt->aktiv());
 }
 
 TEST_F(StartauftragFenster, UebergebenerAuftragUnterbleibtBeiOffenemFenster)
 {
     legeSetupAn();
     starte();
-    Form1->Optionen1Click();
+    Form1->beiOptionen();
     ASSERT_TRUE(Optionen->isVisible());
     EXPECT_FALSE(Form1->uebernimmAuftrag(0));
     EXPECT_TRUE(Form1->uebernimmAuftrag(std::nullopt)); // nur nach vorn: nichts unterbleibt

@@ -51,7 +51,7 @@ Fenstertest::~Fenstertest()
 void Fenstertest::starte()
 {
     Form1->zeige();
-    Form1->Timer2->tick();
+    Form1->startpruefungTakt->tick();
 }
 
 bool Fenstertest::warteBis(const std::function<bool()>& bedingung, int zeit)

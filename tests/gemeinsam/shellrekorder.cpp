@@ -10,8 +10,10 @@ Shellrekorder::~Shellrekorder()
     base::setzeShell(nullptr);
 }
 
-void Shellrekorder::fuehreAus(const std::string& datei, const std::string& parameter,
-                              const std::string& verzeichnis)
+std::optional<base::Fehlstart> Shellrekorder::fuehreAus(const std::string& datei,
+                                                        const std::string& parameter,
+                                                        const std::string& verzeichnis)
 {
     starts.push_back({datei, parameter, verzeichnis});
+    return std::nullopt;
 }

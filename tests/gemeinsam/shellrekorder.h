@@ -16,7 +16,7 @@ class Shellrekorder : public base::Shell {
 public:
     Shellrekorder();
     ~Shellrekorder() override;
-    void fuehreAus(const std::string& datei, const std::string& parameter,
-                   const std::string& verzeichnis) override;
+    std::optional<base::Fehlstart> fuehreAus(const std::string& datei, const std::string& parameter,
+                                             const std::string& verzeichnis) override;
     std::vector<Start> starts;
 };

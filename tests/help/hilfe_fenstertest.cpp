@@ -88,8 +88,8 @@ void pruefeSeite(int gewaehlt)
     EXPECT_EQ(Hilfe->hilfeThema(), gewaehlt);
     for (int thema = 1; thema <= 7; ++thema) {
         const auto i = static_cast<std::size_t>(thema - 1);
-        EXPECT_EQ(Hilfe->Seiten[i]->isVisible(), thema == gewaehlt) << thema;
-        EXPECT_EQ(schriftfarbe(Hilfe->Themenlabel[i]),
+        EXPECT_EQ(Hilfe->seiten[i]->isVisible(), thema == gewaehlt) << thema;
+        EXPECT_EQ(schriftfarbe(Hilfe->themenVerweise[i]),
                   thema == gewaehlt ? QColor(0, 0, 255) : QColor(0, 0, 0))
             << thema;
     }
@@ -100,29 +100,29 @@ void pruefeSeite(int gewaehlt)
 TEST_F(HilfeFenster, JederOeffnerZeigtSeineSeiteUndAbbrechenFuehrtZurueck)
 {
     const std::vector<Oeffner> oeffner = {
-        {"Info", [] { Form1->Info1->trigger(); }, 7, [] { return Form1; }},
+        {"Info", [] { Form1->infoEintrag->trigger(); }, 7, [] { return Form1; }},
         {"Bedienung nach Info",
          [] {
-             Form1->Info1->trigger();
-             klicke(Hilfe->Button1);
-             Form1->BedienunddesProgramms1->trigger();
+             Form1->infoEintrag->trigger();
+             klicke(Hilfe->abbrechenKnopf);
+             Form1->bedienungEintrag->trigger();
          },
          1, [] { return Form1; }},
         {"Programmliste",
          [] {
-             Form1->Programme1->trigger();
+             Form1->programmeEintrag->trigger();
              klicke(Hinzufuegenprogramme->hilfeKnopf);
          },
          4, [] { return Hinzufuegenprogramme; }},
         {"Startsoftware",
          [] {
-             Form1->Telefongesellschafen1->trigger();
+             Form1->telefongesellschaftenEintrag->trigger();
              klicke(hinzutel->hilfeKnopf);
          },
          5, [] { return hinzutel; }},
         {"Optionen",
          [] {
-             Form1->Optionen1->trigger();
+             Form1->optionenEintrag->trigger();
              klicke(Optionen->Hilfebutton);
          },
          3, [] { return Optionen; }},
@@ -135,7 +135,7 @@ TEST_F(HilfeFenster, JederOeffnerZeigtSeineSeiteUndAbbrechenFuehrtZurueck)
         fall.oeffne();
         pruefeSeite(fall.thema);
 
-        klicke(Hilfe->Button1);
+        klicke(Hilfe->abbrechenKnopf);
         EXPECT_FALSE(Hilfe->sichtbar());
         ui::Fenster* ziel = fall.zurueck();
         EXPECT_TRUE(ziel->sichtbar());
@@ -150,9 +150,9 @@ TEST_F(HilfeFenster, VomHinweisAufSeiteEinsUndZurueckZumHauptfenster)
     klicke(Anfang->hilfeKnopf);
     pruefeSeite(1);
     // Escape klickt den Abbrechen-Knopf des Fensters.
-    EXPECT_TRUE(Hilfe->Button1->istAbbrechen());
-    EXPECT_EQ(Hilfe->Button1->text(), "&Abbrechen");
-    klicke(Hilfe->Button1);
+    EXPECT_TRUE(Hilfe->abbrechenKnopf->istAbbrechen());
+    EXPECT_EQ(Hilfe->abbrechenKnopf->text(), "&Abbrechen");
+    klicke(Hilfe->abbrechenKnopf);
     EXPECT_FALSE(Hilfe->sichtbar());
     EXPECT_TRUE(Form1->sichtbar());
 }
@@ -170,20 +170,20 @@ TEST_F(HilfeFenster, MasseUndSeitenBeimZeigen)
         {Hilfe->Telefongesellschaften, {184, 40, 249, 348}},
         {Hilfe->Sonstiges, {184, 40, 249, 348}},
         {Hilfe->Credits, {184, 41, 249, 348}},
-        {Hilfe->GroupBox1, {5, 36, 172, 201}},
-        {Hilfe->Image1, {56, 0, 313, 41}},
-        {Hilfe->Label9, {8, 256, 170, 100}},
+        {Hilfe->themenGruppe, {5, 36, 172, 201}},
+        {Hilfe->titelBild, {56, 0, 313, 41}},
+        {Hilfe->farbfeld, {8, 256, 170, 100}},
     };
     for (const auto& [widget, rechteck] : erwartet)
         EXPECT_EQ(widget->geometry(), rechteck);
-    EXPECT_EQ(Hilfe->Image2->geometry(), QRect(30, 64, 185, 89));
+    EXPECT_EQ(Hilfe->creditsBild->geometry(), QRect(30, 64, 185, 89));
 
     // Terminalschrift fuer "7)  Credits"; die anderen in der Fensterschrift.
-    const QFontInfo credits(Hilfe->Themenlabel[6]->font());
+    const QFontInfo credits(Hilfe->themenVerweise[6]->font());
     EXPECT_TRUE(credits.fixedPitch());
     EXPECT_EQ(credits.pixelSize(), 12);
-    EXPECT_FALSE(QFontInfo(Hilfe->Themenlabel[0]->font()).fixedPitch());
-    EXPECT_EQ(Hilfe->Themenlabel[6]->text(), "7)  Credits");
+    EXPECT_FALSE(QFontInfo(Hilfe->themenVerweise[0]->font()).fixedPitch());
+    EXPECT_EQ(Hilfe->themenVerweise[6]->text(), "7)  Credits");
 }
 
 TEST_F(HilfeFenster, GetipptesAufDenSeitenBleibtNicht)
@@ -200,7 +200,7 @@ TEST_F(HilfeFenster, GetipptesAufDenSeitenBleibtNicht)
     QTest::keyClick(seite, Qt::Key_Tab);
     EXPECT_EQ(seite->text(), "Notiz " + vorher);
 
-    klicke(Hilfe->Button1);
+    klicke(Hilfe->abbrechenKnopf);
     Hilfe->zeige();
     EXPECT_EQ(seite->text(), vorher);
 }
@@ -209,29 +209,29 @@ TEST_F(HilfeFenster, CreditsBildGleitetHereinUndStartetBeimKlickNeu)
 {
     settings::Setup.Animation = "true";
     laufendesFensterset().zurHilfe(base::Hilfeherkunft::Info);
-    EXPECT_EQ(Hilfe->Image2->pos(), QPoint(-140, -88));
-    EXPECT_TRUE(Hilfe->Timer2->aktiv());
-    EXPECT_EQ(Hilfe->Timer2->intervall(), 100);
+    EXPECT_EQ(Hilfe->creditsBild->pos(), QPoint(-140, -88));
+    EXPECT_TRUE(Hilfe->einblendTakt->aktiv());
+    EXPECT_EQ(Hilfe->einblendTakt->intervall(), 100);
 
     for (int i = 0; i < 19; ++i)
-        Hilfe->Timer2->tick();
-    EXPECT_EQ(Hilfe->Image2->pos(), QPoint(-45, 64));
+        Hilfe->einblendTakt->tick();
+    EXPECT_EQ(Hilfe->creditsBild->pos(), QPoint(-45, 64));
 
     // Klick auf "7)  Credits" mitten im Gleiten: von vorn.
-    klicke(Hilfe->Themenlabel[6]);
-    EXPECT_EQ(Hilfe->Image2->pos(), QPoint(-140, -88));
+    klicke(Hilfe->themenVerweise[6]);
+    EXPECT_EQ(Hilfe->creditsBild->pos(), QPoint(-140, -88));
     for (int i = 0; i < 33; ++i)
-        Hilfe->Timer2->tick();
-    EXPECT_TRUE(Hilfe->Timer2->aktiv());
-    Hilfe->Timer2->tick();
-    EXPECT_EQ(Hilfe->Image2->pos(), QPoint(30, 64));
-    EXPECT_FALSE(Hilfe->Timer2->aktiv());
+        Hilfe->einblendTakt->tick();
+    EXPECT_TRUE(Hilfe->einblendTakt->aktiv());
+    Hilfe->einblendTakt->tick();
+    EXPECT_EQ(Hilfe->creditsBild->pos(), QPoint(30, 64));
+    EXPECT_FALSE(Hilfe->einblendTakt->aktiv());
 
     // Ohne Animationen bleibt das Bild, wo es ist.
     settings::Setup.Animation = "false";
-    klicke(Hilfe->Themenlabel[6]);
-    EXPECT_EQ(Hilfe->Image2->pos(), QPoint(30, 64));
-    EXPECT_FALSE(Hilfe->Timer2->aktiv());
+    klicke(Hilfe->themenVerweise[6]);
+    EXPECT_EQ(Hilfe->creditsBild->pos(), QPoint(30, 64));
+    EXPECT_FALSE(Hilfe->einblendTakt->aktiv());
     EXPECT_EQ(Hilfe->hilfeThema(), 7);
 }
 
@@ -239,14 +239,14 @@ TEST_F(HilfeFenster, VerlassenHaeltDieEinblendungNichtAn)
 {
     settings::Setup.Animation = "true";
     Hilfe->zeige();
-    klicke(Hilfe->Themenlabel[6]);
-    klicke(Hilfe->Button1);
+    klicke(Hilfe->themenVerweise[6]);
+    klicke(Hilfe->abbrechenKnopf);
     EXPECT_FALSE(Hilfe->sichtbar());
-    EXPECT_TRUE(Hilfe->Timer2->aktiv());
+    EXPECT_TRUE(Hilfe->einblendTakt->aktiv());
     for (int i = 0; i < 34; ++i)
-        Hilfe->Timer2->tick();
-    EXPECT_EQ(Hilfe->Image2->pos(), QPoint(30, 64));
-    EXPECT_FALSE(Hilfe->Timer2->aktiv());
+        Hilfe->einblendTakt->tick();
+    EXPECT_EQ(Hilfe->creditsBild->pos(), QPoint(30, 64));
+    EXPECT_FALSE(Hilfe->einblendTakt->aktiv());
 }
 
 namespace {
@@ -267,64 +267,64 @@ TEST_F(HilfeFenster, FarbfeldAnAusUndBeimNeuenZeigen)
     Zufallsattrappe zufall;
     Hilfe->zeige();
     const QColor flaeche = Hilfe->palette().color(QPalette::Window);
-    EXPECT_EQ(hintergrund(Hilfe->Label9), flaeche);
-    EXPECT_FALSE(Hilfe->Timer1->aktiv());
-    EXPECT_EQ(Hilfe->Timer1->intervall(), 500);
+    EXPECT_EQ(hintergrund(Hilfe->farbfeld), flaeche);
+    EXPECT_FALSE(Hilfe->farbTakt->aktiv());
+    EXPECT_EQ(Hilfe->farbTakt->intervall(), 500);
 
-    klicke(Hilfe->Label10);
-    EXPECT_TRUE(Hilfe->Timer1->aktiv());
+    klicke(Hilfe->farbfeldAn);
+    EXPECT_TRUE(Hilfe->farbTakt->aktiv());
     zufall.wert = 3;
-    Hilfe->Timer1->tick();
-    EXPECT_EQ(hintergrund(Hilfe->Label9), QColor(255, 255, 0));
+    Hilfe->farbTakt->tick();
+    EXPECT_EQ(hintergrund(Hilfe->farbfeld), QColor(255, 255, 0));
     zufall.wert = 6;
-    Hilfe->Timer1->tick();
-    EXPECT_EQ(hintergrund(Hilfe->Label9), QColor(128, 0, 128));
+    Hilfe->farbTakt->tick();
+    EXPECT_EQ(hintergrund(Hilfe->farbfeld), QColor(128, 0, 128));
 
-    klicke(Hilfe->Label11);
-    EXPECT_FALSE(Hilfe->Timer1->aktiv());
-    EXPECT_EQ(hintergrund(Hilfe->Label9), flaeche);
+    klicke(Hilfe->farbfeldAus);
+    EXPECT_FALSE(Hilfe->farbTakt->aktiv());
+    EXPECT_EQ(hintergrund(Hilfe->farbfeld), flaeche);
 
     // Verlassen und wieder Zeigen haelt das Farbfeld ebenfalls an.
-    klicke(Hilfe->Label10);
-    Hilfe->Timer1->tick();
-    klicke(Hilfe->Button1);
+    klicke(Hilfe->farbfeldAn);
+    Hilfe->farbTakt->tick();
+    klicke(Hilfe->abbrechenKnopf);
     Hilfe->zeige();
-    EXPECT_FALSE(Hilfe->Timer1->aktiv());
-    EXPECT_EQ(hintergrund(Hilfe->Label9), flaeche);
-    EXPECT_EQ(Hilfe->Label9->size(), QSize(170, 100));
+    EXPECT_FALSE(Hilfe->farbTakt->aktiv());
+    EXPECT_EQ(hintergrund(Hilfe->farbfeld), flaeche);
+    EXPECT_EQ(Hilfe->farbfeld->size(), QSize(170, 100));
 }
 
 TEST_F(HilfeFenster, VerweiseGehenUeberDieShell)
 {
     Hilfe->zeige();
-    EXPECT_EQ(Hilfe->Label8->text(), "https://www.kettenruf.example");
-    klicke(Hilfe->Label8);
-    klicke(Hilfe->Themenlabel[6]);
-    klicke(Hilfe->Label20);
-    klicke(Hilfe->Label21);
+    EXPECT_EQ(Hilfe->homepageVerweis->text(), "https://www.kettenruf.example");
+    klicke(Hilfe->homepageVerweis);
+    klicke(Hilfe->themenVerweise[6]);
+    klicke(Hilfe->creditsHomepageVerweis);
+    klicke(Hilfe->rueckmeldeVerweis);
     const std::vector<Start> erwartet = {
         {"https://www.kettenruf.example", "", ""},
         {"https://www.kettenruf.example", "", ""},
         {"mailto:feedback@kettenruf.example?subject=Feedback%20zum%20Kettenruf2", "", ""},
     };
     EXPECT_EQ(shell.starts, erwartet);
-    EXPECT_EQ(Hilfe->Label8->toolTip(), "Zur Homepage Quellwerk");
-    EXPECT_EQ(Hilfe->Label20->toolTip(), "Zur Homepage Quellwerk");
-    EXPECT_EQ(Hilfe->Label21->toolTip(), "Anklicken um eine E-Mail zu schreiben");
+    EXPECT_EQ(Hilfe->homepageVerweis->toolTip(), "Zur Homepage Quellwerk");
+    EXPECT_EQ(Hilfe->creditsHomepageVerweis->toolTip(), "Zur Homepage Quellwerk");
+    EXPECT_EQ(Hilfe->rueckmeldeVerweis->toolTip(), "Anklicken um eine E-Mail zu schreiben");
 }
 
 TEST_F(HilfeFenster, UnterstreichungUndLinkfarbenFolgenDerMaus)
 {
     Hilfe->zeige();
-    ui::Etikett* label1 = Hilfe->Themenlabel[0];
-    ui::Etikett* label2 = Hilfe->Themenlabel[1];
+    ui::Etikett* label1 = Hilfe->themenVerweise[0];
+    ui::Etikett* label2 = Hilfe->themenVerweise[1];
 
-    // Von Label1 ueber die Gruppe zu Label2.
+    // Vom ersten Thema ueber die Gruppe zum zweiten.
     bewege(label1);
     EXPECT_TRUE(label1->font().underline());
     const QPoint zwischen(label1->x() + 4, (label1->geometry().bottom() + label2->y()) / 2 + 1);
-    ASSERT_EQ(Hilfe->GroupBox1->childAt(zwischen), nullptr);
-    bewege(Hilfe->GroupBox1, zwischen);
+    ASSERT_EQ(Hilfe->themenGruppe->childAt(zwischen), nullptr);
+    bewege(Hilfe->themenGruppe, zwischen);
     EXPECT_FALSE(label1->font().underline());
     bewege(label2);
     EXPECT_TRUE(label2->font().underline());
@@ -332,25 +332,25 @@ TEST_F(HilfeFenster, UnterstreichungUndLinkfarbenFolgenDerMaus)
 
     // Verweise werden rot; Farbfeld, Credits und freie Flaeche setzen die Farben zurueck.
     const QColor textfarbe = QApplication::palette().color(QPalette::WindowText);
-    EXPECT_EQ(schriftfarbe(Hilfe->Label8), QColor(0, 0, 128));
-    bewege(Hilfe->Label8);
-    EXPECT_EQ(schriftfarbe(Hilfe->Label8), QColor(255, 0, 0));
-    bewege(Hilfe->Label9, {2, 2});
-    EXPECT_EQ(schriftfarbe(Hilfe->Label8), QColor(0, 0, 128));
+    EXPECT_EQ(schriftfarbe(Hilfe->homepageVerweis), QColor(0, 0, 128));
+    bewege(Hilfe->homepageVerweis);
+    EXPECT_EQ(schriftfarbe(Hilfe->homepageVerweis), QColor(255, 0, 0));
+    bewege(Hilfe->farbfeld, {2, 2});
+    EXPECT_EQ(schriftfarbe(Hilfe->homepageVerweis), QColor(0, 0, 128));
     EXPECT_TRUE(label2->font().underline());
 
-    klicke(Hilfe->Themenlabel[6]);
-    bewege(Hilfe->Label20);
-    bewege(Hilfe->Label21);
-    EXPECT_EQ(schriftfarbe(Hilfe->Label20), QColor(255, 0, 0));
-    EXPECT_EQ(schriftfarbe(Hilfe->Label21), QColor(255, 0, 0));
+    klicke(Hilfe->themenVerweise[6]);
+    bewege(Hilfe->creditsHomepageVerweis);
+    bewege(Hilfe->rueckmeldeVerweis);
+    EXPECT_EQ(schriftfarbe(Hilfe->creditsHomepageVerweis), QColor(255, 0, 0));
+    EXPECT_EQ(schriftfarbe(Hilfe->rueckmeldeVerweis), QColor(255, 0, 0));
     bewege(Hilfe->Credits, {3, 3});
-    EXPECT_EQ(schriftfarbe(Hilfe->Label20), textfarbe);
-    EXPECT_EQ(schriftfarbe(Hilfe->Label21), textfarbe);
+    EXPECT_EQ(schriftfarbe(Hilfe->creditsHomepageVerweis), textfarbe);
+    EXPECT_EQ(schriftfarbe(Hilfe->rueckmeldeVerweis), textfarbe);
 
-    bewege(Hilfe->Label8);
+    bewege(Hilfe->homepageVerweis);
     bewege(Hilfe->flaeche(), {2, 420});
-    EXPECT_EQ(schriftfarbe(Hilfe->Label8), QColor(0, 0, 128));
+    EXPECT_EQ(schriftfarbe(Hilfe->homepageVerweis), QColor(0, 0, 128));
     EXPECT_FALSE(label2->font().underline());
 }
 
@@ -388,10 +388,10 @@ TEST_F(HilfeFenster, VerweiseKommenBeimEchtenOeffnerAn)
         launch::LinuxShell echteShell;
         base::setzeShell(&echteShell);
         Hilfe->zeige();
-        klicke(Hilfe->Themenlabel[6]);
-        klicke(Hilfe->Label20);
+        klicke(Hilfe->themenVerweise[6]);
+        klicke(Hilfe->creditsHomepageVerweis);
         ASSERT_TRUE(warteBis([&] { return std::filesystem::exists(protokoll); }));
-        klicke(Hilfe->Label21);
+        klicke(Hilfe->rueckmeldeVerweis);
         ASSERT_TRUE(warteBis(
             [&] { return Testverzeichnis::lies(protokoll).find("mailto") != std::string::npos; }));
         base::setzeShell(&shell);

@@ -87,7 +87,7 @@ const Stand staende[] = {
 
 void tick(hilfe::Einblendung& bild, int anzahl)
 {
-    // Wie Timer2: nach dem Ende kommen keine Ticks mehr.
+    // Wie der Takt: nach dem Ende kommen keine Ticks mehr.
     for (int i = 0; i < anzahl && bild.laeuft; ++i)
         hilfe::einblendSchritt(bild);
 }

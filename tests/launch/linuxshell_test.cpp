@@ -279,9 +279,13 @@ TEST_F(LaunchLinuxShell, FehlstartIstImFensterStummUndDieFolgeGehtWeiter)
     launch::LinuxShell shell;
     base::setzeShell(&shell);
     testing::internal::CaptureStderr();
-    launch::starteProgrammfolge(setup);
+    const std::vector<base::Fehlstart> fehlstarts = launch::starteProgrammfolge(setup);
     const std::string protokoll = testing::internal::GetCapturedStderr();
     base::setzeShell(nullptr);
+    // Die Fehlstarts kommen mit den Gruenden des Protokolls zurueck, fuer die Benachrichtigung.
+    EXPECT_EQ(fehlstarts,
+              (std::vector<base::Fehlstart>{{ort + "/fehlt.sh", "Datei nicht gefunden"},
+                                            {a.string(), "Arbeitsverzeichnis nicht gefunden"}}));
     // Jeder Versuch eine Zeile; die gescheiterten sagen, woran.
     const std::string arbeitsortUtf8 = arbeitsort.string();
     EXPECT_EQ(protokoll, "kettenruf: nicht gestartet: „" + ort + "/fehlt.sh“ in „" + ort +
@@ -345,8 +349,8 @@ TEST_F(LaunchLinuxShell, DokumenteUndAdressenGehenAnXdgOpen)
         SCOPED_TRACE(fall.datei);
         fs::remove_all(aufrufe);
         fs::create_directories(aufrufe);
-        shell.fuehreAus(base::cp1252AusUtf8(fall.datei), "-x",
-                        base::cp1252AusUtf8(fall.verzeichnis));
+        EXPECT_FALSE(shell.fuehreAus(base::cp1252AusUtf8(fall.datei), "-x",
+                                     base::cp1252AusUtf8(fall.verzeichnis)));
         const auto fertig = warteAufAufrufe(aufrufe, 1);
         ASSERT_EQ(fertig.size(), 1u);
         EXPECT_EQ(argumente(fertig[0]), std::vector<std::string>{fall.argument});
@@ -388,9 +392,11 @@ TEST_F(LaunchLinuxShell, GescheiterterStartNenntImProtokollDenGrund)
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.datei);
         testing::internal::CaptureStderr();
-        shell.fuehreAus(base::cp1252AusUtf8(fall.datei), "", ort);
+        const auto fehlstart = shell.fuehreAus(base::cp1252AusUtf8(fall.datei), "", ort);
         EXPECT_EQ(testing::internal::GetCapturedStderr(),
                   "kettenruf: nicht gestartet: " + fall.zeile + "\n");
+        ASSERT_TRUE(fehlstart);
+        EXPECT_TRUE(fall.zeile.ends_with("“: " + fehlstart->grund)) << fehlstart->grund;
     }
     EXPECT_TRUE(warteAufAufrufe(aufrufe, 0).empty());
 }

@@ -225,7 +225,7 @@ TEST_F(ProgrammeFenster, HilfeUndZurueckBehaeltDenPlatz)
     EXPECT_TRUE(Hilfe->sichtbar());
     EXPECT_EQ(Hilfe->herkunft(), base::Hilfeherkunft::Programmliste);
 
-    Hilfe->Button1->click();
+    Hilfe->abbrechenKnopf->click();
     EXPECT_FALSE(Hilfe->sichtbar());
     EXPECT_TRUE(editor().sichtbar());
     EXPECT_EQ(editor().aufrufnummerBox->text(), "2");

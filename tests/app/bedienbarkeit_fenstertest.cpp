@@ -1,0 +1,230 @@
+// Was ein Bildschirmleser in Hauptfenster, Hinweis, Passwortabfrage, Standard und Hilfe hoert,
+// und wohin der Fokus beim Zurueckkehren faellt.
+#include <QTest>
+#include <functional>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+#include "app/anfang.h"
+#include "app/form1.h"
+#include "app/passwortform.h"
+#include "app/zaehlerklick.h"
+#include "base/texte.h"
+#include "gemeinsam/fensterhilfe.h"
+#include "gemeinsam/zugangsbaum.h"
+#include "help/hilfe.h"
+#include "help/hilfelogik.h"
+#include "help/hilfetexte.h"
+#include "options/optionen.h"
+#include "options/standard.h"
+#include "programme/hinzufuegenprogramme.h"
+#include "settings/setup.h"
+#include "settings/setupdatei.h"
+#include "startsoftware/hinzutel.h"
+#include "ui/behaelter.h"
+#include "ui/eingabe.h"
+#include "ui/etikett.h"
+#include "ui/knopf.h"
+#include "ui/textseite.h"
+#include "ui/zeitgeber.h"
+
+namespace {
+
+using Bedienbarkeit = Fenstertest;
+
+struct Erwartet {
+    QWidget* element;
+    QAccessible::Role rolle;
+    QString name;
+    QString beschreibung = {};
+};
+
+// Rolle, Name und Beschreibung wie erwartet; kein Element, das den Fokus nimmt, namenlos
+// oder mit dem Namen eines anderen.
+void pruefeZugang(QWidget* fenster, const std::vector<Erwartet>& erwartet)
+{
+    for (const Erwartet& e : erwartet) {
+        const Zugangseintrag gelesen = zugang(e.element);
+        SCOPED_TRACE(e.name.toStdString());
+        EXPECT_EQ(gelesen.rolle, e.rolle);
+        EXPECT_EQ(gelesen.name.toStdString(), e.name.toStdString());
+        EXPECT_EQ(gelesen.beschreibung.toStdString(), e.beschreibung.toStdString());
+    }
+    std::vector<std::string> fehler;
+    for (const QString& f : namenlosOderDoppelt(fenster))
+        fehler.push_back(f.toStdString());
+    EXPECT_EQ(fehler, std::vector<std::string>{}) << fenster->windowTitle().toStdString();
+}
+
+// Zwei Zugaenge, der erste mit Kommentar, und zwei Programme.
+void zeigeHauptfenster()
+{
+    settings::TSetup setup;
+    settings::TLaufzustand lauf;
+    settings::lesesetup(setup, lauf);
+    setup.DFUE = "false";
+    setup.Schliessen = "false";
+    setup.Normalkommentar = "mit DFÜ"_cp;
+    setup.Groesse = 4;
+    for (int platz = 1; platz <= 2; ++platz)
+        setup.Startsoftware[platz] = {"/bin/true", "/bin", "Zugang " + std::to_string(platz),
+                                      std::string(platz == 1 ? "abends günstig"_cp : "leer")};
+    setup.Programme[1] = {"/bin/true", "/bin", "1"};
+    setup.Programme[2] = {"/bin/true", "/bin", "1"};
+    setup.Aufrufnummer = 3;
+    settings::schreibsetup(setup);
+    Form1->zeige();
+}
+
+// Der Knopf, den Escape im Fenster klickt.
+void verlasse(QWidget* fenster)
+{
+    for (auto* knopf : fenster->findChildren<ui::Knopf*>())
+        if (knopf->istAbbrechen() && knopf->isVisibleTo(fenster))
+            return knopf->click();
+    FAIL() << "kein Abbrechen-Knopf in " << fenster->windowTitle().toStdString();
+}
+
+TEST_F(Bedienbarkeit, HauptfensterNenntKnoepfeMitKommentarUndDenZaehler)
+{
+    zeigeHauptfenster();
+    const QString urheber = QString::fromStdString(base::utf8AusCp1252(app::Urheberzeile));
+    pruefeZugang(
+        Form1,
+        {
+            {Form1->normalStartenKnopf, QAccessible::Button, "Normal starten", "mit DFÜ"},
+            {Form1->zugangsKnoepfe[0], QAccessible::Button, "Zugang 1", "abends günstig"},
+            {Form1->zugangsKnoepfe[1], QAccessible::Button, "Zugang 2"},
+            {Form1->beendenKnopf, QAccessible::Button, "Programm beenden"},
+            {Form1->zaehlerAnzeige, QAccessible::StaticText, "Anzahl der Programme: 2", urheber},
+        });
+    Form1->normalStartenKnopf->click();
+    Form1->countdownTakt->tick();
+    EXPECT_EQ(zugang(Form1->zaehlerAnzeige).name, "Anzahl der Programme: 1");
+}
+
+TEST_F(Bedienbarkeit, HinweisPasswortabfrageUndStandardSindBenannt)
+{
+    pruefeZugang(Anfang, {{Anfang->hilfeKnopf, QAccessible::Button, "Zur Hilfe"},
+                          {Anfang->programmKnopf, QAccessible::Button, "Zum Programm"}});
+    pruefeZugang(Passwortform,
+                 {{Passwortform->passwortFeld, QAccessible::EditableText, "Passwort eingeben:"},
+                  {Passwortform->okKnopf, QAccessible::Button, "OK"},
+                  {Passwortform->beendenKnopf, QAccessible::Button, "Programm beenden"}});
+    pruefeZugang(Standard, {{Standard->okKnopf, QAccessible::Button, "OK",
+                             "Alle Werte auf den Standardwert zurücksetzen"},
+                            {Standard->abbrechenKnopf, QAccessible::Button, "Abbrechen"}});
+}
+
+TEST_F(Bedienbarkeit, HilfeNenntThemenSeitenUndVerweise)
+{
+    zeigeHauptfenster();
+    Form1->bedienungEintrag->trigger();
+    std::vector<Erwartet> erwartet;
+    for (std::size_t i = 0; i < Hilfe->themenVerweise.size(); ++i)
+        erwartet.push_back(
+            {Hilfe->themenVerweise[i], QAccessible::Link,
+             QString::fromStdString(base::utf8AusCp1252(hilfe::Themenetiketten[i]))});
+    erwartet.push_back({Hilfe->Kettenruf, QAccessible::EditableText, "Was ist der Kettenruf?"});
+    erwartet.push_back(
+        {Hilfe->homepageVerweis, QAccessible::Link, hilfe::Homepage, "Zur Homepage Quellwerk"});
+    erwartet.push_back({Hilfe->farbfeldAn, QAccessible::Link, "Farbfeld an"});
+    erwartet.push_back({Hilfe->abbrechenKnopf, QAccessible::Button, "Abbrechen"});
+    pruefeZugang(Hilfe, erwartet);
+
+    Hilfe->beiThema(hilfe::Credits);
+    pruefeZugang(Hilfe, {{Hilfe->rueckmeldeVerweis, QAccessible::Link, hilfe::Rueckmeldeadresse,
+                          "Anklicken um eine E-Mail zu schreiben"}});
+}
+
+// Was Tab der Reihe nach erreicht, ab dem ersten Thema.
+std::vector<QWidget*> tabfolge(QWidget* fenster, QWidget* anfang)
+{
+    std::vector<QWidget*> folge;
+    QWidget* w = anfang;
+    do {
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(fenster) && w->isEnabled())
+            folge.push_back(w);
+        w = w->nextInFocusChain();
+    } while (w != anfang);
+    return folge;
+}
+
+TEST_F(Bedienbarkeit, TastaturErreichtInDerHilfeJedesThemaUndDieVerweise)
+{
+    zeigeHauptfenster();
+    Form1->bedienungEintrag->trigger();
+    EXPECT_EQ(Hilfe->focusWidget(), Hilfe->Kettenruf);
+    const auto& themen = Hilfe->themenVerweise;
+    std::vector<QWidget*> erwartet(themen.begin(), themen.end());
+    erwartet.insert(erwartet.end(), {Hilfe->Kettenruf, Hilfe->homepageVerweis, Hilfe->farbfeldAn,
+                                     Hilfe->farbfeldAus, Hilfe->abbrechenKnopf});
+    EXPECT_EQ(tabfolge(Hilfe, themen[0]), erwartet);
+
+    // Eingabe und Leertaste oeffnen ein Thema wie der Klick.
+    QTest::keyClick(themen[3], Qt::Key_Return);
+    EXPECT_EQ(Hilfe->hilfeThema(), 4);
+    EXPECT_TRUE(Hilfe->Programme->isVisible());
+    QTest::keyClick(themen[1], Qt::Key_Space);
+    EXPECT_EQ(Hilfe->hilfeThema(), 2);
+    QTest::keyClick(Hilfe->homepageVerweis, Qt::Key_Enter, Qt::KeypadModifier);
+    QTest::keyClick(themen[6], Qt::Key_Space);
+    EXPECT_TRUE(Hilfe->Credits->isVisible());
+    QTest::keyClick(Hilfe->rueckmeldeVerweis, Qt::Key_Return);
+    ASSERT_EQ(shell.starts.size(), 2u);
+    EXPECT_EQ(shell.starts[0].datei, hilfe::Homepage);
+    EXPECT_EQ(shell.starts[1].datei, hilfe::mailVerweis());
+    // Andere Tasten und Alt+Buchstabe loesen nichts aus.
+    QTest::keyClick(themen[0], Qt::Key_A);
+    QTest::keyClick(themen[0], Qt::Key_Return, Qt::AltModifier);
+    EXPECT_EQ(Hilfe->hilfeThema(), hilfe::Credits);
+
+    // Ueber "&Info..." beginnt die Tastatur auf dem Thema der Credits.
+    Hilfe->abbrechenKnopf->click();
+    Form1->infoEintrag->trigger();
+    EXPECT_EQ(Hilfe->focusWidget(), themen[6]);
+}
+
+TEST_F(Bedienbarkeit, ZurueckImHauptfensterStehtDerFokusAufNormalStarten)
+{
+    zeigeHauptfenster();
+    struct Weg {
+        const char* name;
+        QAction* TForm1::*eintrag;
+        QWidget* fenster;
+    };
+    const std::vector<Weg> wege = {
+        {"Programme", &TForm1::programmeEintrag, Hinzufuegenprogramme},
+        {"Telefongesellschaften", &TForm1::telefongesellschaftenEintrag, hinzutel},
+        {"Optionen", &TForm1::optionenEintrag, Optionen},
+        {"Bedienung", &TForm1::bedienungEintrag, Hilfe},
+        {"Info", &TForm1::infoEintrag, Hilfe},
+    };
+    for (const Weg& weg : wege) {
+        for (ui::Knopf* vorher : {Form1->zugangsKnoepfe[1], Form1->beendenKnopf}) {
+            SCOPED_TRACE(std::string(weg.name) + " von " + vorher->text().toStdString());
+            vorher->setFocus();
+            (Form1->*weg.eintrag)->trigger();
+            ASSERT_TRUE(weg.fenster->isVisible());
+            verlasse(weg.fenster);
+            ASSERT_TRUE(Form1->isVisible());
+            EXPECT_EQ(Form1->focusWidget(), Form1->normalStartenKnopf);
+        }
+    }
+    EXPECT_EQ(meldungen.nimm(), std::vector<std::string>{});
+}
+
+TEST_F(Bedienbarkeit, NachHinweisUndPasswortStehtDerFokusAufNormalStarten)
+{
+    starte();
+    ASSERT_TRUE(Anfang->isVisible());
+    Anfang->programmKnopf->click();
+    EXPECT_EQ(Form1->focusWidget(), Form1->normalStartenKnopf);
+
+    Form1->verberge();
+    Passwortform->zeige();
+    EXPECT_EQ(Passwortform->focusWidget(), Passwortform->passwortFeld);
+}
+
+} // namespace

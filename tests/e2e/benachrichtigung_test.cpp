@@ -1,0 +1,261 @@
+// Gescheiterte Starts erreichen den Desktop: eine Benachrichtigung je Start auf einem eigenen
+// Sitzungsbus mit dem nachgebildeten Benachrichtigungsdienst von python3-dbusmock.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <iostream>
+#include <optional>
+#include <regex>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "base/texte.h"
+#include "gemeinsam/endehilfe.h"
+#include "gemeinsam/testverzeichnis.h"
+#include "gemeinsam/xsitzung.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using Uhr = std::chrono::steady_clock;
+
+// Ein Hilfsprozess mit der eigenen Umgebung und einem Zusatz; endet mit dem Objekt.
+class Hilfsprozess {
+public:
+    Hilfsprozess(std::vector<std::string> befehl, const std::string& zusatz)
+    {
+        std::vector<std::string> umgebung{zusatz};
+        for (char** e = environ; *e; ++e)
+            umgebung.emplace_back(*e);
+        std::vector<char*> argv;
+        for (std::string& wort : befehl)
+            argv.push_back(wort.data());
+        argv.push_back(nullptr);
+        std::vector<char*> envp;
+        for (std::string& eintrag : umgebung)
+            envp.push_back(eintrag.data());
+        envp.push_back(nullptr);
+        if (posix_spawnp(&pid_, argv[0], nullptr, nullptr, argv.data(), envp.data()) != 0)
+            throw std::runtime_error("kann nicht starten: " + befehl[0]);
+    }
+    ~Hilfsprozess()
+    {
+        ::kill(pid_, SIGTERM);
+        ::waitpid(pid_, nullptr, 0);
+    }
+    Hilfsprozess(const Hilfsprozess&) = delete;
+    Hilfsprozess& operator=(const Hilfsprozess&) = delete;
+
+private:
+    pid_t pid_ = -1;
+};
+
+enum class Bus { Keiner, OhneDienst, MitDienst, DienstHaengt };
+
+// Ein eigener Sitzungsbus, auf Wunsch mit dem Benachrichtigungsdienst, der jeden Aufruf ins
+// Protokoll schreibt; Bus::Keiner zeigt auf einen Bus, den es nicht gibt, Bus::DienstHaengt hat
+// einen Dienst, der auf Notify 20 s lang nicht antwortet. Fehlt dbus-daemon oder dbusmock,
+// scheitert der Test, statt zu fehlen.
+class Sitzungsbus {
+public:
+    Sitzungsbus(const fs::path& ordner, Bus art)
+        : umgebung_("DBUS_SESSION_BUS_ADDRESS=unix:path=" + (ordner / "bus").string()),
+          protokoll_(ordner / "dienst.log")
+    {
+        if (art == Bus::Keiner)
+            return;
+        bus_.emplace(std::vector<std::string>{"dbus-daemon", "--session", "--nofork",
+                                              "--address=unix:path=" + (ordner / "bus").string()},
+                     umgebung_);
+        if (!XSitzung::warteBis([&] { return fs::exists(ordner / "bus"); }, 10s))
+            throw std::runtime_error("dbus-daemon stellt keinen Bus bereit");
+        if (art == Bus::OhneDienst)
+            return;
+        // Das Modul kommt als Debian-Paket fuer das Python des Systems.
+        dienst_.emplace(std::vector<std::string>{"/usr/bin/python3", "-m", "dbusmock", "--template",
+                                                 "notification_daemon", "-l", protokoll_.string()},
+                        umgebung_);
+        if (!XSitzung::warteBis([&] { return frage("Notifications.GetServerInformation"); }, 20s))
+            throw std::runtime_error("der Benachrichtigungsdienst meldet sich nicht");
+        if (art == Bus::DienstHaengt &&
+            !frage("DBus.Mock.AddMethod string:org.freedesktop.Notifications string:Notify "
+                   "'string:susssasa{sv}i' string:u 'string:import time; time.sleep(20); ret = 0'"))
+            throw std::runtime_error("Notify laesst sich nicht ersetzen");
+    }
+
+    // "DBUS_SESSION_BUS_ADDRESS=..." fuer die Umgebung des Programms.
+    const std::string& umgebung() const { return umgebung_; }
+
+    // Die Notify-Aufrufe, die beim Dienst ankamen, je mit allen Argumenten (Text mit Umbruechen).
+    std::vector<std::string> benachrichtigungen() const
+    {
+        const std::string log = Testverzeichnis::lies(protokoll_);
+        static const std::regex Aufruf(R"((^|\n)[0-9]+\.[0-9]+ )");
+        std::vector<std::string> aufrufe;
+        for (std::sregex_token_iterator teil(log.begin(), log.end(), Aufruf, -1), ende;
+             teil != ende; ++teil)
+            if (teil->str().starts_with("Notify "))
+                aufrufe.push_back(teil->str());
+        return aufrufe;
+    }
+
+private:
+    // Ruft org.freedesktop.<aufruf> beim Dienst auf; true bei Antwort.
+    bool frage(const std::string& aufruf) const
+    {
+        return std::system(("env '" + umgebung_ +
+                            "' dbus-send --print-reply --dest=org.freedesktop.Notifications "
+                            "/org/freedesktop/Notifications org.freedesktop." +
+                            aufruf + " >/dev/null 2>&1")
+                               .c_str()) == 0;
+    }
+
+    std::string umgebung_;
+    fs::path protokoll_;
+    std::optional<Hilfsprozess> bus_;
+    std::optional<Hilfsprozess> dienst_;
+};
+
+struct Kette {
+    fs::path aufrufe;
+    fs::path fehlt;
+};
+
+// Platz 1 ein Programm, das es nicht gibt (wenn mitFehlstart), dann eins, das sich aufzeichnet;
+// das Programm schliesst sich nach dem Start.
+Kette legeKetteAn(const XSitzung& sitzung, bool mitFehlstart,
+                  const std::function<void(settings::TSetup&)>& zusatz = {})
+{
+    const fs::path ordner = sitzung.verzeichnis();
+    Kette kette{ordner / "aufrufe.txt", ordner / "M&M <alt> \xC3\xA4"};
+    const fs::path gut = ende::legeSkriptAn(ordner / "gut", "gut", kette.aufrufe);
+    ende::legeSetupAn(sitzung, [&](settings::TSetup& setup) {
+        setup.DFUE = "false";
+        setup.Schliessen = "true";
+        int platz = 1;
+        if (mitFehlstart)
+            setup.Programme[platz++] = {base::cp1252AusUtf8(kette.fehlt.string()), ordner.string(),
+                                        "1"};
+        setup.Programme[platz++] = {gut.string(), gut.parent_path().string(), "1"};
+        setup.Aufrufnummer = platz;
+        if (zusatz)
+            zusatz(setup);
+    });
+    return kette;
+}
+
+// Startet "Normal starten" von der Befehlszeile und wartet auf das Ende; gibt die Dauer zurueck
+// und nennt sie unter name.
+std::chrono::milliseconds starteKette(XSitzung& sitzung, const Sitzungsbus& bus,
+                                      const std::string& name,
+                                      const std::vector<std::string>& knopf = {"--normal"})
+{
+    const auto start = Uhr::now();
+    // Wie in jeder Desktopsitzung: ohne Laufzeitordner warnte schon Qt selbst.
+    const fs::path laufzeit = sitzung.verzeichnis() / "laufzeit";
+    fs::create_directory(laufzeit);
+    fs::permissions(laufzeit, fs::perms::owner_all);
+    sitzung.starteMit(knopf, {bus.umgebung(), "XDG_RUNTIME_DIR=" + laufzeit.string()});
+    EXPECT_TRUE(sitzung.warteAufEnde(30s));
+    const auto dauer = std::chrono::duration_cast<std::chrono::milliseconds>(Uhr::now() - start);
+    std::cout << "[ Messung  ] " << name << ": Start bis Ende " << dauer.count() << " ms\n";
+    return dauer;
+}
+
+TEST(EndeBenachrichtigung, FehlstartEinerKetteKommtAlsEineBenachrichtigung)
+{
+    for (const Bus art : {Bus::MitDienst, Bus::DienstHaengt}) {
+        const std::string name = art == Bus::MitDienst ? "Dienst antwortet" : "Dienst haengt";
+        SCOPED_TRACE(name);
+        XSitzung sitzung;
+        const Sitzungsbus bus(sitzung.verzeichnis(), art);
+        const Kette kette = legeKetteAn(sitzung, true);
+
+        // Schliessen nach dem Start: die Nachricht muss noch vor dem Ende auf den Bus, und ein
+        // haengender Dienst haelt das Ende nur kurz auf.
+        EXPECT_LT(starteKette(sitzung, bus, name), 10s);
+        EXPECT_EQ(ende::aufrufe(kette.aufrufe, 1),
+                  (std::vector<std::string>{"gut " + (sitzung.verzeichnis() / "gut").string()}));
+        const std::vector<std::string> notify = bus.benachrichtigungen();
+        ASSERT_EQ(notify.size(), 1u);
+        const std::string pfad = sitzung.verzeichnis().string() + "/M&amp;M &lt;alt&gt; \xC3\xA4";
+        EXPECT_EQ(notify[0], "Notify \"Kettenruf\" 0 \"kettenruf\" \"Kettenruf: Programm nicht "
+                             "gestartet\" \"\xE2\x80\x9E" +
+                                 pfad +
+                                 "\xE2\x80\x9C: Datei nicht gefunden\" [] {\"desktop-entry\": "
+                                 "\"kettenruf\"} -1\n");
+        // Das Protokoll bleibt, wie es war: eine Zeile je Versuch.
+        EXPECT_EQ(sitzung.fehlerausgabe(),
+                  "kettenruf: nicht gestartet: \xE2\x80\x9E" + kette.fehlt.string() +
+                      "\xE2\x80\x9C in \xE2\x80\x9E" + sitzung.verzeichnis().string() +
+                      "\xE2\x80\x9C: Datei nicht gefunden\n"
+                      "kettenruf: gestartet: \xE2\x80\x9E" +
+                      (sitzung.verzeichnis() / "gut" / "aufnahme").string() +
+                      "\xE2\x80\x9C in "
+                      "\xE2\x80\x9E" +
+                      (sitzung.verzeichnis() / "gut").string() + "\xE2\x80\x9C\n");
+    }
+}
+
+TEST(EndeBenachrichtigung, ZugangsstartMeldetZugangsprogrammUndListeZusammen)
+{
+    XSitzung sitzung;
+    const Sitzungsbus bus(sitzung.verzeichnis(), Bus::MitDienst);
+    const fs::path zugang = sitzung.verzeichnis() / "einwahl";
+    const Kette kette = legeKetteAn(sitzung, true, [&](settings::TSetup& setup) {
+        setup.Startsoftware[1] = {zugang.string(), sitzung.verzeichnis().string(), "Einwahl",
+                                  "leer"};
+        setup.Groesse = 3;
+    });
+
+    // Schliessen: der Countdown beendet das Programm zwei Sekunden nach dem Start.
+    starteKette(sitzung, bus, "Zugangsstart", {"--zugang", "1"});
+    EXPECT_EQ(ende::aufrufe(kette.aufrufe, 1).size(), 1u);
+    const std::vector<std::string> notify = bus.benachrichtigungen();
+    ASSERT_EQ(notify.size(), 1u);
+    const std::string erwartet =
+        "\"Kettenruf: 2 Programme nicht gestartet\" \"\xE2\x80\x9E" + zugang.string() +
+        "\xE2\x80\x9C: Datei nicht gefunden\n\xE2\x80\x9E" + sitzung.verzeichnis().string() +
+        "/M&amp;M &lt;alt&gt; \xC3\xA4\xE2\x80\x9C: Datei nicht gefunden\"";
+    EXPECT_NE(notify[0].find(erwartet), std::string::npos) << notify[0];
+}
+
+TEST(EndeBenachrichtigung, OhneFehlstartOderOhneDienstKeineBenachrichtigungUndKeinHalt)
+{
+    struct Fall {
+        const char* name;
+        Bus bus;
+        bool mitFehlstart;
+    };
+    for (const Fall& fall : {Fall{"alles gestartet", Bus::MitDienst, false},
+                             Fall{"kein Dienst auf dem Bus", Bus::OhneDienst, true},
+                             Fall{"kein Bus", Bus::Keiner, true}}) {
+        SCOPED_TRACE(fall.name);
+        XSitzung sitzung;
+        const Sitzungsbus bus(sitzung.verzeichnis(), fall.bus);
+        const Kette kette = legeKetteAn(sitzung, fall.mitFehlstart);
+
+        // Ein Meldungskasten hielte das Programm offen: es endet nach dem Start von selbst.
+        starteKette(sitzung, bus, fall.name);
+        EXPECT_EQ(ende::aufrufe(kette.aufrufe, 1).size(), 1u);
+        EXPECT_TRUE(bus.benachrichtigungen().empty());
+        const std::vector<std::string> protokoll =
+            ende::zeilen(sitzung.verzeichnis() / "stderr.txt");
+        EXPECT_EQ(protokoll.size(), fall.mitFehlstart ? 2u : 1u);
+        for (const std::string& zeile : protokoll)
+            EXPECT_TRUE(zeile.starts_with("kettenruf: ")) << zeile;
+    }
+}
+
+} // namespace
