@@ -1,7 +1,11 @@
 #pragma once
-// Was beide Editoren (Programmliste und Startsoftware) gemeinsam haben: ihr Zustand und die
-// Texte, die in beiden gleich lauten.
+// Was beide Editoren (Programmliste und Startsoftware) gemeinsam haben: ihr Zustand, ihre
+// Nummernboxen und die Texte, die in beiden gleich lauten. In beiden bekommt jeder Schritt der
+// Logik, was das Fenster zeigt, und gibt zurueck, was es danach zeigen soll; setup.cfg schreibt
+// das Fenster, wenn der Schritt es verlangt.
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/texte.h"
 
@@ -14,6 +18,13 @@ struct Editorzustand {
     bool entfernoptionenOffen = false;
     bool listeErneuern = false;
     bool eingetippt = false; // eine Flagge fuer beide Nummernboxen
+};
+
+// Eine Nummernbox, wie das Fenster sie zeigt: ihr Text und ihre Liste.
+struct Nummernbox {
+    std::string text;
+    std::vector<std::string> liste;
+    bool operator==(const Nummernbox&) const = default;
 };
 
 inline constexpr std::string_view MeldungSpeicherVoll =

@@ -25,59 +25,61 @@ public:
     // Menue "   &Programme" des Hauptfensters: zeigt sich, ruft nachDemZeigen und liest setup.cfg.
     void oeffne(const std::function<void()>& nachDemZeigen);
 
-    void FormShow();
-    void aufrufnrComboBox2Change();
-    void aufrufnrComboBox2KeyPress(char taste);
-    void auswahlComboBox1Change();
-    void AuswaehlenClick();
-    void speichernClick();
-    void Button6Click();
-    void HilfebuttonClick();
-    void Timer1Timer();
-    void EntfernenClick();
-    void entfernokClick();
-    void entfern1Click();
-    void entfern2Click();
-    void EntfernComboBox3Change();
-    void EntfernComboBox3KeyPress(char taste);
+    void beiZeigen();
+    void beiAufrufnummer();
+    void beiAufrufnummerTaste();
+    void beiVorgabe();
+    void beiDurchsuchen();
+    void beiSpeichern();
+    void beiAbbrechen();
+    void beiHilfe();
+    void beiAnimationsTick();
+    void beiEntfernoptionen();
+    void beiGruppeSchliessen();
+    void beiLetztenEntfernen();
+    void beiNummerEntfernen();
+    void beiEntfernnummer();
+    void beiEntfernnummerTaste();
 
     const programme::Editorzustand& zustand() const { return zustand_; }
 
-    ui::Gruppe* GroupBox2;
-    ui::Etikett* Label1;
-    ui::Eingabe* Edit1;
-    ui::Knopf* Button4;
-    ui::Knopf* Auswaehlen;
-    ui::Etikett* Label2;
-    ui::Auswahlbox* auswahlComboBox1;
-    ui::Knopf* Button2;
-    ui::Etikett* Label3;
-    ui::Eingabe* Edit3;
-    ui::Knopf* Button3;
-    ui::Knopf* Hilfebutton;
-    ui::Etikett* Label4;
-    ui::Auswahlbox* aufrufnrComboBox2;
-    ui::Knopf* Button7;
-    ui::Knopf* speichern;
-    ui::Knopf* Entfernen;
-    ui::Knopf* Button6;
+    ui::Gruppe* programmGruppe;
+    ui::Etikett* pfadEtikett;
+    ui::Eingabe* pfadFeld;
+    ui::Knopf* pfadFrage;
+    ui::Knopf* durchsuchenKnopf;
+    ui::Etikett* vorgabenEtikett;
+    ui::Auswahlbox* vorgabenBox;
+    ui::Knopf* vorgabenFrage;
+    ui::Etikett* anzahlEtikett;
+    ui::Eingabe* anzahlFeld;
+    ui::Knopf* anzahlFrage;
+    ui::Knopf* hilfeKnopf;
+    ui::Etikett* aufrufnummerEtikett;
+    ui::Auswahlbox* aufrufnummerBox;
+    ui::Knopf* aufrufnummerFrage;
+    ui::Knopf* speichernKnopf;
+    ui::Knopf* entfernoptionenKnopf;
+    ui::Knopf* abbrechenKnopf;
 
-    ui::Gruppe* GroupBox1;
-    ui::Etikett* Label5;
-    ui::Knopf* entfern1;
-    ui::Knopf* Button5;
-    ui::Etikett* Label6;
-    ui::Auswahlbox* EntfernComboBox3;
-    ui::Knopf* entfern2;
-    ui::Knopf* Button9;
-    ui::Knopf* entfernok;
+    ui::Gruppe* entfernoptionenGruppe;
+    ui::Etikett* letztenEntfernenEtikett;
+    ui::Knopf* letztenEntfernenKnopf;
+    ui::Knopf* letztenEntfernenFrage;
+    ui::Etikett* entfernnummerEtikett;
+    ui::Auswahlbox* entfernnummerBox;
+    ui::Knopf* nummerEntfernenKnopf;
+    ui::Knopf* nummerEntfernenFrage;
+    ui::Knopf* gruppeSchliessenKnopf;
 
-    ui::Zeitgeber* Timer1;
+    ui::Zeitgeber* animationsZeitgeber;
 
 private:
     programme::Gruppenlage lage() const;
     void setzeLage(const programme::Gruppenlage& lage);
-    void zeigeAnzeige(const programme::Eintragsanzeige& anzeige);
+    programme::Editorfelder felder() const;
+    // Zeigt, was ein Schritt ergab; nur Geaendertes.
+    void zeigeFelder(const programme::Editorfelder& felder);
     void nachEntfernen(const programme::Entfernergebnis& ergebnis);
 
     settings::TSetup& setup_;

@@ -1,6 +1,7 @@
 #include "programme/programmliste.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/dateisystem.h"
 #include "base/ganzzahl.h"
@@ -53,22 +54,20 @@ std::optional<int> platzAusText(std::string_view text)
     return std::nullopt;
 }
 
-} // namespace
-
-Eintragsanzeige zeigePlatz(const TSetup& setup, int platz)
+// Pfad und Anzahl eines Platzes, wie die Felder sie zeigen ("0" erscheint als "1").
+void zeigePlatz(const TSetup& setup, int platz, Editorfelder& felder)
 {
     const auto& eintrag = setup.Programme[platz];
-    Eintragsanzeige anzeige;
-    anzeige.pfad = eintrag.Pfad;
-    anzeige.anzahl =
+    felder.pfad = eintrag.Pfad;
+    felder.anzahl =
         eintrag.Anzahlaufrufe == settings::KeineAufrufe ? std::string("1") : eintrag.Anzahlaufrufe;
-    anzeige.platztext = base::alsText(platz);
-    return anzeige;
+    felder.aufrufnummer.text = base::alsText(platz);
 }
 
-std::vector<std::string>
-oeffneEditor(TSetup& setup, TLaufzustand& lauf,
-             const std::function<void(const Eintragsanzeige&)>& zeigeEditor)
+} // namespace
+
+Editorfelder oeffneEditor(TSetup& setup, TLaufzustand& lauf, Editorfelder felder,
+                          const std::function<void(const Editorfelder&)>& zeigeEditor)
 {
     const bool voll = setup.Aufrufnummer >= 10;
     if (voll) {
@@ -76,13 +75,20 @@ oeffneEditor(TSetup& setup, TLaufzustand& lauf,
         melde(base::MeldungSpeicherVoll);
         // Nur im Speicher: Cancel liest die Datei beim Zeigen des Hauptfensters neu.
         setup.Aufrufnummer = 9;
-        zeigeEditor({setup.Programme[9].Pfad, setup.Programme[9].Anzahlaufrufe, "9", {}});
+        felder.pfad = setup.Programme[9].Pfad;
+        felder.anzahl = setup.Programme[9].Anzahlaufrufe;
+        felder.aufrufnummer.text = base::alsText(9);
+        zeigeEditor(felder);
     } else {
-        zeigeEditor({std::string(settings::KeinPfad), "1", base::alsText(setup.Aufrufnummer), {}});
+        felder.pfad = settings::KeinPfad;
+        felder.anzahl = std::string("1");
+        felder.aufrufnummer.text = base::alsText(setup.Aufrufnummer);
+        zeigeEditor(felder);
         settings::lesesetup(setup, lauf);
     }
     lauf.Eintragsnummer = voll ? 9 : setup.Aufrufnummer - 1;
-    return base::nummernliste(setup.Aufrufnummer);
+    felder.aufrufnummer.liste = base::nummernliste(setup.Aufrufnummer);
+    return felder;
 }
 
 Gruppenlage beimZeigen(const TSetup& setup, Editorzustand& zustand, std::string_view platztext,
@@ -97,18 +103,17 @@ Gruppenlage beimZeigen(const TSetup& setup, Editorzustand& zustand, std::string_
     return {HoeheZu, false, jetzt.timerAn};
 }
 
-Eintragsanzeige zeigeEintrag(const TSetup& setup, TLaufzustand& lauf, Editorzustand& zustand,
-                             std::string_view platztext)
+Editorfelder zeigeEintrag(const TSetup& setup, TLaufzustand& lauf, Editorzustand& zustand,
+                          Editorfelder felder)
 {
     const int e = lauf.Eintragsnummer;
-    const auto zahl = base::alsZahl(platztext);
-    std::optional<std::vector<std::string>> liste;
+    const auto zahl = base::alsZahl(felder.aufrufnummer.text);
     if (zahl && istPlatz(*zahl) && *zahl <= e + 1) {
         if (zustand.listeErneuern) {
             // Nach dem Entfernen: zum naechsten freien Platz, die Liste neu.
             zustand.zielplatz = begrenzt(e);
             zustand.listeErneuern = false;
-            liste = base::nummernliste(e);
+            felder.aufrufnummer.liste = base::nummernliste(e);
             lauf.Eintragsnummer = e - 1;
         } else {
             zustand.zielplatz = *zahl;
@@ -118,19 +123,18 @@ Eintragsanzeige zeigeEintrag(const TSetup& setup, TLaufzustand& lauf, Editorzust
     } else {
         zustand.zielplatz = begrenzt(e == 9 ? 9 : e + 1);
     }
-    Eintragsanzeige anzeige = zeigePlatz(setup, zustand.zielplatz);
-    anzeige.platzliste = std::move(liste);
-    return anzeige;
+    zeigePlatz(setup, zustand.zielplatz, felder);
+    return felder;
 }
 
-Eintragsanzeige platzGeaendert(const TSetup& setup, TLaufzustand& lauf, Editorzustand& zustand,
-                               std::string_view platztext)
+Editorfelder platzGeaendert(const TSetup& setup, TLaufzustand& lauf, Editorzustand& zustand,
+                            Editorfelder felder)
 {
     if (zustand.eingetippt) {
         zustand.eingetippt = false;
-        platztext = {};
+        felder.aufrufnummer.text.clear();
     }
-    return zeigeEintrag(setup, lauf, zustand, platztext);
+    return zeigeEintrag(setup, lauf, zustand, std::move(felder));
 }
 
 void nummerGetippt(Editorzustand& zustand)
@@ -139,13 +143,12 @@ void nummerGetippt(Editorzustand& zustand)
     zustand.eingetippt = true;
 }
 
-std::string entfernnummerGeaendert(Editorzustand& zustand, std::string_view text)
+Editorfelder entfernnummerGeaendert(Editorzustand& zustand, Editorfelder felder)
 {
-    if (zustand.eingetippt) {
-        zustand.eingetippt = false;
-        return {};
-    }
-    return platzAusText(text) ? std::string(text) : std::string();
+    std::string& text = felder.entfernnummer.text;
+    if (std::exchange(zustand.eingetippt, false) || !platzAusText(text))
+        text.clear();
+    return felder;
 }
 
 std::optional<std::string> waehleVorgabe(std::string_view vorgabe)
@@ -179,10 +182,11 @@ std::optional<std::string> waehleVorgabe(std::string_view vorgabe)
     return std::nullopt;
 }
 
-Speicherergebnis speichereProgramm(TSetup& setup, Editorzustand& zustand, std::string_view pfad,
-                                   std::string_view anzahl,
-                                   const std::function<void(const Speicherergebnis&)>& felderZeigen)
+Speicherergebnis speichere(TSetup& setup, Editorzustand& zustand, Editorfelder felder,
+                           const std::function<void(const Speicherergebnis&)>& felderZeigen)
 {
+    Speicherergebnis ergebnis{std::move(felder), false, false};
+    std::string& anzahl = ergebnis.felder.anzahl;
     const auto zahl = base::alsZahl(anzahl);
     // Die Datei haelt nur 5 Zeichen: "  0010" kaeme gekappt und als keine Zahl zurueck.
     const bool passt = anzahl.size() <= AnzahlHoechstlaenge;
@@ -193,12 +197,14 @@ Speicherergebnis speichereProgramm(TSetup& setup, Editorzustand& zustand, std::s
         melde("Sie wollen dieses Programm doch nicht wirklich mehr als 100 mal starten!"_cp);
     else if (!passt)
         melde(MeldungAnzahlZuLang);
-    Speicherergebnis ergebnis{std::string(pfad), anzahlGut ? std::string(anzahl) : "1"};
+    if (!anzahlGut)
+        anzahl = std::string("1");
     ergebnis.fokusAufAnzahl = !zahl;
 
-    if (ergebnis.pfad.empty())
-        ergebnis.pfad = settings::KeinPfad;
-    const bool dateiDa = launch::pruefePfad(ergebnis.pfad, zustand.verzeichnisGefunden).has_value();
+    std::string& pfad = ergebnis.felder.pfad;
+    if (pfad.empty())
+        pfad = settings::KeinPfad;
+    const bool dateiDa = launch::pruefePfad(pfad, zustand.verzeichnisGefunden).has_value();
     if (felderZeigen)
         felderZeigen(ergebnis);
     if (!dateiDa) {
@@ -209,16 +215,16 @@ Speicherergebnis speichereProgramm(TSetup& setup, Editorzustand& zustand, std::s
         return ergebnis;
 
     auto& eintrag = setup.Programme[begrenzt(zustand.zielplatz)];
-    eintrag.Pfad = ergebnis.pfad;
-    eintrag.Verzeichnis = launch::ermittleVerzeichnis(ergebnis.pfad).verzeichnis;
+    eintrag.Pfad = pfad;
+    eintrag.Verzeichnis = launch::ermittleVerzeichnis(pfad).verzeichnis;
     if (istPlatz(setup.Aufrufnummer) && !istLeer(setup, setup.Aufrufnummer))
         ++setup.Aufrufnummer;
-    eintrag.Anzahlaufrufe = ergebnis.anzahl;
+    eintrag.Anzahlaufrufe = anzahl;
     ergebnis.gespeichert = true;
     return ergebnis;
 }
 
-void rueckeProgrammeAuf(TSetup& setup)
+void rueckeAuf(TSetup& setup)
 {
     for (int n = 1; n <= AnzahlProgramme - 1; ++n)
         if (istLeer(setup, n)) {
@@ -231,9 +237,9 @@ void rueckeProgrammeAuf(TSetup& setup)
 }
 
 Entfernergebnis entferneLetzten(TSetup& setup, TLaufzustand& lauf, Editorzustand& zustand,
-                                std::string_view platztext)
+                                Editorfelder felder)
 {
-    Entfernergebnis ergebnis;
+    Entfernergebnis ergebnis{std::move(felder), false, std::nullopt};
     const int n = setup.Aufrufnummer;
     if (n <= 1) {
         melde("Ungültige Auswahl"_cp);
@@ -246,32 +252,31 @@ Entfernergebnis entferneLetzten(TSetup& setup, TLaufzustand& lauf, Editorzustand
         // Nur bei voll geoeffneter Liste: Platz 9 selbst ist der letzte.
         leere(setup, n);
     }
-    rueckeProgrammeAuf(setup);
+    rueckeAuf(setup);
     zustand.listeErneuern = true;
-    ergebnis.anzeige = zeigeEintrag(setup, lauf, zustand, platztext);
+    ergebnis.felder = zeigeEintrag(setup, lauf, zustand, std::move(ergebnis.felder));
     ergebnis.schreiben = true;
-    ergebnis.entfernliste = base::nummernliste(setup.Aufrufnummer);
+    ergebnis.entfernbox = Nummernbox{"", base::nummernliste(setup.Aufrufnummer)};
     return ergebnis;
 }
 
 Entfernergebnis entferneNummer(TSetup& setup, TLaufzustand& lauf, Editorzustand& zustand,
-                               std::string_view platztext, std::string_view entferntext)
+                               Editorfelder felder)
 {
-    Entfernergebnis ergebnis;
-    const auto platz = platzAusText(entferntext);
+    Entfernergebnis ergebnis{std::move(felder), false, std::nullopt};
+    const auto platz = platzAusText(ergebnis.felder.entfernnummer.text);
     if (platz && !istLeer(setup, *platz)) {
         leere(setup, *platz);
-        rueckeProgrammeAuf(setup);
+        rueckeAuf(setup);
         zustand.listeErneuern = true;
-        ergebnis.anzeige = zeigeEintrag(setup, lauf, zustand, platztext);
         ergebnis.schreiben = true;
     } else {
         melde("Ungültige Auswahl."_cp);
-        rueckeProgrammeAuf(setup);
-        ergebnis.anzeige = zeigeEintrag(setup, lauf, zustand, platztext);
+        rueckeAuf(setup);
     }
+    ergebnis.felder = zeigeEintrag(setup, lauf, zustand, std::move(ergebnis.felder));
     if (setup.Aufrufnummer > 1)
-        ergebnis.entfernliste = base::nummernliste(setup.Aufrufnummer);
+        ergebnis.entfernbox = Nummernbox{"", base::nummernliste(setup.Aufrufnummer)};
     return ergebnis;
 }
 
@@ -282,19 +287,23 @@ Gruppenlage schliesseEntfernoptionen(const TSetup& setup, Editorzustand& zustand
     return jetzt;
 }
 
-Gruppenwechsel entfernoptionen(const TSetup& setup, Editorzustand& zustand, Gruppenlage jetzt)
+Gruppenlage oeffneEntfernoptionen(const TSetup& setup, Editorzustand& zustand, Gruppenlage jetzt)
 {
-    Gruppenwechsel wechsel{std::nullopt, jetzt};
+    base::oeffneKlappe(settings::an(setup.Animation), Hoehen, zustand.entfernoptionenOffen, jetzt);
+    return jetzt;
+}
+
+Gruppenwechsel entfernoptionen(const TSetup& setup, Editorzustand& zustand, Editorfelder felder,
+                               Gruppenlage jetzt)
+{
+    Gruppenwechsel wechsel{std::move(felder), std::nullopt};
     if (setup.Aufrufnummer <= 1) {
         melde(base::MeldungKeinEintrag);
         return wechsel;
     }
-    wechsel.entfernliste = base::nummernliste(setup.Aufrufnummer);
-    if (zustand.entfernoptionenOffen)
-        wechsel.lage = schliesseEntfernoptionen(setup, zustand, jetzt);
-    else
-        base::oeffneKlappe(settings::an(setup.Animation), Hoehen, zustand.entfernoptionenOffen,
-                           wechsel.lage);
+    wechsel.felder.entfernnummer.liste = base::nummernliste(setup.Aufrufnummer);
+    wechsel.lage = zustand.entfernoptionenOffen ? schliesseEntfernoptionen(setup, zustand, jetzt)
+                                                : oeffneEntfernoptionen(setup, zustand, jetzt);
     return wechsel;
 }
 

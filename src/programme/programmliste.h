@@ -25,92 +25,93 @@ inline constexpr int HoeheZu = 210;
 inline constexpr int HoeheOffen = 295;
 inline constexpr base::Klapphoehen Hoehen{HoeheZu, HoeheOffen};
 
-// Hoehe des Fensters, Sichtbarkeit von GroupBox1 und Lauf von Timer1.
+// Hoehe des Fensters, Sichtbarkeit der Entfernoptionen und Lauf des Zeitgebers.
 using Gruppenlage = base::Klapplage;
 
-// Was Edit1, Edit3 und die Platzbox danach zeigen; die Liste nur, wenn sie erneuert wird.
-struct Eintragsanzeige {
+using base::Nummernbox;
+
+// Was das Fenster zeigt: Pfad, Anzahl und die beiden Nummernboxen.
+struct Editorfelder {
     std::string pfad;
     std::string anzahl;
-    std::string platztext;
-    std::optional<std::vector<std::string>> platzliste;
+    Nummernbox aufrufnummer;
+    Nummernbox entfernnummer;
+    bool operator==(const Editorfelder&) const = default;
 };
 
-// Pfad und Anzahl eines Platzes, wie die Felder sie zeigen ("0" erscheint als "1").
-Eintragsanzeige zeigePlatz(const settings::TSetup& setup, int platz);
+// Menue "   &Programme". zeigeEditor zeigt den Editor mit den Feldern, die es bekommt
+// (beimZeigen laeuft darin), und verbirgt das Hauptfenster; danach liest es setup.cfg.
+Editorfelder oeffneEditor(settings::TSetup& setup, settings::TLaufzustand& lauf,
+                          Editorfelder felder,
+                          const std::function<void(const Editorfelder&)>& zeigeEditor);
 
-// Menue "   &Programme". zeigeEditor fuellt die Felder, zeigt den Editor und verbirgt das
-// Hauptfenster; zurueck kommt die Liste der Platzbox.
-std::vector<std::string>
-oeffneEditor(settings::TSetup& setup, settings::TLaufzustand& lauf,
-             const std::function<void(const Eintragsanzeige&)>& zeigeEditor);
-
-// FormShow: zielplatz aus der Platzbox, Flags zurueck, Gruppe zu; Timer1 bleibt, wie er ist.
+// Jedes Zeigen: zielplatz aus der Platzbox, Flags zurueck, Gruppe zu; der Zeitgeber bleibt,
+// wie er ist.
 Gruppenlage beimZeigen(const settings::TSetup& setup, Editorzustand& zustand,
                        std::string_view platztext, Gruppenlage jetzt);
 
-// Anzeigeschritt auf dem Text der Platzbox.
-Eintragsanzeige zeigeEintrag(const settings::TSetup& setup, settings::TLaufzustand& lauf,
-                             Editorzustand& zustand, std::string_view platztext);
+// Anzeigeschritt auf dem Text der Platzbox: Pfad und Anzahl des Platzes ("0" erscheint als
+// "1"); die Liste der Platzbox nur neu, wenn eine Entfernung es verlangt.
+Editorfelder zeigeEintrag(const settings::TSetup& setup, settings::TLaufzustand& lauf,
+                          Editorzustand& zustand, Editorfelder felder);
 
 // Der Benutzer hat den Text der Platzbox geaendert.
-Eintragsanzeige platzGeaendert(const settings::TSetup& setup, settings::TLaufzustand& lauf,
-                               Editorzustand& zustand, std::string_view platztext);
+Editorfelder platzGeaendert(const settings::TSetup& setup, settings::TLaufzustand& lauf,
+                            Editorzustand& zustand, Editorfelder felder);
 
 // Zeichentaste in einer der beiden Nummernboxen.
 void nummerGetippt(Editorzustand& zustand);
 
-// Der Benutzer hat den Text der Entfernbox geaendert; zurueck kommt ihr neuer Text.
-std::string entfernnummerGeaendert(Editorzustand& zustand, std::string_view text);
+// Der Benutzer hat den Text der Entfernbox geaendert.
+Editorfelder entfernnummerGeaendert(Editorzustand& zustand, Editorfelder felder);
 
-// Neuer Text fuer Edit1, oder nichts (dann kam eine Meldung oder der Text passt zu keiner Vorgabe).
+// Neuer Text fuer das Pfadfeld, oder nichts (dann kam eine Meldung oder der Text passt zu keiner
+// Vorgabe).
 std::optional<std::string> waehleVorgabe(std::string_view vorgabe);
 
 struct Speicherergebnis {
-    std::string pfad;   // Edit1 danach
-    std::string anzahl; // Edit3 danach
+    Editorfelder felder;
     bool fokusAufAnzahl = false;
     // Der Platz ist gesetzt: setup.cfg schreiben, Editor verbergen, Hauptfenster zeigen.
     bool gespeichert = false;
 };
 
-// felderZeigen bekommt Edit1 und Edit3 vor der Dateipruefung: deren Meldung steht schon vor
-// bereinigten Feldern.
-Speicherergebnis
-speichereProgramm(settings::TSetup& setup, Editorzustand& zustand, std::string_view pfad,
-                  std::string_view anzahl,
-                  const std::function<void(const Speicherergebnis&)>& felderZeigen = {});
+// "&Speichern". felderZeigen bekommt die bereinigten Felder vor der Dateipruefung: deren Meldung
+// steht schon vor ihnen.
+Speicherergebnis speichere(settings::TSetup& setup, Editorzustand& zustand, Editorfelder felder,
+                           const std::function<void(const Speicherergebnis&)>& felderZeigen = {});
 
 // Schliesst Luecken in der Liste und passt Aufrufnummer an.
-void rueckeProgrammeAuf(settings::TSetup& setup);
+void rueckeAuf(settings::TSetup& setup);
 
+// Die Felder nach dem Anzeigeschritt (auch nach einer abgelehnten Nummer); nach dem Schreiben
+// bekommt die Entfernbox ihre neue Liste mit leerem Text.
 struct Entfernergebnis {
-    // Anzeigeschritt nach dem Entfernen (auch nach einer abgelehnten Nummer).
-    std::optional<Eintragsanzeige> anzeige;
+    Editorfelder felder;
     bool schreiben = false;
-    // Nach dem Schreiben: neue Liste der Entfernbox, ihr Text wird leer.
-    std::optional<std::vector<std::string>> entfernliste;
+    std::optional<Nummernbox> entfernbox;
 };
 
 Entfernergebnis entferneLetzten(settings::TSetup& setup, settings::TLaufzustand& lauf,
-                                Editorzustand& zustand, std::string_view platztext);
+                                Editorzustand& zustand, Editorfelder felder);
 Entfernergebnis entferneNummer(settings::TSetup& setup, settings::TLaufzustand& lauf,
-                               Editorzustand& zustand, std::string_view platztext,
-                               std::string_view entferntext);
+                               Editorzustand& zustand, Editorfelder felder);
 
-// "&Entfernoptionen": Liste der Entfernbox (nichts, wenn es keinen Eintrag gibt) und die neue Lage.
+// "&Entfernoptionen": neue Liste der Entfernbox und neue Lage; ohne Eintrag nur die Meldung.
 struct Gruppenwechsel {
-    std::optional<std::vector<std::string>> entfernliste;
-    Gruppenlage lage;
+    Editorfelder felder;
+    std::optional<Gruppenlage> lage;
 };
 Gruppenwechsel entfernoptionen(const settings::TSetup& setup, Editorzustand& zustand,
-                               Gruppenlage jetzt);
+                               Editorfelder felder, Gruppenlage jetzt);
 
-// "A&bbrechen" in der Gruppe.
+// Gruppe oeffnen und schliessen ("A&bbrechen" in der Gruppe), sofort oder ueber den Zeitgeber.
+Gruppenlage oeffneEntfernoptionen(const settings::TSetup& setup, Editorzustand& zustand,
+                                  Gruppenlage jetzt);
 Gruppenlage schliesseEntfernoptionen(const settings::TSetup& setup, Editorzustand& zustand,
                                      Gruppenlage jetzt);
 
-// Ein Tick von Timer1.
+// Ein Tick des Zeitgebers.
 Gruppenlage animationsSchritt(Editorzustand& zustand, Gruppenlage jetzt);
 
 } // namespace programme

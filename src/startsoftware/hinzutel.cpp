@@ -5,218 +5,202 @@
 #include "settings/setupdatei.h"
 #include "ui/auswahlbox.h"
 #include "ui/behaelter.h"
+#include "ui/editorfeld.h"
 #include "ui/eingabe.h"
 #include "ui/etikett.h"
 #include "ui/knopf.h"
 #include "ui/waechter.h"
 #include "ui/zeitgeber.h"
+#include "ui/zugang.h"
 
 Thinzutel::Thinzutel(settings::TSetup& setup, settings::TLaufzustand& lauf,
                      base::Navigation& navigation)
     : ui::Fenster("Telefongeselschaften hinzufügen"_cp, 392, 252), setup_(setup), lauf_(lauf),
       navigation_(navigation)
 {
-    GroupBox1 = new ui::Gruppe(flaeche(), "Startsoftware auswählen"_cp, 5, 0, 380, 185);
-    Label1 = new ui::Etikett(GroupBox1, "Startsoftware:", 10, 20);
-    Edit1 = new ui::Eingabe(GroupBox1, settings::KeinPfad, 10, 36, 255);
-    Button1 = ui::frageknopf(GroupBox1, 268, 36, 21, 21,
-                             "Geben Sie hier Pfad und Dateinamen der Startsoftware ein.");
-    Button2 = new ui::Knopf(GroupBox1, "&Durchsuchen", 293, 35, 77, 23);
+    startsoftwareGruppe = new ui::Gruppe(flaeche(), "Startsoftware auswählen"_cp, 5, 0, 380, 185);
+    pfadEtikett = new ui::Etikett(startsoftwareGruppe, "Startsoftware:", 10, 20);
+    pfadFeld = new ui::Eingabe(startsoftwareGruppe, settings::KeinPfad, 10, 36, 255);
+    pfadFrage = ui::frageknopf(startsoftwareGruppe, 268, 36, 21, 21,
+                               "Geben Sie hier Pfad und Dateinamen der Startsoftware ein.");
+    durchsuchenKnopf = new ui::Knopf(startsoftwareGruppe, "&Durchsuchen", 293, 35, 77, 23);
 
-    Label2 = new ui::Etikett(GroupBox1, "Bezeichnung:", 10, 64);
-    Edit2 = new ui::Eingabe(GroupBox1, startsoftware::VorgabeBezeichnung, 10, 80, 160);
-    Button4 = ui::frageknopf(GroupBox1, 173, 80, 21, 21,
-                             "Geben Sie hier eine Bezeichnung der Software ein. Diese wird dann "
-                             "auf dem Button zu sehen sein.");
-    Label4 = new ui::Etikett(GroupBox1, "Startsoftware Nummer:", 205, 64);
-    aufrufComboBox1 = new ui::Auswahlbox(GroupBox1, 205, 80, 60);
-    Button6 =
-        ui::frageknopf(GroupBox1, 268, 80, 21, 21,
+    bezeichnungEtikett = new ui::Etikett(startsoftwareGruppe, "Bezeichnung:", 10, 64);
+    bezeichnungFeld =
+        new ui::Eingabe(startsoftwareGruppe, startsoftware::VorgabeBezeichnung, 10, 80, 160);
+    bezeichnungFrage =
+        ui::frageknopf(startsoftwareGruppe, 173, 80, 21, 21,
+                       "Geben Sie hier eine Bezeichnung der Software ein. Diese wird dann "
+                       "auf dem Button zu sehen sein.");
+    aufrufnummerEtikett = new ui::Etikett(startsoftwareGruppe, "Startsoftware Nummer:", 205, 64);
+    aufrufnummerBox = new ui::Auswahlbox(startsoftwareGruppe, 205, 80, 60);
+    aufrufnummerFrage =
+        ui::frageknopf(startsoftwareGruppe, 268, 80, 21, 21,
                        "Wählen Sie hier eine ihrer schon eingegebenen Startsoftwares aus."_cp);
 
-    Label3 = new ui::Etikett(GroupBox1, "Anmerkung:", 10, 108);
-    Edit3 = new ui::Eingabe(GroupBox1, startsoftware::VorgabeAnmerkung, 10, 124, 255);
-    Button5 = ui::frageknopf(GroupBox1, 268, 124, 21, 21,
-                             "Hier können Sie noch eine Anmerkung zu der Startsoftware machen."_cp);
+    anmerkungEtikett = new ui::Etikett(startsoftwareGruppe, "Anmerkung:", 10, 108);
+    anmerkungFeld =
+        new ui::Eingabe(startsoftwareGruppe, startsoftware::VorgabeAnmerkung, 10, 124, 255);
+    anmerkungFrage =
+        ui::frageknopf(startsoftwareGruppe, 268, 124, 21, 21,
+                       "Hier können Sie noch eine Anmerkung zu der Startsoftware machen."_cp);
 
-    speichern = new ui::Knopf(GroupBox1, "&Speichern", 10, 152, 85, 25);
-    entfernen = new ui::Knopf(GroupBox1, "&Entfernoptionen", 100, 152, 100, 25);
-    abbruch = new ui::Knopf(GroupBox1, "&Abbrechen", 205, 152, 80, 25);
-    abbruch->setzeAbbrechen(true);
-    Hilfebutton = new ui::Knopf(GroupBox1, "&Hilfe", 290, 152, 80, 25);
+    speichernKnopf = new ui::Knopf(startsoftwareGruppe, "&Speichern", 10, 152, 85, 25);
+    entfernoptionenKnopf =
+        new ui::Knopf(startsoftwareGruppe, "&Entfernoptionen", 100, 152, 100, 25);
+    abbrechenKnopf = new ui::Knopf(startsoftwareGruppe, "&Abbrechen", 205, 152, 80, 25);
+    abbrechenKnopf->setzeAbbrechen(true);
+    hilfeKnopf = new ui::Knopf(startsoftwareGruppe, "&Hilfe", 290, 152, 80, 25);
 
-    GroupBox2 = new ui::Gruppe(flaeche(), "Entfernoptionen", 5, 192, 380, 57);
-    GroupBox2->hide();
-    Label5 = new ui::Etikett(GroupBox2, "Startsoftware Nummer", 10, 26);
-    entfernComboBox2 = new ui::Auswahlbox(GroupBox2, 130, 22, 50);
-    Button3 = new ui::Knopf(GroupBox2, "en&tfernen", 186, 21, 80, 23);
-    Button8 = ui::frageknopf(GroupBox2, 270, 22, 21, 21, base::HinweisEntfernen);
-    entfernok = new ui::Knopf(GroupBox2, "A&bbrechen", 296, 21, 74, 23);
+    entfernoptionenGruppe = new ui::Gruppe(flaeche(), "Entfernoptionen", 5, 192, 380, 57);
+    entfernoptionenGruppe->hide();
+    entfernnummerEtikett = new ui::Etikett(entfernoptionenGruppe, "Startsoftware Nummer", 10, 26);
+    entfernnummerBox = new ui::Auswahlbox(entfernoptionenGruppe, 130, 22, 50);
+    nummerEntfernenKnopf = new ui::Knopf(entfernoptionenGruppe, "en&tfernen", 186, 21, 80, 23);
+    nummerEntfernenFrage =
+        ui::frageknopf(entfernoptionenGruppe, 270, 22, 21, 21, base::HinweisEntfernen);
+    gruppeSchliessenKnopf = new ui::Knopf(entfernoptionenGruppe, "A&bbrechen", 296, 21, 74, 23);
 
-    Timer1 = new ui::Zeitgeber(this, 100, false);
+    animationsZeitgeber = new ui::Zeitgeber(this, 100, false);
 
-    beimZeigen = [this] { FormShow(); };
-    aufrufComboBox1->beiAenderung = [this] { aufrufComboBox1Change(); };
-    aufrufComboBox1->beiTaste = [this](char) { aufrufComboBox1KeyPress(); };
-    entfernComboBox2->beiAenderung = [this] { entfernComboBox2Change(); };
-    entfernComboBox2->beiTaste = [this](char) { entfernComboBox2KeyPress(); };
-    Button2->beimKlick = [this] { Button2Click(); };
-    speichern->beimKlick = [this] { speichernClick(); };
-    entfernen->beimKlick = [this] { entfernenClick(); };
-    abbruch->beimKlick = [this] { abbruchClick(); };
-    Hilfebutton->beimKlick = [this] { HilfebuttonClick(); };
-    Button3->beimKlick = [this] { Button3Click(); };
-    entfernok->beimKlick = [this] { entfernokClick(); };
-    Timer1->beiTick = [this] { Timer1Timer(); };
+    // Gleich beschriftete Elemente bekommen Namen, die sie unterscheiden.
+    ui::verbindeFeld(pfadEtikett, pfadFeld, "Startsoftware", pfadFrage);
+    ui::verbindeFeld(bezeichnungEtikett, bezeichnungFeld, "Bezeichnung", bezeichnungFrage);
+    ui::verbindeFeld(aufrufnummerEtikett, aufrufnummerBox, "Startsoftware Nummer",
+                     aufrufnummerFrage);
+    ui::verbindeFeld(anmerkungEtikett, anmerkungFeld, "Anmerkung", anmerkungFrage);
+    ui::verbindeFeld(entfernnummerEtikett, entfernnummerBox, "Startsoftware Nummer zum Entfernen",
+                     nummerEntfernenFrage);
+    ui::setzeZugangsname(nummerEntfernenKnopf, "gewählte Startsoftware entfernen"_cp);
+    ui::setzeZugangsname(gruppeSchliessenKnopf, "Entfernoptionen schließen"_cp);
+
+    beimZeigen = [this] { beiZeigen(); };
+    aufrufnummerBox->beiAenderung = [this] { beiAufrufnummer(); };
+    aufrufnummerBox->beiTaste = [this](char) { beiAufrufnummerTaste(); };
+    entfernnummerBox->beiAenderung = [this] { beiEntfernnummer(); };
+    entfernnummerBox->beiTaste = [this](char) { beiEntfernnummerTaste(); };
+    durchsuchenKnopf->beimKlick = [this] { beiDurchsuchen(); };
+    speichernKnopf->beimKlick = [this] { beiSpeichern(); };
+    entfernoptionenKnopf->beimKlick = [this] { beiEntfernoptionen(); };
+    abbrechenKnopf->beimKlick = [this] { beiAbbrechen(); };
+    hilfeKnopf->beimKlick = [this] { beiHilfe(); };
+    nummerEntfernenKnopf->beimKlick = [this] { beiNummerEntfernen(); };
+    gruppeSchliessenKnopf->beimKlick = [this] { beiGruppeSchliessen(); };
+    animationsZeitgeber->beiTick = [this] { beiAnimationsTick(); };
 }
 
-startsoftware::Editorfelder Thinzutel::liesFelder() const
+startsoftware::Editorfelder Thinzutel::felder() const
 {
-    return {Edit1->text(),
-            Edit2->text(),
-            Edit3->text(),
-            {aufrufComboBox1->text(), aufrufComboBox1->liste()},
-            {entfernComboBox2->text(), entfernComboBox2->liste()}};
+    return {pfadFeld->text(), bezeichnungFeld->text(), anmerkungFeld->text(),
+            ui::nummernbox(*aufrufnummerBox), ui::nummernbox(*entfernnummerBox)};
 }
 
-void Thinzutel::schreibeFelder(const startsoftware::Editorfelder& felder)
+void Thinzutel::zeigeFelder(const startsoftware::Editorfelder& felder)
 {
-    // Nur Geaendertes schreiben: sonst springt die Schreibmarke im Feld.
-    for (auto [feld, text] : {std::pair{Edit1, &felder.Edit1}, std::pair{Edit2, &felder.Edit2},
-                              std::pair{Edit3, &felder.Edit3}})
-        if (feld->text() != *text)
-            feld->setzeText(*text);
-    for (auto [box, inhalt] : {std::pair{aufrufComboBox1, &felder.aufrufComboBox1},
-                               std::pair{entfernComboBox2, &felder.entfernComboBox2}}) {
-        if (box->liste() != inhalt->liste)
-            box->setzeListe(inhalt->liste);
-        if (box->text() != inhalt->text)
-            box->setzeText(inhalt->text);
-    }
+    ui::zeigeText(*pfadFeld, felder.pfad);
+    ui::zeigeText(*bezeichnungFeld, felder.bezeichnung);
+    ui::zeigeText(*anmerkungFeld, felder.anmerkung);
+    ui::zeigeNummernbox(*aufrufnummerBox, felder.aufrufnummer);
+    ui::zeigeNummernbox(*entfernnummerBox, felder.entfernnummer);
 }
 
-void Thinzutel::wendeTafelAn()
+void Thinzutel::setzeLage(const startsoftware::Gruppenlage& lage)
 {
-    if (aussenhoehe() != tafel_.hoehe)
-        setzeAussenhoehe(tafel_.hoehe);
-    GroupBox2->setVisible(tafel_.gruppeSichtbar);
-    Timer1->setzeAktiv(tafel_.timerAn);
-}
-
-template <class Schritt> void Thinzutel::mitFeldern(Schritt&& schritt)
-{
-    startsoftware::Editorfelder felder = liesFelder();
-    try {
-        schritt(felder);
-    } catch (...) {
-        // Was vor dem Fehler geschah, bleibt in den Feldern stehen.
-        schreibeFelder(felder);
-        throw;
-    }
-    schreibeFelder(felder);
+    lage_ = lage;
+    if (aussenhoehe() != lage.hoehe)
+        setzeAussenhoehe(lage.hoehe);
+    ui::zeigeGruppe(entfernoptionenGruppe, lage.gruppeSichtbar, entfernnummerBox,
+                    entfernoptionenKnopf);
+    animationsZeitgeber->setzeAktiv(lage.timerAn);
 }
 
 void Thinzutel::oeffne(const std::function<void()>& nachDemZeigen)
 {
-    mitFeldern([&](startsoftware::Editorfelder& felder) {
-        startsoftware::oeffneEditor(setup_, lauf_, felder, [&] {
-            schreibeFelder(felder);
-            zeige();
-            nachDemZeigen();
-        });
-    });
+    zeigeFelder(startsoftware::oeffneEditor(setup_, lauf_, felder(), [&](const auto& anzeige) {
+        zeigeFelder(anzeige);
+        zeige();
+        nachDemZeigen();
+    }));
 }
 
-void Thinzutel::FormShow()
+void Thinzutel::beiZeigen()
 {
-    startsoftware::beimZeigen(zustand_, tafel_, aufrufComboBox1->text(), setup_.Groesse);
-    wendeTafelAn();
+    setzeLage(startsoftware::beimZeigen(setup_, zustand_, aufrufnummerBox->text(), lage_));
+    ui::betrete(pfadFeld);
 }
 
-void Thinzutel::aufrufComboBox1Change()
+void Thinzutel::beiAufrufnummer()
 {
-    mitFeldern([this](startsoftware::Editorfelder& felder) {
-        startsoftware::platzGeaendert(setup_, lauf_, zustand_, felder);
-    });
+    zeigeFelder(startsoftware::platzGeaendert(setup_, lauf_, zustand_, felder()));
 }
 
-void Thinzutel::aufrufComboBox1KeyPress()
+void Thinzutel::beiAufrufnummerTaste()
 {
     startsoftware::nummerGetippt(zustand_);
 }
 
-void Thinzutel::Button2Click()
+void Thinzutel::beiDurchsuchen()
 {
-    mitFeldern([](startsoftware::Editorfelder& felder) { startsoftware::durchsuche(felder); });
+    zeigeFelder(startsoftware::durchsuche(felder()));
 }
 
-void Thinzutel::speichernClick()
+void Thinzutel::beiSpeichern()
 {
-    bool gespeichert = false;
-    mitFeldern([&](startsoftware::Editorfelder& felder) {
-        gespeichert = startsoftware::speichere(setup_, zustand_, felder);
-    });
-    if (gespeichert) {
-        settings::schreibsetup(setup_);
-        navigation_.zumHauptfenster();
-    }
+    const auto ergebnis = startsoftware::speichere(setup_, zustand_, felder());
+    zeigeFelder(ergebnis.felder);
+    if (!ergebnis.gespeichert)
+        return;
+    settings::schreibsetup(setup_);
+    navigation_.zumHauptfenster();
 }
 
 // Was im Speicher steht, wird geschrieben (auch Entfernungen). Scheitert das, kommt die
 // Fehlerbox, und der Editor geht trotzdem: sonst kaeme der Benutzer nie wieder heraus.
-void Thinzutel::abbruchClick()
+void Thinzutel::beiAbbrechen()
 {
     ui::bewacht([this] { settings::schreibsetup(setup_); });
     navigation_.zumHauptfenster();
 }
 
-void Thinzutel::HilfebuttonClick()
+void Thinzutel::beiHilfe()
 {
     navigation_.zurHilfe(base::Hilfeherkunft::Startsoftware);
 }
 
-void Thinzutel::entfernenClick()
+void Thinzutel::beiEntfernoptionen()
 {
-    mitFeldern([this](startsoftware::Editorfelder& felder) {
-        startsoftware::entfernoptionen(setup_, zustand_, felder, tafel_);
-    });
-    wendeTafelAn();
+    const auto wechsel = startsoftware::entfernoptionen(setup_, zustand_, felder(), lage_);
+    zeigeFelder(wechsel.felder);
+    if (wechsel.lage)
+        setzeLage(*wechsel.lage);
 }
 
-void Thinzutel::entfernokClick()
+void Thinzutel::beiGruppeSchliessen()
 {
-    startsoftware::schliesseEntfernoptionen(setup_, zustand_, tafel_);
-    wendeTafelAn();
+    setzeLage(startsoftware::schliesseEntfernoptionen(setup_, zustand_, lage_));
 }
 
-void Thinzutel::entfernComboBox2KeyPress()
+void Thinzutel::beiEntfernnummerTaste()
 {
     startsoftware::nummerGetippt(zustand_);
 }
 
-void Thinzutel::entfernComboBox2Change()
+void Thinzutel::beiEntfernnummer()
 {
-    mitFeldern([this](startsoftware::Editorfelder& felder) {
-        startsoftware::entfernnummerGeaendert(zustand_, felder);
-    });
+    zeigeFelder(startsoftware::entfernnummerGeaendert(zustand_, felder()));
 }
 
-void Thinzutel::Button3Click()
+void Thinzutel::beiNummerEntfernen()
 {
-    startsoftware::Entfernergebnis ergebnis;
-    mitFeldern([&](startsoftware::Editorfelder& felder) {
-        ergebnis = startsoftware::entferne(setup_, lauf_, zustand_, felder);
-    });
+    const auto ergebnis = startsoftware::entferneNummer(setup_, lauf_, zustand_, felder());
+    zeigeFelder(ergebnis.felder);
     if (ergebnis.schreiben)
         settings::schreibsetup(setup_);
-    if (ergebnis.entfernbox) {
-        entfernComboBox2->setzeListe(ergebnis.entfernbox->liste);
-        entfernComboBox2->setzeText(ergebnis.entfernbox->text);
-    }
+    if (ergebnis.entfernbox)
+        ui::zeigeNummernbox(*entfernnummerBox, *ergebnis.entfernbox);
 }
 
-void Thinzutel::Timer1Timer()
+void Thinzutel::beiAnimationsTick()
 {
-    startsoftware::animationsSchritt(zustand_, tafel_);
-    wendeTafelAn();
+    setzeLage(startsoftware::animationsSchritt(zustand_, lage_));
 }

@@ -24,60 +24,60 @@ public:
     // liest setup.cfg.
     void oeffne(const std::function<void()>& nachDemZeigen);
 
-    void FormShow();
-    void aufrufComboBox1Change();
-    void aufrufComboBox1KeyPress();
-    void Button2Click();
-    void speichernClick();
-    void abbruchClick();
-    void HilfebuttonClick();
-    void entfernenClick();
-    void entfernokClick();
-    void entfernComboBox2KeyPress();
-    void entfernComboBox2Change();
-    void Button3Click();
-    void Timer1Timer();
+    void beiZeigen();
+    void beiAufrufnummer();
+    void beiAufrufnummerTaste();
+    void beiDurchsuchen();
+    void beiSpeichern();
+    void beiAbbrechen();
+    void beiHilfe();
+    void beiEntfernoptionen();
+    void beiGruppeSchliessen();
+    void beiEntfernnummerTaste();
+    void beiEntfernnummer();
+    void beiNummerEntfernen();
+    void beiAnimationsTick();
 
     const startsoftware::Editorzustand& zustand() const { return zustand_; }
 
-    ui::Gruppe* GroupBox1;
-    ui::Etikett* Label1;
-    ui::Eingabe* Edit1;
-    ui::Knopf* Button1;
-    ui::Knopf* Button2;
-    ui::Etikett* Label2;
-    ui::Eingabe* Edit2;
-    ui::Knopf* Button4;
-    ui::Etikett* Label3;
-    ui::Eingabe* Edit3;
-    ui::Knopf* Button5;
-    ui::Etikett* Label4;
-    ui::Auswahlbox* aufrufComboBox1;
-    ui::Knopf* Button6;
-    ui::Knopf* speichern;
-    ui::Knopf* entfernen;
-    ui::Knopf* abbruch;
-    ui::Knopf* Hilfebutton;
+    ui::Gruppe* startsoftwareGruppe;
+    ui::Etikett* pfadEtikett;
+    ui::Eingabe* pfadFeld;
+    ui::Knopf* pfadFrage;
+    ui::Knopf* durchsuchenKnopf;
+    ui::Etikett* bezeichnungEtikett;
+    ui::Eingabe* bezeichnungFeld;
+    ui::Knopf* bezeichnungFrage;
+    ui::Etikett* anmerkungEtikett;
+    ui::Eingabe* anmerkungFeld;
+    ui::Knopf* anmerkungFrage;
+    ui::Etikett* aufrufnummerEtikett;
+    ui::Auswahlbox* aufrufnummerBox;
+    ui::Knopf* aufrufnummerFrage;
+    ui::Knopf* speichernKnopf;
+    ui::Knopf* entfernoptionenKnopf;
+    ui::Knopf* abbrechenKnopf;
+    ui::Knopf* hilfeKnopf;
 
-    ui::Gruppe* GroupBox2;
-    ui::Etikett* Label5;
-    ui::Auswahlbox* entfernComboBox2;
-    ui::Knopf* Button3;
-    ui::Knopf* Button8;
-    ui::Knopf* entfernok;
+    ui::Gruppe* entfernoptionenGruppe;
+    ui::Etikett* entfernnummerEtikett;
+    ui::Auswahlbox* entfernnummerBox;
+    ui::Knopf* nummerEntfernenKnopf;
+    ui::Knopf* nummerEntfernenFrage;
+    ui::Knopf* gruppeSchliessenKnopf;
 
-    ui::Zeitgeber* Timer1;
+    ui::Zeitgeber* animationsZeitgeber;
 
 private:
-    startsoftware::Editorfelder liesFelder() const;
-    void schreibeFelder(const startsoftware::Editorfelder& felder);
-    void wendeTafelAn();
-    // Liest die Felder, laesst den Schritt sie aendern und schreibt sie zurueck, auch bei Fehlern.
-    template <class Schritt> void mitFeldern(Schritt&& schritt);
+    startsoftware::Editorfelder felder() const;
+    // Zeigt, was ein Schritt ergab; nur Geaendertes.
+    void zeigeFelder(const startsoftware::Editorfelder& felder);
+    void setzeLage(const startsoftware::Gruppenlage& lage);
 
     settings::TSetup& setup_;
     settings::TLaufzustand& lauf_;
     base::Navigation& navigation_;
     startsoftware::Editorzustand zustand_;
-    startsoftware::Tafel tafel_{startsoftware::HoeheZu};
+    // Dauerhaft hier, nicht aus dem Fenster gelesen: Ticks kommen auch waehrend einer Meldung.
+    startsoftware::Gruppenlage lage_{startsoftware::HoeheZu};
 };

@@ -44,19 +44,19 @@ bool istLeer(const settings::TStartsoftwareEintrag& eintrag)
 void zeigePlatz(const TSetup& setup, int k, Editorfelder& felder)
 {
     const auto& eintrag = setup.Startsoftware[k];
-    felder.Edit1 = eintrag.Pfad;
-    felder.Edit2 = eintrag.Beschriftung == settings::Leer ? std::string(VorgabeBezeichnung)
-                                                          : eintrag.Beschriftung;
-    felder.Edit3 =
+    felder.pfad = eintrag.Pfad;
+    felder.bezeichnung = eintrag.Beschriftung == settings::Leer ? std::string(VorgabeBezeichnung)
+                                                                : eintrag.Beschriftung;
+    felder.anmerkung =
         eintrag.Kommentar == settings::Leer ? std::string(VorgabeAnmerkung) : eintrag.Kommentar;
-    felder.aufrufComboBox1.text = zahltext(k);
+    felder.aufrufnummer.text = zahltext(k);
 }
 
 void setzeFelderLeer(Editorfelder& felder)
 {
-    felder.Edit1 = settings::KeinPfad;
-    felder.Edit2 = VorgabeBezeichnung;
-    felder.Edit3 = VorgabeAnmerkung;
+    felder.pfad = settings::KeinPfad;
+    felder.bezeichnung = VorgabeBezeichnung;
+    felder.anmerkung = VorgabeAnmerkung;
 }
 
 // Die Nummernliste n, ..., 1; nie mehr als drei Plaetze.
@@ -73,49 +73,49 @@ Nummernbox entfernbox(const TSetup& setup)
 
 } // namespace
 
-void oeffneEditor(TSetup& setup, TLaufzustand& lauf, Editorfelder& felder,
-                  const std::function<void()>& zeigeEditor)
+Editorfelder oeffneEditor(TSetup& setup, TLaufzustand& lauf, Editorfelder felder,
+                          const std::function<void(const Editorfelder&)>& zeigeEditor)
 {
-    felder.aufrufComboBox1.text = zahltext(std::int64_t{setup.Groesse} - 1);
+    felder.aufrufnummer.text = zahltext(std::int64_t{setup.Groesse} - 1);
     if (setup.Groesse < 5) {
-        zeigeEditor();
+        zeigeEditor(felder);
         settings::lesesetup(setup, lauf);
         setzeFelderLeer(felder);
         lauf.Eintragsnummer = begrenzt(std::int64_t{setup.Groesse} - 2);
-        felder.aufrufComboBox1.liste = nummern(begrenzt(std::int64_t{setup.Groesse} - 1));
-        return;
+        felder.aufrufnummer.liste = nummern(begrenzt(std::int64_t{setup.Groesse} - 1));
+        return felder;
     }
     settings::lesesetup(setup, lauf);
     base::zeigeMeldung(std::string(base::MeldungSpeicherVoll));
-    felder.aufrufComboBox1.text = zahltext(std::int64_t{setup.Groesse} - 2);
+    felder.aufrufnummer.text = zahltext(std::int64_t{setup.Groesse} - 2);
     lauf.Eintragsnummer = begrenzt(std::int64_t{setup.Groesse} - 2);
-    zeigeEditor();
+    zeigeEditor(felder);
     const auto& letzter = setup.Startsoftware[AnzahlStartsoftware];
-    felder.Edit1 = letzter.Pfad;
-    felder.Edit2 = letzter.Beschriftung;
-    felder.Edit3 = letzter.Kommentar;
-    felder.aufrufComboBox1.liste = nummern(AnzahlStartsoftware);
+    felder.pfad = letzter.Pfad;
+    felder.bezeichnung = letzter.Beschriftung;
+    felder.anmerkung = letzter.Kommentar;
+    felder.aufrufnummer.liste = nummern(AnzahlStartsoftware);
+    return felder;
 }
 
-void beimZeigen(Editorzustand& zustand, Tafel& tafel, const std::string& aufrufText,
-                std::int32_t groesse)
+Gruppenlage beimZeigen(const TSetup& setup, Editorzustand& zustand, std::string_view platztext,
+                       Gruppenlage jetzt)
 {
-    tafel.gruppeSichtbar = false;
-    tafel.hoehe = HoeheZu;
-    const auto nummer = base::alsZahl(aufrufText);
+    const auto nummer = base::alsZahl(platztext);
     zustand.zielplatz = (nummer && *nummer >= 1 && *nummer <= AnzahlStartsoftware)
                             ? *nummer
-                            : platz(std::int64_t{groesse} - 1);
+                            : platz(std::int64_t{setup.Groesse} - 1);
     zustand.verzeichnisGefunden = false;
     zustand.entfernoptionenOffen = false;
     zustand.listeErneuern = false;
     zustand.eingetippt = false;
+    return {HoeheZu, false, jetzt.timerAn};
 }
 
-void zeigeStartsoftware(const TSetup& setup, TLaufzustand& lauf, Editorzustand& zustand,
-                        Editorfelder& felder)
+Editorfelder zeigeEintrag(const TSetup& setup, TLaufzustand& lauf, Editorzustand& zustand,
+                          Editorfelder felder)
 {
-    const auto v = base::alsZahl(felder.aufrufComboBox1.text);
+    const auto v = base::alsZahl(felder.aufrufnummer.text);
     const std::int64_t eintraege = lauf.Eintragsnummer;
     std::int64_t ziel = 0;
     if (v && *v >= 1 && *v <= AnzahlStartsoftware && *v <= eintraege + 1) {
@@ -123,7 +123,7 @@ void zeigeStartsoftware(const TSetup& setup, TLaufzustand& lauf, Editorzustand& 
             // Nach einer Entfernung: zum ersten freien Platz, Liste neu.
             ziel = eintraege;
             zustand.listeErneuern = false;
-            felder.aufrufComboBox1.liste = nummern(lauf.Eintragsnummer);
+            felder.aufrufnummer.liste = nummern(lauf.Eintragsnummer);
             lauf.Eintragsnummer = begrenzt(eintraege - 1);
         } else {
             ziel = *v;
@@ -135,6 +135,7 @@ void zeigeStartsoftware(const TSetup& setup, TLaufzustand& lauf, Editorzustand& 
     }
     zustand.zielplatz = platz(ziel);
     zeigePlatz(setup, zustand.zielplatz, felder);
+    return felder;
 }
 
 void nummerGetippt(Editorzustand& zustand)
@@ -143,14 +144,14 @@ void nummerGetippt(Editorzustand& zustand)
     zustand.eingetippt = true;
 }
 
-void platzGeaendert(const TSetup& setup, TLaufzustand& lauf, Editorzustand& zustand,
-                    Editorfelder& felder)
+Editorfelder platzGeaendert(const TSetup& setup, TLaufzustand& lauf, Editorzustand& zustand,
+                            Editorfelder felder)
 {
     if (zustand.eingetippt) {
-        felder.aufrufComboBox1.text.clear();
+        felder.aufrufnummer.text.clear();
         zustand.eingetippt = false;
     }
-    zeigeStartsoftware(setup, lauf, zustand, felder);
+    return zeigeEintrag(setup, lauf, zustand, std::move(felder));
 }
 
 base::Dateiauswahl dateiauswahl()
@@ -161,114 +162,122 @@ base::Dateiauswahl dateiauswahl()
             "C:\\"};
 }
 
-void durchsuche(Editorfelder& felder)
+Editorfelder durchsuche(Editorfelder felder)
 {
     if (auto pfad = base::waehleDatei(dateiauswahl()))
-        felder.Edit1 = std::move(*pfad);
+        felder.pfad = std::move(*pfad);
+    return felder;
 }
 
-bool speichere(TSetup& setup, Editorzustand& zustand, Editorfelder& felder)
+Speicherergebnis speichere(TSetup& setup, Editorzustand& zustand, Editorfelder felder)
 {
+    Speicherergebnis ergebnis{std::move(felder), false};
+    Editorfelder& f = ergebnis.felder;
     bool zuLang = false;
-    if (felder.Edit2.size() > Hoechstlaenge || felder.Edit3.size() > Hoechstlaenge) {
+    if (f.bezeichnung.size() > Hoechstlaenge || f.anmerkung.size() > Hoechstlaenge) {
         base::zeigeMeldung(
             std::string("Anmerkung und Bezeichnung dürfen maximal 100 Zeichen lang sein."_cp));
-        if (felder.Edit2.size() > Hoechstlaenge)
-            felder.Edit2 = VorgabeBezeichnung;
-        if (felder.Edit3.size() > Hoechstlaenge)
-            felder.Edit3 = VorgabeAnmerkung;
+        if (f.bezeichnung.size() > Hoechstlaenge)
+            f.bezeichnung = VorgabeBezeichnung;
+        if (f.anmerkung.size() > Hoechstlaenge)
+            f.anmerkung = VorgabeAnmerkung;
         zuLang = true;
     }
-    if (felder.Edit1.empty())
-        felder.Edit1 = settings::KeinPfad;
+    if (f.pfad.empty())
+        f.pfad = settings::KeinPfad;
 
-    if (!launch::pruefePfad(felder.Edit1, zustand.verzeichnisGefunden)) {
+    if (!launch::pruefePfad(f.pfad, zustand.verzeichnisGefunden)) {
         base::zeigeMeldung(std::string(launch::MeldungDateiFehlt));
-        return false;
+        return ergebnis;
     }
     if (!zustand.verzeichnisGefunden || zuLang)
-        return false;
+        return ergebnis;
 
     auto& eintrag = setup.Startsoftware[platz(zustand.zielplatz)];
-    eintrag.Pfad = felder.Edit1;
-    eintrag.Verzeichnis = launch::ermittleVerzeichnis(felder.Edit1).verzeichnis;
+    eintrag.Pfad = f.pfad;
+    eintrag.Verzeichnis = launch::ermittleVerzeichnis(f.pfad).verzeichnis;
     // Der erste freie Platz vor dem Speichern ist jetzt besetzt: ein Zugangsprogramm mehr.
     if (setup.Groesse >= 2 && setup.Groesse < 5 &&
         setup.Startsoftware[setup.Groesse - 1].Pfad != settings::KeinPfad)
         ++setup.Groesse;
-    eintrag.Beschriftung = felder.Edit2;
-    eintrag.Kommentar = felder.Edit3.empty() ? std::string(settings::Leer) : felder.Edit3;
-    return true;
+    eintrag.Beschriftung = f.bezeichnung;
+    eintrag.Kommentar = f.anmerkung.empty() ? std::string(settings::Leer) : f.anmerkung;
+    ergebnis.gespeichert = true;
+    return ergebnis;
 }
 
-void oeffneEntfernoptionen(const TSetup& setup, Editorzustand& zustand, Tafel& tafel)
+Gruppenlage oeffneEntfernoptionen(const TSetup& setup, Editorzustand& zustand, Gruppenlage jetzt)
 {
-    base::oeffneKlappe(settings::an(setup.Animation), Hoehen, zustand.entfernoptionenOffen, tafel);
+    base::oeffneKlappe(settings::an(setup.Animation), Hoehen, zustand.entfernoptionenOffen, jetzt);
+    return jetzt;
 }
 
-void schliesseEntfernoptionen(const TSetup& setup, Editorzustand& zustand, Tafel& tafel)
+Gruppenlage schliesseEntfernoptionen(const TSetup& setup, Editorzustand& zustand, Gruppenlage jetzt)
 {
     base::schliesseKlappe(settings::an(setup.Animation), Hoehen, zustand.entfernoptionenOffen,
-                          tafel);
+                          jetzt);
+    return jetzt;
 }
 
-void animationsSchritt(Editorzustand& zustand, Tafel& tafel)
+Gruppenlage animationsSchritt(Editorzustand& zustand, Gruppenlage jetzt)
 {
-    base::klappSchritt(Hoehen, zustand.entfernoptionenOffen, tafel);
+    base::klappSchritt(Hoehen, zustand.entfernoptionenOffen, jetzt);
+    return jetzt;
 }
 
-void entfernoptionen(const TSetup& setup, Editorzustand& zustand, Editorfelder& felder,
-                     Tafel& tafel)
+Gruppenwechsel entfernoptionen(const TSetup& setup, Editorzustand& zustand, Editorfelder felder,
+                               Gruppenlage jetzt)
 {
+    Gruppenwechsel wechsel{std::move(felder), std::nullopt};
     if (setup.Groesse <= 2) {
         base::zeigeMeldung(std::string(base::MeldungKeinEintrag));
-        return;
+        return wechsel;
     }
-    felder.entfernComboBox2 = entfernbox(setup);
-    if (zustand.entfernoptionenOffen)
-        schliesseEntfernoptionen(setup, zustand, tafel);
-    else
-        oeffneEntfernoptionen(setup, zustand, tafel);
+    wechsel.felder.entfernnummer = entfernbox(setup);
+    wechsel.lage = zustand.entfernoptionenOffen ? schliesseEntfernoptionen(setup, zustand, jetzt)
+                                                : oeffneEntfernoptionen(setup, zustand, jetzt);
+    return wechsel;
 }
 
-void entfernnummerGeaendert(Editorzustand& zustand, Editorfelder& felder)
+Editorfelder entfernnummerGeaendert(Editorzustand& zustand, Editorfelder felder)
 {
-    std::string& text = felder.entfernComboBox2.text;
+    std::string& text = felder.entfernnummer.text;
     if (zustand.eingetippt) {
         text.clear();
         zustand.eingetippt = false;
     }
     if (text.empty())
-        return;
+        return felder;
     const std::int32_t nummer = base::zahlOderFehler(text);
     // "0", Vorzeichen und fuehrende Blanks sortieren nicht hinter "0"; "01" schon.
     if (nummer >= 4 || !(text > std::string_view("0"))) {
         base::zeigeMeldung(std::string("Diesen Eintrag gibt es nicht."));
         text.clear();
     }
+    return felder;
 }
 
-Entfernergebnis entferne(TSetup& setup, TLaufzustand& lauf, Editorzustand& zustand,
-                         Editorfelder& felder)
+Entfernergebnis entferneNummer(TSetup& setup, TLaufzustand& lauf, Editorzustand& zustand,
+                               Editorfelder felder)
 {
-    const auto v = base::alsZahl(felder.entfernComboBox2.text);
+    Entfernergebnis ergebnis{std::move(felder), true, std::nullopt};
+    const auto v = base::alsZahl(ergebnis.felder.entfernnummer.text);
     if (!v || *v < 1 || *v > AnzahlStartsoftware || istLeer(setup.Startsoftware[*v])) {
         base::zeigeMeldung(std::string("Ungültige Auswahl."_cp));
     } else {
         setup.Startsoftware[*v] = settings::leereStartsoftware();
         if (*v == lauf.Eintragsnummer && setup.Groesse > std::numeric_limits<std::int32_t>::min())
             --setup.Groesse;
-        rueckeStartsoftwareAuf(setup);
+        rueckeAuf(setup);
         zustand.listeErneuern = true;
-        zeigeStartsoftware(setup, lauf, zustand, felder);
+        ergebnis.felder = zeigeEintrag(setup, lauf, zustand, std::move(ergebnis.felder));
     }
-    Entfernergebnis ergebnis;
     if (setup.Groesse > 2)
         ergebnis.entfernbox = entfernbox(setup);
     return ergebnis;
 }
 
-void rueckeStartsoftwareAuf(TSetup& setup)
+void rueckeAuf(TSetup& setup)
 {
     for (int k = 1; k < AnzahlStartsoftware; ++k)
         if (istLeer(setup.Startsoftware[k])) {

@@ -1,6 +1,6 @@
 #pragma once
 // Der Startsoftware-Editor ohne Fenster: Oeffnen, Anzeigen, Speichern, Entfernen und die
-// Tafel "Entfernoptionen". Meldungen gehen der Reihe nach ueber base::zeigeMeldung. Die Logik
+// Gruppe "Entfernoptionen". Meldungen gehen der Reihe nach ueber base::zeigeMeldung. Die Logik
 // entscheidet, was zu schreiben ist; setup.cfg schreibt das Fenster.
 #include <functional>
 #include <optional>
@@ -16,7 +16,7 @@
 
 namespace startsoftware {
 
-// Aussenhoehen des Fensters: Tafel zu, Tafel offen.
+// Aussenhoehen des Fensters: Gruppe zu, Gruppe offen.
 inline constexpr int HoeheZu = 220;
 inline constexpr int HoeheOffen = 280;
 inline constexpr base::Klapphoehen Hoehen{HoeheZu, HoeheOffen};
@@ -28,74 +28,85 @@ inline constexpr std::size_t Hoechstlaenge = 100;
 
 using base::Editorzustand;
 
-struct Nummernbox {
-    std::string text;
-    std::vector<std::string> liste;
-    bool operator==(const Nummernbox&) const = default;
-};
+using base::Nummernbox;
 
-// Die Texte der Steuerelemente.
+// Was das Fenster zeigt: die drei Felder und die beiden Nummernboxen.
 struct Editorfelder {
-    std::string Edit1;
-    std::string Edit2;
-    std::string Edit3;
-    Nummernbox aufrufComboBox1;
-    Nummernbox entfernComboBox2;
+    std::string pfad;
+    std::string bezeichnung;
+    std::string anmerkung;
+    Nummernbox aufrufnummer;
+    Nummernbox entfernnummer;
     bool operator==(const Editorfelder&) const = default;
 };
 
-// Fensterhoehe, GroupBox2 und Timer1. Das Fenster haelt sie dauerhaft, weil Ticks auch
-// waehrend einer offenen Meldung kommen.
-using Tafel = base::Klapplage;
+// Fensterhoehe, Sichtbarkeit der Entfernoptionen und Lauf des Zeitgebers. Das Fenster haelt sie
+// dauerhaft, weil Ticks auch waehrend einer offenen Meldung kommen.
+using Gruppenlage = base::Klapplage;
 
-// Menue "   &Telefongesellschafen". zeigeEditor zeigt den Editor (FormShow laeuft darin)
-// und verbirgt das Hauptfenster; die Felder stehen dann schon im Fenster.
-void oeffneEditor(settings::TSetup& setup, settings::TLaufzustand& lauf, Editorfelder& felder,
-                  const std::function<void()>& zeigeEditor);
+// Menue "   &Telefongesellschafen". zeigeEditor zeigt den Editor mit den Feldern, die es
+// bekommt (beimZeigen laeuft darin), und verbirgt das Hauptfenster.
+Editorfelder oeffneEditor(settings::TSetup& setup, settings::TLaufzustand& lauf,
+                          Editorfelder felder,
+                          const std::function<void(const Editorfelder&)>& zeigeEditor);
 
-// FormShow: Tafel zu, Ziel aus der Nummernbox, Flaggen geloescht. Timer1 laeuft weiter.
-void beimZeigen(Editorzustand& zustand, Tafel& tafel, const std::string& aufrufText,
-                std::int32_t groesse);
+// Jedes Zeigen: Gruppe zu, Ziel aus der Nummernbox, Flaggen geloescht. Der Zeitgeber laeuft
+// weiter.
+Gruppenlage beimZeigen(const settings::TSetup& setup, Editorzustand& zustand,
+                       std::string_view platztext, Gruppenlage jetzt);
 
 // Zeigt den gewaehlten Platz in den drei Feldern.
-void zeigeStartsoftware(const settings::TSetup& setup, settings::TLaufzustand& lauf,
-                        Editorzustand& zustand, Editorfelder& felder);
+Editorfelder zeigeEintrag(const settings::TSetup& setup, settings::TLaufzustand& lauf,
+                          Editorzustand& zustand, Editorfelder felder);
 
 // Getippte Taste in einer der beiden Nummernboxen.
 void nummerGetippt(Editorzustand& zustand);
-// aufrufComboBox1Change
-void platzGeaendert(const settings::TSetup& setup, settings::TLaufzustand& lauf,
-                    Editorzustand& zustand, Editorfelder& felder);
+// Der Benutzer hat den Text der Nummernbox geaendert.
+Editorfelder platzGeaendert(const settings::TSetup& setup, settings::TLaufzustand& lauf,
+                            Editorzustand& zustand, Editorfelder felder);
 
 // Die Angaben des Datei-Oeffnen-Dialogs.
 base::Dateiauswahl dateiauswahl();
-// "&Durchsuchen": eine bestaetigte Datei kommt mit vollem Pfad in Edit1.
-void durchsuche(Editorfelder& felder);
+// "&Durchsuchen": eine bestaetigte Datei kommt mit vollem Pfad ins Pfadfeld.
+Editorfelder durchsuche(Editorfelder felder);
 
-// "&Speichern". true: der Platz ist gesetzt; setup.cfg schreiben, dann geht der Editor und das
-// Hauptfenster kommt.
-bool speichere(settings::TSetup& setup, Editorzustand& zustand, Editorfelder& felder);
+struct Speicherergebnis {
+    Editorfelder felder;
+    // Der Platz ist gesetzt: setup.cfg schreiben, Editor verbergen, Hauptfenster zeigen.
+    bool gespeichert = false;
+};
+// "&Speichern".
+Speicherergebnis speichere(settings::TSetup& setup, Editorzustand& zustand, Editorfelder felder);
 
-// Tafel oeffnen und schliessen, sofort oder ueber Timer1.
-void oeffneEntfernoptionen(const settings::TSetup& setup, Editorzustand& zustand, Tafel& tafel);
-void schliesseEntfernoptionen(const settings::TSetup& setup, Editorzustand& zustand, Tafel& tafel);
-// Timer1Timer; liest nur die Flagge, nicht Animation.
-void animationsSchritt(Editorzustand& zustand, Tafel& tafel);
+// Gruppe oeffnen und schliessen, sofort oder ueber den Zeitgeber.
+Gruppenlage oeffneEntfernoptionen(const settings::TSetup& setup, Editorzustand& zustand,
+                                  Gruppenlage jetzt);
+Gruppenlage schliesseEntfernoptionen(const settings::TSetup& setup, Editorzustand& zustand,
+                                     Gruppenlage jetzt);
+// Ein Tick des Zeitgebers; liest nur die Flagge, nicht Animation.
+Gruppenlage animationsSchritt(Editorzustand& zustand, Gruppenlage jetzt);
 
-// "&Entfernoptionen": Liste neu, Tafel auf oder zu.
-void entfernoptionen(const settings::TSetup& setup, Editorzustand& zustand, Editorfelder& felder,
-                     Tafel& tafel);
-// entfernComboBox2Change; ein Text ohne Zahl wirft base::Plattformfehler und bleibt stehen.
-void entfernnummerGeaendert(Editorzustand& zustand, Editorfelder& felder);
-// "en&tfernen" (Button3Click): setup.cfg wird in jedem Fall geschrieben, danach bekommt die
-// Entfernbox ihre neue Liste (leerer Text), wenn es noch Eintraege gibt.
+// "&Entfernoptionen": Entfernbox neu, Gruppe auf oder zu. Ohne Eintrag bleibt die Lage, wie sie
+// ist: waehrend der Meldung kann der Zeitgeber sie weiterbewegt haben.
+struct Gruppenwechsel {
+    Editorfelder felder;
+    std::optional<Gruppenlage> lage;
+};
+Gruppenwechsel entfernoptionen(const settings::TSetup& setup, Editorzustand& zustand,
+                               Editorfelder felder, Gruppenlage jetzt);
+// Der Benutzer hat den Text der Entfernbox geaendert; ein Text ohne Zahl wirft
+// base::Plattformfehler und bleibt stehen.
+Editorfelder entfernnummerGeaendert(Editorzustand& zustand, Editorfelder felder);
+// "en&tfernen": setup.cfg wird in jedem Fall geschrieben, danach bekommt die Entfernbox ihre
+// neue Liste (leerer Text), wenn es noch Eintraege gibt.
 struct Entfernergebnis {
+    Editorfelder felder;
     bool schreiben = true;
     std::optional<Nummernbox> entfernbox;
 };
-Entfernergebnis entferne(settings::TSetup& setup, settings::TLaufzustand& lauf,
-                         Editorzustand& zustand, Editorfelder& felder);
+Entfernergebnis entferneNummer(settings::TSetup& setup, settings::TLaufzustand& lauf,
+                               Editorzustand& zustand, Editorfelder felder);
 // Schliesst die Luecke nach einer Entfernung und berichtigt Groesse.
-void rueckeStartsoftwareAuf(settings::TSetup& setup);
+void rueckeAuf(settings::TSetup& setup);
 
 } // namespace startsoftware

@@ -107,8 +107,8 @@ TEST_F(FenstersetTest, SpaetErzeugteFensterBeginnenImAnfangszustand)
          {Optionen->passwortGruppe, Optionen->beschriftungGruppe, Optionen->dfueGruppe})
         EXPECT_FALSE(gruppe->isVisibleTo(Optionen));
     EXPECT_FALSE(Optionen->zeitgeber->aktiv());
-    EXPECT_FALSE(Hinzufuegenprogramme->Timer1->aktiv());
-    EXPECT_FALSE(hinzutel->Timer1->aktiv());
+    EXPECT_FALSE(Hinzufuegenprogramme->animationsZeitgeber->aktiv());
+    EXPECT_FALSE(hinzutel->animationsZeitgeber->aktiv());
     EXPECT_EQ(sichtbareFenster(), std::vector<QWidget*>{Form1});
 }
 

@@ -80,7 +80,7 @@ TEST_F(Zeilentreue, SteuerzeichenUndUeberlaengeInJedemTextfeld)
     };
     const auto zugang = [this] {
         laufendesFensterset().zurStartsoftware();
-        hinzutel->Edit1->setzeText(programm);
+        hinzutel->pfadFeld->setzeText(programm);
     };
     const Liste Uebernommen = {"Das neue Programm und der neue Parameter wurden übernommen"};
     const std::vector<Feld> felder = {
@@ -127,28 +127,28 @@ TEST_F(Zeilentreue, SteuerzeichenUndUeberlaengeInJedemTextfeld)
         {"Zugangsbeschriftung",
          [&] {
              zugang();
-             return hinzutel->Edit2;
+             return hinzutel->bezeichnungFeld;
          },
-         [] { klicke(hinzutel->speichern); },
+         [] { klicke(hinzutel->speichernKnopf); },
          {},
          100,
          {"Anmerkung und Bezeichnung dürfen maximal 100 Zeichen lang sein."}},
         {"Zugangskommentar",
          [&] {
              zugang();
-             return hinzutel->Edit3;
+             return hinzutel->anmerkungFeld;
          },
-         [] { klicke(hinzutel->speichern); },
+         [] { klicke(hinzutel->speichernKnopf); },
          {},
          100,
          {"Anmerkung und Bezeichnung dürfen maximal 100 Zeichen lang sein."}},
         {"Anzahlaufrufe",
          [&] {
              laufendesFensterset().zuDenProgrammen();
-             Hinzufuegenprogramme->Edit1->setzeText(programm);
-             return Hinzufuegenprogramme->Edit3;
+             Hinzufuegenprogramme->pfadFeld->setzeText(programm);
+             return Hinzufuegenprogramme->anzahlFeld;
          },
-         [] { klicke(Hinzufuegenprogramme->speichern); },
+         [] { klicke(Hinzufuegenprogramme->speichernKnopf); },
          {},
          5,
          {"Die Anzahl der Aufrufe darf maximal 5 Zeichen lang sein."},
@@ -187,11 +187,11 @@ TEST_F(Zeilentreue, DateidialogLiefertKeinZeilenende)
     dateidialog.antwort = "/opt/a\x1a"
                           "b\nc";
     laufendesFensterset().zurStartsoftware();
-    klicke(hinzutel->Button2);
-    EXPECT_EQ(hinzutel->Edit1->text(), "/opt/ab");
+    klicke(hinzutel->durchsuchenKnopf);
+    EXPECT_EQ(hinzutel->pfadFeld->text(), "/opt/ab");
     laufendesFensterset().zuDenProgrammen();
-    klicke(Hinzufuegenprogramme->Auswaehlen);
-    EXPECT_EQ(Hinzufuegenprogramme->Edit1->text(), "/opt/ab");
+    klicke(Hinzufuegenprogramme->durchsuchenKnopf);
+    EXPECT_EQ(Hinzufuegenprogramme->pfadFeld->text(), "/opt/ab");
     laufendesFensterset().zuDenOptionen();
     klicke(Optionen->beschriftungKnopf);
     klicke(Optionen->erweitertKnopf);

@@ -64,7 +64,7 @@ TEST(EndeProgramme, ProgrammUeberDasMenueHinzufuegen)
     ASSERT_FALSE(editor.empty());
     EXPECT_FALSE(sitzung.fensterSichtbar("Kettenruf"));
 
-    // Der Pfad ersetzt den Platzhalter in Edit1, das den Fokus hat.
+    // Der Pfad ersetzt den Platzhalter im Pfadfeld, das den Fokus hat.
     sitzung.taste(editor, "ctrl+a");
     sitzung.tippe(editor, programm.string());
     sitzung.taste(editor, "alt+s");

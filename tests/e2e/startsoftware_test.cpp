@@ -92,7 +92,7 @@ TEST(EndeStartsoftware, ZugangsprogrammPerTastaturHinzufuegenUndStarten)
     ASSERT_FALSE(editor.empty());
     EXPECT_FALSE(sitzung.fensterSichtbar("Kettenruf"));
 
-    // Edit1 hat den Fokus; Tab waehlt den Text des naechsten Feldes ganz aus.
+    // Das Pfadfeld hat den Fokus; Tab waehlt den Text des naechsten Feldes ganz aus.
     sitzung.taste(editor, "ctrl+a");
     sitzung.tippe(editor, zugang.string());
     tabs(sitzung, 3);

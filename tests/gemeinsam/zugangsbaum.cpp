@@ -1,6 +1,7 @@
 #include "gemeinsam/zugangsbaum.h"
 
 #include <QWidget>
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -53,4 +54,12 @@ std::vector<QString> namenlosOderDoppelt(QWidget* fenster)
             fehler.push_back(QStringLiteral("doppelt: ") + e.name);
     }
     return fehler;
+}
+
+bool beschriftetVon(QWidget* element, QWidget* etikett)
+{
+    const auto bezuege =
+        QAccessible::queryAccessibleInterface(element)->relations(QAccessible::Label);
+    return std::any_of(bezuege.begin(), bezuege.end(),
+                       [&](const auto& bezug) { return bezug.first->object() == etikett; });
 }

@@ -18,3 +18,5 @@ std::vector<Zugangseintrag> zugangsbaum(QWidget* fenster);
 Zugangseintrag zugang(QWidget* element);
 // Sichtbare Elemente, die den Fokus nehmen, ohne eigenen Namen oder mit dem Namen eines anderen.
 std::vector<QString> namenlosOderDoppelt(QWidget* fenster);
+// Ob der Leser element mit dem Text von etikett vorstellt (Beziehung "beschriftet von").
+bool beschriftetVon(QWidget* element, QWidget* etikett);

@@ -111,13 +111,13 @@ TEST_F(HilfeFenster, JederOeffnerZeigtSeineSeiteUndAbbrechenFuehrtZurueck)
         {"Programmliste",
          [] {
              Form1->programmeEintrag->trigger();
-             klicke(Hinzufuegenprogramme->Hilfebutton);
+             klicke(Hinzufuegenprogramme->hilfeKnopf);
          },
          4, [] { return Hinzufuegenprogramme; }},
         {"Startsoftware",
          [] {
              Form1->telefongesellschaftenEintrag->trigger();
-             klicke(hinzutel->Hilfebutton);
+             klicke(hinzutel->hilfeKnopf);
          },
          5, [] { return hinzutel; }},
         {"Optionen",

@@ -1,14 +1,18 @@
+#include <QAccessible>
 #include <QLineEdit>
 #include <QTest>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <map>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
 #include "app/form1.h"
 #include "base/texte.h"
 #include "gemeinsam/fensterhilfe.h"
+#include "gemeinsam/zugangsbaum.h"
 #include "help/hilfe.h"
 #include "programme/hinzufuegenprogramme.h"
 #include "settings/setupdatei.h"
@@ -85,20 +89,20 @@ TEST_F(ProgrammeFenster, OeffnenUndNeuesProgrammSpeichern)
     laufendesFensterset().zuDenProgrammen();
     EXPECT_TRUE(editor().sichtbar());
     EXPECT_FALSE(Form1->sichtbar());
-    EXPECT_EQ(utf8(editor().Edit1->text()), Platzhalter);
-    EXPECT_EQ(editor().Edit3->text(), "1");
-    EXPECT_EQ(editor().aufrufnrComboBox2->text(), "4");
-    EXPECT_EQ(editor().aufrufnrComboBox2->liste(), (Liste{"4", "3", "2", "1"}));
+    EXPECT_EQ(utf8(editor().pfadFeld->text()), Platzhalter);
+    EXPECT_EQ(editor().anzahlFeld->text(), "1");
+    EXPECT_EQ(editor().aufrufnummerBox->text(), "4");
+    EXPECT_EQ(editor().aufrufnummerBox->liste(), (Liste{"4", "3", "2", "1"}));
     EXPECT_EQ(editor().aussenhoehe(), 210);
-    EXPECT_TRUE(editor().GroupBox1->isHidden());
+    EXPECT_TRUE(editor().entfernoptionenGruppe->isHidden());
     EXPECT_EQ(settings::Laufzustand.Eintragsnummer, 3);
 
     // Der Platzhalter ist beim Oeffnen markiert: Tippen ersetzt ihn.
-    tippe(editor().Edit1, ui::zuQt(programm(4)));
-    EXPECT_EQ(editor().Edit1->text(), programm(4));
-    editor().Edit3->clear();
-    tippe(editor().Edit3, QStringLiteral(" 7"));
-    editor().speichern->click();
+    tippe(editor().pfadFeld, ui::zuQt(programm(4)));
+    EXPECT_EQ(editor().pfadFeld->text(), programm(4));
+    editor().anzahlFeld->clear();
+    tippe(editor().anzahlFeld, QStringLiteral(" 7"));
+    editor().speichernKnopf->click();
 
     EXPECT_FALSE(editor().sichtbar());
     EXPECT_TRUE(Form1->sichtbar());
@@ -111,25 +115,25 @@ TEST_F(ProgrammeFenster, AbgelehntesSpeichernBleibtImEditor)
 {
     starteMit(0);
     laufendesFensterset().zuDenProgrammen();
-    editor().Edit1->setzeText("\"/fehlt/prog\"");
-    editor().Edit3->setzeText("abc");
+    editor().pfadFeld->setzeText("\"/fehlt/prog\"");
+    editor().anzahlFeld->setzeText("abc");
     // Hinter der zweiten Meldung stehen die Felder schon bereinigt.
     std::vector<std::pair<std::string, std::string>> felder;
     meldungen.waehrendMeldung = [&](const std::string&) {
-        felder.emplace_back(editor().Edit1->text(), editor().Edit3->text());
+        felder.emplace_back(editor().pfadFeld->text(), editor().anzahlFeld->text());
     };
-    editor().speichern->click();
+    editor().speichernKnopf->click();
     EXPECT_EQ(meldungen.nimm(),
               (Liste{"Nur Zahlen eingeben bei \"Anzahl Aufrufe eingeben\".",
                      "Die angegebene Datei existiert nicht. Wählen sie ein Programm aus oder "
                      "klicken sie auf Abbrechen."}));
     using Felder = std::pair<std::string, std::string>;
     EXPECT_EQ(felder, (std::vector<Felder>{{"\"/fehlt/prog\"", "abc"}, {"/fehlt/prog", "1"}}));
-    EXPECT_EQ(editor().Edit1->text(), "/fehlt/prog");
-    EXPECT_EQ(editor().Edit3->text(), "1");
-    // Edit3 wurde betreten: die neue Zahl ersetzt die "1".
-    tippe(editor().Edit3, QStringLiteral("5"));
-    EXPECT_EQ(editor().Edit3->text(), "5");
+    EXPECT_EQ(editor().pfadFeld->text(), "/fehlt/prog");
+    EXPECT_EQ(editor().anzahlFeld->text(), "1");
+    // Das Anzahlfeld wurde betreten: die neue Zahl ersetzt die "1".
+    tippe(editor().anzahlFeld, QStringLiteral("5"));
+    EXPECT_EQ(editor().anzahlFeld->text(), "5");
     EXPECT_TRUE(editor().sichtbar());
     EXPECT_EQ(gespeichert().Aufrufnummer, 1);
 }
@@ -140,13 +144,13 @@ TEST_F(ProgrammeFenster, VolleListeOeffnetAufPlatzNeun)
     for (int runde = 0; runde < 2; ++runde) {
         laufendesFensterset().zuDenProgrammen();
         EXPECT_EQ(meldungen.nimm(), Liste{"Ihr Speicher ist voll. Löschen sie einen Eintrag."});
-        EXPECT_EQ(editor().Edit1->text(), programm(9));
-        EXPECT_EQ(editor().Edit3->text(), "9");
-        EXPECT_EQ(editor().aufrufnrComboBox2->text(), "9");
+        EXPECT_EQ(editor().pfadFeld->text(), programm(9));
+        EXPECT_EQ(editor().anzahlFeld->text(), "9");
+        EXPECT_EQ(editor().aufrufnummerBox->text(), "9");
         EXPECT_EQ(settings::Setup.Aufrufnummer, 9);
         // Abbrechen schreibt nichts: die Datei bleibt bei 10.
-        EXPECT_TRUE(editor().Button6->istAbbrechen());
-        editor().Button6->click();
+        EXPECT_TRUE(editor().abbrechenKnopf->istAbbrechen());
+        editor().abbrechenKnopf->click();
         EXPECT_TRUE(Form1->sichtbar());
         EXPECT_EQ(gespeichert().Aufrufnummer, 10);
     }
@@ -154,55 +158,55 @@ TEST_F(ProgrammeFenster, VolleListeOeffnetAufPlatzNeun)
     // Entfernen des letzten leert Platz 9 selbst und schreibt 9.
     laufendesFensterset().zuDenProgrammen();
     meldungen.nimm();
-    editor().Entfernen->click();
-    editor().entfern1->click();
+    editor().entfernoptionenKnopf->click();
+    editor().letztenEntfernenKnopf->click();
     const auto datei = gespeichert();
     EXPECT_EQ(datei.Aufrufnummer, 9);
     EXPECT_EQ(datei.Programme[8].Pfad, programm(8));
     EXPECT_EQ(datei.Programme[9], settings::leeresProgramm());
-    EXPECT_EQ(editor().aufrufnrComboBox2->text(), "9");
+    EXPECT_EQ(editor().aufrufnummerBox->text(), "9");
 }
 
 TEST_F(ProgrammeFenster, GetippteZeichenInDenNummernboxen)
 {
     starteMit(3);
     laufendesFensterset().zuDenProgrammen();
-    tippe(editor().aufrufnrComboBox2, QStringLiteral("7"));
+    tippe(editor().aufrufnummerBox, QStringLiteral("7"));
     EXPECT_EQ(meldungen.nimm(), Liste{"Bitte wählen Sie aus der Box aus."});
-    EXPECT_EQ(editor().aufrufnrComboBox2->text(), "3");
-    EXPECT_EQ(editor().Edit1->text(), programm(3));
-    EXPECT_EQ(editor().Edit3->text(), "3");
+    EXPECT_EQ(editor().aufrufnummerBox->text(), "3");
+    EXPECT_EQ(editor().pfadFeld->text(), programm(3));
+    EXPECT_EQ(editor().anzahlFeld->text(), "3");
     EXPECT_EQ(editor().zustand().zielplatz, 3);
 
-    editor().EntfernenClick();
-    tippe(editor().EntfernComboBox3, QStringLiteral("5"));
+    editor().beiEntfernoptionen();
+    tippe(editor().entfernnummerBox, QStringLiteral("5"));
     EXPECT_EQ(meldungen.nimm(), Liste{"Bitte wählen Sie aus der Box aus."});
-    EXPECT_EQ(editor().EntfernComboBox3->text(), "");
+    EXPECT_EQ(editor().entfernnummerBox->text(), "");
 }
 
 TEST_F(ProgrammeFenster, EntfernenBleibtNachAbbrechen)
 {
     starteMit(5);
     laufendesFensterset().zuDenProgrammen();
-    waehle(editor().aufrufnrComboBox2, "2");
-    EXPECT_EQ(editor().Edit1->text(), programm(2));
+    waehle(editor().aufrufnummerBox, "2");
+    EXPECT_EQ(editor().pfadFeld->text(), programm(2));
 
-    editor().Entfernen->click();
-    EXPECT_FALSE(editor().GroupBox1->isHidden());
+    editor().entfernoptionenKnopf->click();
+    EXPECT_FALSE(editor().entfernoptionenGruppe->isHidden());
     EXPECT_EQ(editor().aussenhoehe(), 295);
-    EXPECT_EQ(editor().EntfernComboBox3->liste(), (Liste{"6", "5", "4", "3", "2", "1"}));
-    EXPECT_EQ(editor().EntfernComboBox3->text(), "");
-    waehle(editor().EntfernComboBox3, "4");
-    editor().entfern2->click();
+    EXPECT_EQ(editor().entfernnummerBox->liste(), (Liste{"6", "5", "4", "3", "2", "1"}));
+    EXPECT_EQ(editor().entfernnummerBox->text(), "");
+    waehle(editor().entfernnummerBox, "4");
+    editor().nummerEntfernenKnopf->click();
 
-    EXPECT_EQ(editor().aufrufnrComboBox2->text(), "5");
-    EXPECT_EQ(editor().aufrufnrComboBox2->liste(), (Liste{"5", "4", "3", "2", "1"}));
-    EXPECT_EQ(utf8(editor().Edit1->text()), Platzhalter);
-    EXPECT_EQ(editor().EntfernComboBox3->text(), "");
-    EXPECT_EQ(editor().EntfernComboBox3->liste(), (Liste{"5", "4", "3", "2", "1"}));
+    EXPECT_EQ(editor().aufrufnummerBox->text(), "5");
+    EXPECT_EQ(editor().aufrufnummerBox->liste(), (Liste{"5", "4", "3", "2", "1"}));
+    EXPECT_EQ(utf8(editor().pfadFeld->text()), Platzhalter);
+    EXPECT_EQ(editor().entfernnummerBox->text(), "");
+    EXPECT_EQ(editor().entfernnummerBox->liste(), (Liste{"5", "4", "3", "2", "1"}));
 
-    editor().entfern1->click();
-    editor().Button6->click();
+    editor().letztenEntfernenKnopf->click();
+    editor().abbrechenKnopf->click();
     EXPECT_TRUE(Form1->sichtbar());
     const auto datei = gespeichert();
     EXPECT_EQ(datei.Aufrufnummer, 4);
@@ -214,9 +218,9 @@ TEST_F(ProgrammeFenster, HilfeUndZurueckBehaeltDenPlatz)
 {
     starteMit(3);
     laufendesFensterset().zuDenProgrammen();
-    waehle(editor().aufrufnrComboBox2, "2");
-    editor().EntfernenClick();
-    editor().Hilfebutton->click();
+    waehle(editor().aufrufnummerBox, "2");
+    editor().beiEntfernoptionen();
+    editor().hilfeKnopf->click();
     EXPECT_FALSE(editor().sichtbar());
     EXPECT_TRUE(Hilfe->sichtbar());
     EXPECT_EQ(Hilfe->herkunft(), base::Hilfeherkunft::Programmliste);
@@ -224,39 +228,39 @@ TEST_F(ProgrammeFenster, HilfeUndZurueckBehaeltDenPlatz)
     Hilfe->abbrechenKnopf->click();
     EXPECT_FALSE(Hilfe->sichtbar());
     EXPECT_TRUE(editor().sichtbar());
-    EXPECT_EQ(editor().aufrufnrComboBox2->text(), "2");
-    EXPECT_EQ(editor().Edit1->text(), programm(2));
+    EXPECT_EQ(editor().aufrufnummerBox->text(), "2");
+    EXPECT_EQ(editor().pfadFeld->text(), programm(2));
     EXPECT_EQ(editor().aussenhoehe(), 210);
-    EXPECT_TRUE(editor().GroupBox1->isHidden());
+    EXPECT_TRUE(editor().entfernoptionenGruppe->isHidden());
 
-    editor().Edit1->setzeText(programm(7));
-    editor().speichern->click();
+    editor().pfadFeld->setzeText(programm(7));
+    editor().speichernKnopf->click();
     const auto datei = gespeichert();
     EXPECT_EQ(datei.Programme[2].Pfad, programm(7));
     EXPECT_EQ(datei.Aufrufnummer, 4);
 }
 
-TEST_F(ProgrammeFenster, AnimationUeberTimer1)
+TEST_F(ProgrammeFenster, AnimationUeberDenZeitgeber)
 {
     starteMit(1, true);
     laufendesFensterset().zuDenProgrammen();
-    editor().Entfernen->click();
-    EXPECT_TRUE(editor().Timer1->aktiv());
-    EXPECT_EQ(editor().Timer1->intervall(), 100);
+    editor().entfernoptionenKnopf->click();
+    EXPECT_TRUE(editor().animationsZeitgeber->aktiv());
+    EXPECT_EQ(editor().animationsZeitgeber->intervall(), 100);
     for (int tick = 1; tick <= 17; ++tick)
-        editor().Timer1->tick();
-    EXPECT_TRUE(editor().GroupBox1->isHidden());
-    editor().Timer1->tick();
-    EXPECT_FALSE(editor().GroupBox1->isHidden());
+        editor().animationsZeitgeber->tick();
+    EXPECT_TRUE(editor().entfernoptionenGruppe->isHidden());
+    editor().animationsZeitgeber->tick();
+    EXPECT_FALSE(editor().entfernoptionenGruppe->isHidden());
     EXPECT_EQ(editor().aussenhoehe(), 295);
-    EXPECT_FALSE(editor().Timer1->aktiv());
+    EXPECT_FALSE(editor().animationsZeitgeber->aktiv());
 
-    editor().entfernok->click();
-    EXPECT_TRUE(editor().GroupBox1->isHidden());
+    editor().gruppeSchliessenKnopf->click();
+    EXPECT_TRUE(editor().entfernoptionenGruppe->isHidden());
     for (int tick = 1; tick <= 17; ++tick)
-        editor().Timer1->tick();
+        editor().animationsZeitgeber->tick();
     EXPECT_EQ(editor().aussenhoehe(), 210);
-    EXPECT_FALSE(editor().Timer1->aktiv());
+    EXPECT_FALSE(editor().animationsZeitgeber->aktiv());
 }
 
 TEST_F(ProgrammeFenster, FragezeichenUndKeinEintrag)
@@ -264,19 +268,19 @@ TEST_F(ProgrammeFenster, FragezeichenUndKeinEintrag)
     starteMit(0);
     laufendesFensterset().zuDenProgrammen();
     const std::pair<ui::Knopf*, std::string> faelle[] = {
-        {editor().Button4, "Geben Sie hier den Pfad und den Dateinamen des Programmes ein."},
-        {editor().Button2, "Hier können Sie vorgegebene Programme einfügen."},
-        {editor().Button3, "Hier legen Sie fest, wie oft das Programm aufgerufen werden soll."},
-        {editor().Button7, "Reihenfolge der Programmaufrufe."},
-        {editor().Button5, "Entfernt den letzten Ihrer Einträge."},
-        {editor().Button9, "Entfernt den gewählten Eintrag."},
-        {editor().Entfernen, "Es ist noch kein Eintrag vorhanden."},
+        {editor().pfadFrage, "Geben Sie hier den Pfad und den Dateinamen des Programmes ein."},
+        {editor().vorgabenFrage, "Hier können Sie vorgegebene Programme einfügen."},
+        {editor().anzahlFrage, "Hier legen Sie fest, wie oft das Programm aufgerufen werden soll."},
+        {editor().aufrufnummerFrage, "Reihenfolge der Programmaufrufe."},
+        {editor().letztenEntfernenFrage, "Entfernt den letzten Ihrer Einträge."},
+        {editor().nummerEntfernenFrage, "Entfernt den gewählten Eintrag."},
+        {editor().entfernoptionenKnopf, "Es ist noch kein Eintrag vorhanden."},
     };
     for (const auto& [knopf, text] : faelle) {
         knopf->click();
         EXPECT_EQ(meldungen.nimm(), Liste{text});
     }
-    EXPECT_TRUE(editor().GroupBox1->isHidden());
+    EXPECT_TRUE(editor().entfernoptionenGruppe->isHidden());
 }
 
 TEST_F(ProgrammeFenster, DurchsuchenUndVorgaben)
@@ -284,8 +288,8 @@ TEST_F(ProgrammeFenster, DurchsuchenUndVorgaben)
     starteMit(0);
     laufendesFensterset().zuDenProgrammen();
     dateidialog.antwort = programm(1);
-    editor().Auswaehlen->click();
-    EXPECT_EQ(editor().Edit1->text(), programm(1));
+    editor().durchsuchenKnopf->click();
+    EXPECT_EQ(editor().pfadFeld->text(), programm(1));
     ASSERT_TRUE(dateidialog.letzteAnfrage);
     EXPECT_EQ(utf8(dateidialog.letzteAnfrage->titel), "Programm auswählen");
     EXPECT_EQ(utf8(dateidialog.letzteAnfrage->filter),
@@ -293,49 +297,122 @@ TEST_F(ProgrammeFenster, DurchsuchenUndVorgaben)
     EXPECT_EQ(dateidialog.letzteAnfrage->startverzeichnis, "C:\\");
 
     dateidialog.antwort.reset();
-    editor().Auswaehlen->click();
-    EXPECT_EQ(editor().Edit1->text(), programm(1));
+    editor().durchsuchenKnopf->click();
+    EXPECT_EQ(editor().pfadFeld->text(), programm(1));
 
     // Ganz getippt wirkt "leer" wie die Auswahl aus der Liste.
-    tippe(editor().auswahlComboBox1, QStringLiteral("leer"));
-    EXPECT_EQ(utf8(editor().Edit1->text()), Platzhalter);
+    tippe(editor().vorgabenBox, QStringLiteral("leer"));
+    EXPECT_EQ(utf8(editor().pfadFeld->text()), Platzhalter);
     // Unter X meldet sich die Box noch einmal, waehrend ihre Meldung offen ist.
     bool nochmal = true;
     meldungen.waehrendMeldung = [&](const std::string&) {
         if (std::exchange(nochmal, false))
-            emit editor().auswahlComboBox1->lineEdit()->textEdited(QStringLiteral("Netscape"));
+            emit editor().vorgabenBox->lineEdit()->textEdited(QStringLiteral("Netscape"));
     };
-    waehle(editor().auswahlComboBox1, "Netscape");
+    waehle(editor().vorgabenBox, "Netscape");
     meldungen.waehrendMeldung = nullptr;
     EXPECT_EQ(meldungen.nimm(), Liste{"Ihr Netscape wurde nicht im Standardverzeichnis "
                                       "intstalliert. Sie müssen es manuell auswählen."});
-    EXPECT_EQ(utf8(editor().Edit1->text()), Platzhalter);
+    EXPECT_EQ(utf8(editor().pfadFeld->text()), Platzhalter);
 
     // Jedes Zeigen leert die Vorgabenbox.
-    editor().Button6->click();
+    editor().abbrechenKnopf->click();
     laufendesFensterset().zuDenProgrammen();
-    EXPECT_EQ(editor().auswahlComboBox1->text(), "");
+    EXPECT_EQ(editor().vorgabenBox->text(), "");
 }
 
 TEST_F(ProgrammeFenster, PfadfeldZeigtSeinenAnfangstextGanzUndDenPfadAlsTooltip)
 {
     starteMit(0);
     laufendesFensterset().zuDenProgrammen();
-    ui::Eingabe& feld = *editor().Edit1;
+    ui::Eingabe& feld = *editor().pfadFeld;
     const QString anfang = feld.QLineEdit::text();
     ASSERT_EQ(anfang.toStdString(), Platzhalter);
     // Rechts neben dem ganzen Text liegt die Schreibmarke hinter dem letzten Zeichen.
     EXPECT_EQ(feld.cursorPositionAt(QPoint(feld.width() - 4, feld.height() / 2)), anfang.size());
     // Das breitere Feld bleibt zwischen seiner Beschriftung und dem "?".
-    EXPECT_LT(editor().Label1->geometry().right(), feld.geometry().left());
-    EXPECT_LT(feld.geometry().right(), editor().Button4->geometry().left());
+    EXPECT_LT(editor().pfadEtikett->geometry().right(), feld.geometry().left());
+    EXPECT_LT(feld.geometry().right(), editor().pfadFrage->geometry().left());
     EXPECT_EQ(feld.toolTip(), anfang);
 
     const std::string lang = "/home/anna/Programme/Zugangssoftware des Anbieters/bin/einwahl";
     dateidialog.antwort = lang;
-    editor().Auswaehlen->click();
+    editor().durchsuchenKnopf->click();
     EXPECT_EQ(feld.toolTip().toStdString(), lang);
     feld.selectAll();
     tippe(&feld, QStringLiteral("/usr/bin/a"));
     EXPECT_EQ(feld.toolTip(), QStringLiteral("/usr/bin/a"));
+}
+
+TEST_F(ProgrammeFenster, BildschirmleserNenntJedesElementBeimEigenenNamen)
+{
+    starteMit(2);
+    laufendesFensterset().zuDenProgrammen();
+    editor().entfernoptionenKnopf->click();
+    using R = QAccessible::Role;
+    const std::vector<std::tuple<QWidget*, R, QString>> erwartet = {
+        {editor().programmGruppe, R::Grouping, "Programm auswählen"},
+        {editor().pfadFeld, R::EditableText, "Programm"},
+        {editor().pfadFrage, R::Button, "Hilfe zu Programm"},
+        {editor().durchsuchenKnopf, R::Button, "Durchsuchen"},
+        {editor().vorgabenBox->lineEdit(), R::EditableText, "Vorgaben"},
+        {editor().vorgabenFrage, R::Button, "Hilfe zu Vorgaben"},
+        {editor().anzahlFeld, R::EditableText, "Anzahl der Aufrufe"},
+        {editor().anzahlFrage, R::Button, "Hilfe zu Anzahl der Aufrufe"},
+        {editor().hilfeKnopf, R::Button, "Hilfe"},
+        {editor().aufrufnummerBox->lineEdit(), R::EditableText, "Aufruf Nummer"},
+        {editor().aufrufnummerFrage, R::Button, "Hilfe zu Aufruf Nummer"},
+        {editor().speichernKnopf, R::Button, "Speichern"},
+        {editor().entfernoptionenKnopf, R::Button, "Entfernoptionen"},
+        {editor().abbrechenKnopf, R::Button, "Abbrechen"},
+        {editor().entfernoptionenGruppe, R::Grouping, "Entfernoptionen"},
+        {editor().letztenEntfernenKnopf, R::Button, "letzten Aufruf entfernen"},
+        {editor().letztenEntfernenFrage, R::Button, "Hilfe zu letzten Aufruf entfernen"},
+        {editor().entfernnummerBox->lineEdit(), R::EditableText, "Aufruf Nummer zum Entfernen"},
+        {editor().nummerEntfernenKnopf, R::Button, "gewählte Aufruf Nummer entfernen"},
+        {editor().nummerEntfernenFrage, R::Button, "Hilfe zu Aufruf Nummer zum Entfernen"},
+        {editor().gruppeSchliessenKnopf, R::Button, "Entfernoptionen schließen"},
+    };
+    std::map<QWidget*, Zugangseintrag> baum;
+    for (const auto& eintrag : zugangsbaum(&editor()))
+        baum.emplace(eintrag.element, eintrag);
+    for (const auto& [element, rolle, name] : erwartet) {
+        ASSERT_TRUE(baum.contains(element)) << name.toStdString();
+        EXPECT_EQ(baum.at(element).rolle, rolle) << name.toStdString();
+        EXPECT_EQ(baum.at(element).name, name);
+    }
+    EXPECT_EQ(namenlosOderDoppelt(&editor()), std::vector<QString>{});
+    // Unter Linux nennt Qt eine Auswahlbox nach ihrem Wert; ihr Etikett liest der Leser ueber
+    // die Beziehung "beschriftet von" (neben dem Titel der Gruppe).
+    EXPECT_TRUE(beschriftetVon(editor().aufrufnummerBox, editor().aufrufnummerEtikett));
+    EXPECT_TRUE(beschriftetVon(editor().entfernnummerBox, editor().entfernnummerEtikett));
+}
+
+TEST_F(ProgrammeFenster, FokusBeimOeffnenUndMitDenEntfernoptionen)
+{
+    starteMit(2, true);
+    auto fokus = [this] { return editor().focusWidget(); };
+    auto platzhalterMarkiert = [this] {
+        return editor().pfadFeld->selectedText() == editor().pfadFeld->QLineEdit::text();
+    };
+    for (int runde = 1; runde <= 2; ++runde) {
+        SCOPED_TRACE(runde);
+        laufendesFensterset().zuDenProgrammen();
+        EXPECT_EQ(fokus(), editor().pfadFeld);
+        EXPECT_TRUE(platzhalterMarkiert());
+
+        // Die Gruppe geht animiert auf: der Fokus kommt erst hinein, wenn sie zu sehen ist.
+        editor().entfernoptionenKnopf->click();
+        EXPECT_EQ(fokus(), editor().pfadFeld);
+        while (editor().animationsZeitgeber->aktiv())
+            editor().animationsZeitgeber->tick();
+        EXPECT_EQ(fokus(), editor().entfernnummerBox);
+        // Beim Schliessen geht er sofort zurueck auf den Knopf, der sie oeffnet.
+        editor().gruppeSchliessenKnopf->click();
+        EXPECT_EQ(fokus(), editor().entfernoptionenKnopf);
+
+        // Verlassen mit dem Fokus woanders: das naechste Oeffnen beginnt wieder beim Pfad.
+        editor().anzahlFeld->setFocus();
+        editor().abbrechenKnopf->click();
+    }
 }

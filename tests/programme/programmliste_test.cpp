@@ -54,40 +54,44 @@ std::vector<std::string> pfade(const TSetup& setup)
     return ergebnis;
 }
 
-// Der Editor, wie ihn das Oeffnen bei dieser Liste hinterlaesst.
+// Der Editor, wie ihn das Oeffnen bei dieser Liste hinterlaesst; die Schritte wie das Fenster sie
+// ausfuehrt: was sie ergeben, zeigen die Felder.
 struct Editor {
     explicit Editor(TSetup s) : setup(std::move(s))
     {
         lauf.Eintragsnummer = setup.Aufrufnummer - 1;
-        platztext = std::to_string(setup.Aufrufnummer);
-        beimZeigen(setup, zustand, platztext, {});
-    }
-    void uebernimm(const Eintragsanzeige& anzeige)
-    {
-        platztext = anzeige.platztext;
-        pfad = anzeige.pfad;
-        anzahl = anzeige.anzahl;
+        felder.aufrufnummer.text = std::to_string(setup.Aufrufnummer);
+        beimZeigen(setup, zustand, felder.aufrufnummer.text, {});
     }
     Entfernergebnis letzten()
     {
-        auto ergebnis = entferneLetzten(setup, lauf, zustand, platztext);
-        if (ergebnis.anzeige)
-            uebernimm(*ergebnis.anzeige);
+        auto ergebnis = entferneLetzten(setup, lauf, zustand, felder);
+        felder = ergebnis.felder;
         return ergebnis;
     }
     Entfernergebnis nummer(const std::string& text)
     {
-        auto ergebnis = entferneNummer(setup, lauf, zustand, platztext, text);
-        if (ergebnis.anzeige)
-            uebernimm(*ergebnis.anzeige);
+        felder.entfernnummer.text = text;
+        auto ergebnis = entferneNummer(setup, lauf, zustand, felder);
+        felder = ergebnis.felder;
         return ergebnis;
     }
-    void waehle(const std::string& text) { uebernimm(platzGeaendert(setup, lauf, zustand, text)); }
+    void waehle(const std::string& text)
+    {
+        felder.aufrufnummer.text = text;
+        felder = platzGeaendert(setup, lauf, zustand, felder);
+    }
+    Speicherergebnis speichert(const std::string& pfad, const std::string& anzahl)
+    {
+        felder.pfad = pfad;
+        felder.anzahl = anzahl;
+        return speichere(setup, zustand, felder);
+    }
 
     TSetup setup;
     TLaufzustand lauf;
     Editorzustand zustand;
-    std::string platztext, pfad, anzahl;
+    Editorfelder felder;
 };
 
 class ProgrammeLogik : public testing::Test {
@@ -136,11 +140,10 @@ TEST_F(ProgrammeLogik, AnzahlBeimSpeichern)
     for (const auto& fall : faelle) {
         SCOPED_TRACE("Anzahl '" + fall.anzahl + "'");
         Editor editor(liste({}));
-        const auto ergebnis =
-            speichereProgramm(editor.setup, editor.zustand, programm, fall.anzahl);
+        const auto ergebnis = editor.speichert(programm, fall.anzahl);
         EXPECT_EQ(meldungen.nimm(), fall.meldungen);
         EXPECT_EQ(ergebnis.gespeichert, fall.gespeichert);
-        EXPECT_EQ(ergebnis.anzahl, fall.feldDanach);
+        EXPECT_EQ(ergebnis.felder.anzahl, fall.feldDanach);
         EXPECT_EQ(ergebnis.fokusAufAnzahl, fall.fokus);
         if (fall.gespeichert) {
             EXPECT_EQ(editor.setup.Programme[1],
@@ -155,10 +158,9 @@ TEST_F(ProgrammeLogik, AnzahlBeimSpeichern)
 TEST_F(ProgrammeLogik, AbgelehnteAnzahlUndFehlendeDateiGebenBeideMeldungen)
 {
     Editor editor(liste({}));
-    const auto ergebnis =
-        speichereProgramm(editor.setup, editor.zustand, programm + "-fehlt", "abc");
+    const auto ergebnis = editor.speichert(programm + "-fehlt", "abc");
     EXPECT_EQ(meldungen.nimm(), (Liste{ZahlFehlt, DateiFehlt}));
-    EXPECT_EQ(ergebnis.anzahl, "1");
+    EXPECT_EQ(ergebnis.felder.anzahl, "1");
     EXPECT_FALSE(ergebnis.gespeichert);
     EXPECT_FALSE(editor.zustand.verzeichnisGefunden);
 }
@@ -168,20 +170,19 @@ TEST_F(ProgrammeLogik, PfadOhneDateiOderLeer)
     for (const std::string& pfad : {std::string(), cp(Platzhalter), ordner}) {
         SCOPED_TRACE(pfad);
         Editor editor(liste({}));
-        const auto ergebnis = speichereProgramm(editor.setup, editor.zustand, pfad, "1");
+        const auto ergebnis = editor.speichert(pfad, "1");
         EXPECT_EQ(meldungen.nimm(), Liste{DateiFehlt});
         EXPECT_FALSE(ergebnis.gespeichert);
-        EXPECT_EQ(ergebnis.pfad, pfad.empty() ? cp(Platzhalter) : pfad);
+        EXPECT_EQ(ergebnis.felder.pfad, pfad.empty() ? cp(Platzhalter) : pfad);
     }
 }
 
 TEST_F(ProgrammeLogik, PfadInAnfuehrungszeichenWirdOhneGespeichert)
 {
     Editor editor(liste({}));
-    const auto ergebnis =
-        speichereProgramm(editor.setup, editor.zustand, "\"" + programm + "\"", "2");
+    const auto ergebnis = editor.speichert("\"" + programm + "\"", "2");
     EXPECT_TRUE(ergebnis.gespeichert);
-    EXPECT_EQ(ergebnis.pfad, programm);
+    EXPECT_EQ(ergebnis.felder.pfad, programm);
     EXPECT_EQ(editor.setup.Programme[1].Pfad, programm);
     EXPECT_EQ(editor.setup.Programme[1].Verzeichnis, ordner);
 }
@@ -193,13 +194,13 @@ TEST_F(ProgrammeLogik, DateiOhneVerzeichnis)
     const auto vorher = std::filesystem::current_path();
     std::filesystem::current_path(verzeichnis.pfad() / "werkzeug");
     Editor editor(liste({}));
-    auto ergebnis = speichereProgramm(editor.setup, editor.zustand, "prog", "1");
+    auto ergebnis = editor.speichert("prog", "1");
     EXPECT_FALSE(ergebnis.gespeichert);
     EXPECT_TRUE(meldungen.nimm().empty());
 
-    speichereProgramm(editor.setup, editor.zustand, programm, "101");
+    editor.speichert(programm, "101");
     EXPECT_EQ(meldungen.nimm(), Liste{UeberHundert});
-    ergebnis = speichereProgramm(editor.setup, editor.zustand, "prog", "1");
+    ergebnis = editor.speichert("prog", "1");
     std::filesystem::current_path(vorher);
     EXPECT_TRUE(ergebnis.gespeichert);
     EXPECT_EQ(editor.setup.Programme[1], (settings::TProgrammEintrag{"prog", "", "1"}));
@@ -209,8 +210,8 @@ TEST_F(ProgrammeLogik, SpeichernInBesetztenPlatzLaesstAufrufnummer)
 {
     Editor editor(liste({"A", "B", "C"}));
     editor.waehle("2");
-    EXPECT_EQ(editor.pfad, "B");
-    ASSERT_TRUE(speichereProgramm(editor.setup, editor.zustand, programm, "4").gespeichert);
+    EXPECT_EQ(editor.felder.pfad, "B");
+    ASSERT_TRUE(editor.speichert(programm, "4").gespeichert);
     EXPECT_EQ(pfade(editor.setup)[1], programm);
     EXPECT_EQ(editor.setup.Aufrufnummer, 4);
 }
@@ -236,13 +237,15 @@ TEST(ProgrammeAnzeige, PlatzboxText)
         TLaufzustand lauf;
         lauf.Eintragsnummer = fall.programme;
         Editorzustand zustand;
-        const auto anzeige = zeigeEintrag(setup, lauf, zustand, fall.text);
+        Editorfelder felder;
+        felder.aufrufnummer = {fall.text, {"alt"}};
+        const auto anzeige = zeigeEintrag(setup, lauf, zustand, felder);
         EXPECT_EQ(zustand.zielplatz, fall.ziel);
-        EXPECT_EQ(anzeige.platztext, std::to_string(fall.ziel));
+        EXPECT_EQ(anzeige.aufrufnummer.text, std::to_string(fall.ziel));
         EXPECT_EQ(anzeige.pfad, setup.Programme[fall.ziel].Pfad);
         // Eine gespeicherte "0" erscheint als "1", ebenso der leere Platz.
         EXPECT_EQ(anzeige.anzahl, fall.ziel > fall.programme || fall.ziel == 2 ? "1" : "5");
-        EXPECT_FALSE(anzeige.platzliste);
+        EXPECT_EQ(anzeige.aufrufnummer.liste, Liste{"alt"});
         EXPECT_EQ(lauf.Eintragsnummer, fall.programme);
     }
 }
@@ -254,10 +257,12 @@ TEST(ProgrammeAnzeige, NachEntfernenErneuertDieListe)
     lauf.Eintragsnummer = 3;
     Editorzustand zustand;
     zustand.listeErneuern = true;
-    const auto anzeige = zeigeEintrag(setup, lauf, zustand, "1");
+    Editorfelder felder;
+    felder.aufrufnummer.text = "1";
+    const auto anzeige = zeigeEintrag(setup, lauf, zustand, felder);
     EXPECT_EQ(zustand.zielplatz, 3);
-    EXPECT_EQ(anzeige.platztext, "3");
-    EXPECT_EQ(anzeige.platzliste, (Liste{"3", "2", "1"}));
+    EXPECT_EQ(anzeige.aufrufnummer.text, "3");
+    EXPECT_EQ(anzeige.aufrufnummer.liste, (Liste{"3", "2", "1"}));
     EXPECT_EQ(lauf.Eintragsnummer, 2);
     EXPECT_FALSE(zustand.listeErneuern);
 }
@@ -270,7 +275,7 @@ TEST(ProgrammeAnzeige, ZeigeSchrittNimmtPlatzAusDerBox)
     EXPECT_EQ(zustand.zielplatz, 2);
     EXPECT_FALSE(zustand.verzeichnisGefunden || zustand.entfernoptionenOffen ||
                  zustand.listeErneuern || zustand.eingetippt);
-    // Timer1 laeuft weiter: nur die Animation selbst haelt ihn an.
+    // Der Zeitgeber laeuft weiter: nur die Animation selbst haelt ihn an.
     EXPECT_EQ(lage, (Gruppenlage{HoeheZu, false, true}));
 
     for (const char* text : {"", "0", "12", "x"}) {
@@ -298,11 +303,11 @@ TEST(ProgrammeNummernbox, GetippteTasteLeertDieBox)
         nummerGetippt(editor.zustand);
         EXPECT_EQ(meldungen.nimm(), Liste{"Bitte wählen Sie aus der Box aus."});
         // Die Taste landet in der Box; die Aenderung danach leert sie.
-        editor.waehle(editor.platztext + "7");
+        editor.waehle(editor.felder.aufrufnummer.text + "7");
         const int letzter = anzahl == 0 ? 1 : anzahl;
         EXPECT_EQ(editor.zustand.zielplatz, letzter);
-        EXPECT_EQ(editor.platztext, std::to_string(letzter));
-        EXPECT_EQ(editor.pfad, editor.setup.Programme[letzter].Pfad);
+        EXPECT_EQ(editor.felder.aufrufnummer.text, std::to_string(letzter));
+        EXPECT_EQ(editor.felder.pfad, editor.setup.Programme[letzter].Pfad);
         EXPECT_FALSE(editor.zustand.eingetippt);
     }
 }
@@ -310,6 +315,11 @@ TEST(ProgrammeNummernbox, GetippteTasteLeertDieBox)
 TEST(ProgrammeNummernbox, Entfernbox)
 {
     Editorzustand zustand;
+    auto entfernnummerGeaendert = [](Editorzustand& z, const std::string& text) {
+        Editorfelder felder;
+        felder.entfernnummer.text = text;
+        return programme::entfernnummerGeaendert(z, felder).entfernnummer.text;
+    };
     const std::pair<std::string, std::string> faelle[] = {
         {"5", "5"}, {"1", "1"}, {"9", "9"}, {"0", ""}, {"10", ""}, {"x", ""}, {"", ""},
     };
@@ -378,13 +388,13 @@ TEST_F(ProgrammeLogik, OeffnenLiestDieDatei)
     settings::schreibsetup(setup);
     setup.Aufrufnummer = 3;
 
-    std::vector<Eintragsanzeige> gezeigt;
-    const auto platzliste = oeffneEditor(setup, lauf, [&](const auto& a) { gezeigt.push_back(a); });
+    std::vector<Editorfelder> gezeigt;
+    const auto felder = oeffneEditor(setup, lauf, {}, [&](const auto& a) { gezeigt.push_back(a); });
     ASSERT_EQ(gezeigt.size(), 1u);
     EXPECT_EQ(base::utf8AusCp1252(gezeigt[0].pfad), Platzhalter);
     EXPECT_EQ(gezeigt[0].anzahl, "1");
-    EXPECT_EQ(gezeigt[0].platztext, "3");
-    EXPECT_EQ(platzliste, (Liste{"3", "2", "1"}));
+    EXPECT_EQ(gezeigt[0].aufrufnummer.text, "3");
+    EXPECT_EQ(felder.aufrufnummer.liste, (Liste{"3", "2", "1"}));
     EXPECT_EQ(lauf.Eintragsnummer, 2);
     EXPECT_EQ(setup.Programme[2].Pfad, "B");
 }
@@ -401,8 +411,8 @@ TEST_F(ProgrammeLogik, OeffnenVollerListe)
 
     std::vector<std::string> ablauf;
     meldungen.waehrendMeldung = [&](const std::string& text) { ablauf.push_back(text); };
-    Eintragsanzeige gezeigt;
-    const auto platzliste = oeffneEditor(setup, lauf, [&](const auto& a) {
+    Editorfelder gezeigt;
+    const auto felder = oeffneEditor(setup, lauf, {}, [&](const auto& a) {
         ablauf.push_back("gezeigt");
         gezeigt = a;
     });
@@ -410,15 +420,15 @@ TEST_F(ProgrammeLogik, OeffnenVollerListe)
     meldungen.nimm();
     EXPECT_EQ(gezeigt.pfad, "P9");
     EXPECT_EQ(gezeigt.anzahl, "9");
-    EXPECT_EQ(gezeigt.platztext, "9");
+    EXPECT_EQ(gezeigt.aufrufnummer.text, "9");
     EXPECT_EQ(setup.Aufrufnummer, 9);
     EXPECT_EQ(lauf.Eintragsnummer, 9);
-    EXPECT_EQ(platzliste, (Liste{"9", "8", "7", "6", "5", "4", "3", "2", "1"}));
+    EXPECT_EQ(felder.aufrufnummer.liste, (Liste{"9", "8", "7", "6", "5", "4", "3", "2", "1"}));
 
     // Speichern in Platz 9 bringt die Aufrufnummer zurueck auf 10.
     Editorzustand zustand;
     beimZeigen(setup, zustand, "9", {});
-    ASSERT_TRUE(speichereProgramm(setup, zustand, programm, "1").gespeichert);
+    ASSERT_TRUE(speichere(setup, zustand, Editorfelder{programm, "1", {}, {}}).gespeichert);
     EXPECT_EQ(setup.Programme[9].Pfad, programm);
     EXPECT_EQ(setup.Aufrufnummer, 10);
 }
@@ -433,16 +443,15 @@ TEST_F(ProgrammeLogik, NummerZweiVonFuenfEntfernen)
     EXPECT_EQ(editor.setup.Programme[2].Verzeichnis, "DC");
     EXPECT_EQ(editor.setup.Programme[5], settings::leeresProgramm());
     EXPECT_EQ(editor.setup.Aufrufnummer, 5);
-    ASSERT_TRUE(ergebnis.anzeige);
-    EXPECT_EQ(ergebnis.anzeige->platztext, "5");
-    EXPECT_EQ(ergebnis.anzeige->platzliste, (Liste{"5", "4", "3", "2", "1"}));
-    EXPECT_EQ(base::utf8AusCp1252(editor.pfad), Platzhalter);
-    EXPECT_EQ(editor.anzahl, "1");
+    EXPECT_EQ(ergebnis.felder.aufrufnummer.text, "5");
+    EXPECT_EQ(ergebnis.felder.aufrufnummer.liste, (Liste{"5", "4", "3", "2", "1"}));
+    EXPECT_EQ(base::utf8AusCp1252(editor.felder.pfad), Platzhalter);
+    EXPECT_EQ(editor.felder.anzahl, "1");
     EXPECT_EQ(editor.lauf.Eintragsnummer, 4);
     EXPECT_TRUE(ergebnis.schreiben);
-    EXPECT_EQ(ergebnis.entfernliste, (Liste{"5", "4", "3", "2", "1"}));
+    EXPECT_EQ(ergebnis.entfernbox, (Nummernbox{"", Liste{"5", "4", "3", "2", "1"}}));
 
-    ASSERT_TRUE(speichereProgramm(editor.setup, editor.zustand, programm, "1").gespeichert);
+    ASSERT_TRUE(editor.speichert(programm, "1").gespeichert);
     EXPECT_EQ(editor.setup.Programme[5].Pfad, programm);
     EXPECT_EQ(editor.setup.Aufrufnummer, 6);
 }
@@ -452,7 +461,7 @@ TEST_F(ProgrammeLogik, GewaehlterPlatzWeichtDemNaechstenFreien)
     Editor editor(liste({"A", "B", "C", "D", "E"}));
     editor.waehle("2");
     editor.nummer("4");
-    EXPECT_EQ(editor.platztext, "5");
+    EXPECT_EQ(editor.felder.aufrufnummer.text, "5");
     EXPECT_EQ(editor.zustand.zielplatz, 5);
 }
 
@@ -464,18 +473,19 @@ TEST_F(ProgrammeLogik, LetztenDreimalEntfernen)
         EXPECT_TRUE(ergebnis.schreiben);
         EXPECT_EQ(editor.setup.Aufrufnummer, rest + 1);
         EXPECT_EQ(editor.setup.Programme[rest + 1], settings::leeresProgramm());
-        EXPECT_EQ(editor.platztext, std::to_string(rest + 1));
+        EXPECT_EQ(editor.felder.aufrufnummer.text, std::to_string(rest + 1));
         EXPECT_EQ(editor.lauf.Eintragsnummer, rest);
     }
     EXPECT_TRUE(meldungen.nimm().empty());
     EXPECT_EQ(editor.setup, liste({}));
 
     const TSetup vorher = editor.setup;
+    const Editorfelder felderVorher = editor.felder;
     const auto ergebnis = editor.letzten();
     EXPECT_EQ(meldungen.nimm(), Liste{"Ungültige Auswahl"});
     EXPECT_FALSE(ergebnis.schreiben);
-    EXPECT_FALSE(ergebnis.anzeige);
-    EXPECT_FALSE(ergebnis.entfernliste);
+    EXPECT_EQ(ergebnis.felder, felderVorher);
+    EXPECT_FALSE(ergebnis.entfernbox);
     EXPECT_EQ(editor.setup, vorher);
 }
 
@@ -483,9 +493,9 @@ TEST_F(ProgrammeLogik, LetztenNachDemDrittenListetNurEins)
 {
     Editor editor(liste({"A"}));
     const auto ergebnis = editor.letzten();
-    EXPECT_EQ(ergebnis.entfernliste, Liste{"1"});
-    EXPECT_EQ(ergebnis.anzeige->platzliste, Liste{"1"});
-    EXPECT_EQ(editor.platztext, "1");
+    EXPECT_EQ(ergebnis.entfernbox, (Nummernbox{"", Liste{"1"}}));
+    EXPECT_EQ(ergebnis.felder.aufrufnummer.liste, Liste{"1"});
+    EXPECT_EQ(editor.felder.aufrufnummer.text, "1");
 }
 
 TEST_F(ProgrammeLogik, VollGeoeffneteListe)
@@ -498,20 +508,20 @@ TEST_F(ProgrammeLogik, VollGeoeffneteListe)
     {
         Editor editor(voll());
         editor.lauf.Eintragsnummer = 9;
-        editor.platztext = "9";
+        editor.felder.aufrufnummer.text = "9";
         const auto ergebnis = editor.letzten();
         EXPECT_EQ(editor.setup.Programme[9], settings::leeresProgramm());
         EXPECT_EQ(editor.setup.Programme[8].Pfad, "P8");
         EXPECT_EQ(editor.setup.Aufrufnummer, 9);
         EXPECT_TRUE(ergebnis.schreiben);
-        EXPECT_EQ(editor.platztext, "9");
-        ASSERT_TRUE(speichereProgramm(editor.setup, editor.zustand, programm, "1").gespeichert);
+        EXPECT_EQ(editor.felder.aufrufnummer.text, "9");
+        ASSERT_TRUE(editor.speichert(programm, "1").gespeichert);
         EXPECT_EQ(editor.setup.Aufrufnummer, 10);
     }
     {
         Editor editor(voll());
         editor.lauf.Eintragsnummer = 9;
-        editor.platztext = "9";
+        editor.felder.aufrufnummer.text = "9";
         editor.nummer("3");
         EXPECT_EQ(pfade(editor.setup),
                   (Liste{"P1", "P2", "P4", "P5", "P6", "P7", "P8", "P9", Platzhalter}));
@@ -527,13 +537,13 @@ TEST_F(ProgrammeLogik, EinzigenEintragEntfernen)
     EXPECT_EQ(editor.setup, liste({}));
     EXPECT_TRUE(ergebnis.schreiben);
     // Die Entfernbox behaelt Liste und Text.
-    EXPECT_FALSE(ergebnis.entfernliste);
-    EXPECT_EQ(editor.platztext, "1");
+    EXPECT_FALSE(ergebnis.entfernbox);
+    EXPECT_EQ(editor.felder.aufrufnummer.text, "1");
 
     const auto nochmal = editor.nummer("1");
     EXPECT_EQ(meldungen.nimm(), Liste{"Ungültige Auswahl."});
     EXPECT_FALSE(nochmal.schreiben);
-    EXPECT_FALSE(nochmal.entfernliste);
+    EXPECT_FALSE(nochmal.entfernbox);
 }
 
 TEST_F(ProgrammeLogik, UngueltigeNummer)
@@ -542,16 +552,16 @@ TEST_F(ProgrammeLogik, UngueltigeNummer)
         SCOPED_TRACE(text);
         Editor editor(liste({"A", "B", "C"}));
         editor.waehle("2");
-        editor.pfad = "getippt";
+        editor.felder.pfad = "getippt";
         const auto ergebnis = editor.nummer(text);
         EXPECT_EQ(meldungen.nimm(), Liste{"Ungültige Auswahl."});
         EXPECT_EQ(editor.setup, liste({"A", "B", "C"}));
         EXPECT_FALSE(ergebnis.schreiben);
-        EXPECT_EQ(ergebnis.entfernliste, (Liste{"4", "3", "2", "1"}));
+        EXPECT_EQ(ergebnis.entfernbox, (Nummernbox{"", Liste{"4", "3", "2", "1"}}));
         // Die Anzeige bleibt beim gewaehlten Platz, zeigt aber wieder dessen Eintrag.
-        EXPECT_EQ(editor.platztext, "2");
-        EXPECT_EQ(editor.pfad, "B");
-        EXPECT_FALSE(ergebnis.anzeige->platzliste);
+        EXPECT_EQ(editor.felder.aufrufnummer.text, "2");
+        EXPECT_EQ(editor.felder.pfad, "B");
+        EXPECT_TRUE(ergebnis.felder.aufrufnummer.liste.empty());
     }
 }
 
@@ -563,9 +573,9 @@ TEST(ProgrammeGruppe, AnimationOeffnetIn18UndSchliesstIn17Ticks)
     Editorzustand zustand;
     Gruppenlage lage{HoeheZu};
 
-    auto wechsel = entfernoptionen(setup, zustand, lage);
-    EXPECT_EQ(wechsel.entfernliste, (Liste{"2", "1"}));
-    lage = wechsel.lage;
+    auto wechsel = entfernoptionen(setup, zustand, {}, lage);
+    EXPECT_EQ(wechsel.felder.entfernnummer.liste, (Liste{"2", "1"}));
+    lage = *wechsel.lage;
     EXPECT_EQ(lage, (Gruppenlage{HoeheZu, false, true}));
     int ticks = 0;
     while (lage.timerAn && ticks < 100) {
@@ -575,7 +585,7 @@ TEST(ProgrammeGruppe, AnimationOeffnetIn18UndSchliesstIn17Ticks)
             EXPECT_FALSE(lage.gruppeSichtbar) << ticks;
             // Ein Klick waehrend der Animation aendert nichts.
             if (ticks == 5) {
-                EXPECT_EQ(entfernoptionen(setup, zustand, lage).lage, lage);
+                EXPECT_EQ(entfernoptionen(setup, zustand, {}, lage).lage, lage);
                 EXPECT_EQ(schliesseEntfernoptionen(setup, zustand, lage), lage);
             }
         }
@@ -584,7 +594,7 @@ TEST(ProgrammeGruppe, AnimationOeffnetIn18UndSchliesstIn17Ticks)
     EXPECT_EQ(lage, (Gruppenlage{HoeheOffen, true, false}));
     EXPECT_TRUE(zustand.entfernoptionenOffen);
 
-    lage = entfernoptionen(setup, zustand, lage).lage;
+    lage = *entfernoptionen(setup, zustand, {}, lage).lage;
     EXPECT_EQ(lage, (Gruppenlage{HoeheOffen, false, true}));
     ticks = 0;
     while (lage.timerAn && ticks < 100) {
@@ -601,7 +611,7 @@ TEST(ProgrammeGruppe, OhneAnimationSofort)
     Meldungsrekorder meldungen;
     TSetup setup = liste({"A"});
     Editorzustand zustand;
-    auto lage = entfernoptionen(setup, zustand, {}).lage;
+    auto lage = *entfernoptionen(setup, zustand, {}, {}).lage;
     EXPECT_EQ(lage, (Gruppenlage{HoeheOffen, true, false}));
     EXPECT_TRUE(zustand.entfernoptionenOffen);
     lage = schliesseEntfernoptionen(setup, zustand, lage);
@@ -610,9 +620,9 @@ TEST(ProgrammeGruppe, OhneAnimationSofort)
 
     // Ohne Eintrag bleibt die Gruppe, wie sie ist.
     setup = liste({});
-    const auto wechsel = entfernoptionen(setup, zustand, lage);
+    const auto wechsel = entfernoptionen(setup, zustand, {}, lage);
     EXPECT_EQ(meldungen.nimm(), Liste{"Es ist noch kein Eintrag vorhanden."});
-    EXPECT_FALSE(wechsel.entfernliste);
-    EXPECT_EQ(wechsel.lage, lage);
+    EXPECT_TRUE(wechsel.felder.entfernnummer.liste.empty());
+    EXPECT_FALSE(wechsel.lage);
     EXPECT_FALSE(zustand.entfernoptionenOffen);
 }

@@ -1,13 +1,18 @@
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <map>
+#include <tuple>
+#include <vector>
 
 #include "app/form1.h"
 #include "base/texte.h"
 #include "gemeinsam/fensterhilfe.h"
+#include "gemeinsam/zugangsbaum.h"
 #include "help/hilfe.h"
 #include "settings/setup.h"
 #include "settings/setupdatei.h"
@@ -15,6 +20,7 @@
 #include "ui/auswahlbox.h"
 #include "ui/behaelter.h"
 #include "ui/eingabe.h"
+#include "ui/etikett.h"
 #include "ui/knopf.h"
 #include "ui/zeitgeber.h"
 
@@ -95,20 +101,20 @@ TEST_F(StartsoftwareFenster, OeffnenMitNullZweiUndDreiProgrammen)
         EXPECT_TRUE(hinzutel->isVisible());
         EXPECT_FALSE(Form1->isVisible());
         EXPECT_EQ(hinzutel->aussenhoehe(), 220);
-        EXPECT_FALSE(hinzutel->GroupBox2->isVisible());
-        EXPECT_EQ(hinzutel->aufrufComboBox1->text(), fall.box);
-        EXPECT_EQ(hinzutel->aufrufComboBox1->liste(), fall.liste);
+        EXPECT_FALSE(hinzutel->entfernoptionenGruppe->isVisible());
+        EXPECT_EQ(hinzutel->aufrufnummerBox->text(), fall.box);
+        EXPECT_EQ(hinzutel->aufrufnummerBox->liste(), fall.liste);
         EXPECT_EQ(hinzutel->zustand().zielplatz, std::stoi(fall.box));
-        EXPECT_EQ(utf8(hinzutel->Edit1->text()), fall.belegt == 3
-                                                     ? verzeichnis.pfad().string() + "/C"
-                                                     : "Verzeichnis und Datei auswählen");
-        EXPECT_EQ(hinzutel->Edit2->text(), fall.bezeichnung);
-        EXPECT_EQ(hinzutel->Edit3->text(), fall.anmerkung);
+        EXPECT_EQ(utf8(hinzutel->pfadFeld->text()), fall.belegt == 3
+                                                        ? verzeichnis.pfad().string() + "/C"
+                                                        : "Verzeichnis und Datei auswählen");
+        EXPECT_EQ(hinzutel->bezeichnungFeld->text(), fall.bezeichnung);
+        EXPECT_EQ(hinzutel->anmerkungFeld->text(), fall.anmerkung);
 
         // "&Abbrechen" (auch Escape) fuehrt zurueck und schreibt die Datei.
-        EXPECT_TRUE(hinzutel->abbruch->istAbbrechen());
+        EXPECT_TRUE(hinzutel->abbrechenKnopf->istAbbrechen());
         Testverzeichnis::schreibe(verzeichnis.setupCfg(), "");
-        klicke(hinzutel->abbruch);
+        klicke(hinzutel->abbrechenKnopf);
         EXPECT_FALSE(hinzutel->isVisible());
         EXPECT_TRUE(Form1->isVisible());
         EXPECT_EQ(Testverzeichnis::liesSetup().Groesse, fall.belegt + 2);
@@ -121,13 +127,13 @@ TEST_F(StartsoftwareFenster, AbbrechenFuehrtZurueckAuchWennSchreibenScheitert)
 {
     starteMit(2, "false");
     laufendesFensterset().zurStartsoftware();
-    klicke(hinzutel->entfernen);
-    waehle(hinzutel->entfernComboBox2, "1");
-    klicke(hinzutel->Button3);
+    klicke(hinzutel->entfernoptionenKnopf);
+    waehle(hinzutel->entfernnummerBox, "1");
+    klicke(hinzutel->nummerEntfernenKnopf);
     EXPECT_EQ(settings::Setup.Startsoftware[1].Beschriftung, "B");
     std::filesystem::remove(verzeichnis.setupCfg());
     std::filesystem::create_directory(verzeichnis.setupCfg());
-    klicke(hinzutel->abbruch);
+    klicke(hinzutel->abbrechenKnopf);
     // Die zweite Box kommt vom Lesen des Hauptfensters.
     EXPECT_EQ(meldungen.nimm(),
               (Liste{"Fehler: Dateizugriff verweigert", "Fehler: Dateizugriff verweigert"}));
@@ -141,30 +147,33 @@ TEST_F(StartsoftwareFenster, FragezeichenUndDurchsuchen)
     starteMit(0);
     laufendesFensterset().zurStartsoftware();
     const std::vector<std::pair<ui::Knopf*, std::string>> hilfen = {
-        {hinzutel->Button1, "Geben Sie hier Pfad und Dateinamen der Startsoftware ein."},
-        {hinzutel->Button4, "Geben Sie hier eine Bezeichnung der Software ein. Diese wird dann "
-                            "auf dem Button zu sehen sein."},
-        {hinzutel->Button5, "Hier können Sie noch eine Anmerkung zu der Startsoftware machen."},
-        {hinzutel->Button6, "Wählen Sie hier eine ihrer schon eingegebenen Startsoftwares aus."},
-        {hinzutel->Button8, "Entfernt den gewählten Eintrag."},
+        {hinzutel->pfadFrage, "Geben Sie hier Pfad und Dateinamen der Startsoftware ein."},
+        {hinzutel->bezeichnungFrage,
+         "Geben Sie hier eine Bezeichnung der Software ein. Diese wird dann "
+         "auf dem Button zu sehen sein."},
+        {hinzutel->anmerkungFrage,
+         "Hier können Sie noch eine Anmerkung zu der Startsoftware machen."},
+        {hinzutel->aufrufnummerFrage,
+         "Wählen Sie hier eine ihrer schon eingegebenen Startsoftwares aus."},
+        {hinzutel->nummerEntfernenFrage, "Entfernt den gewählten Eintrag."},
     };
     for (const auto& [knopf, text] : hilfen) {
-        hinzutel->GroupBox2->show(); // Button8 liegt in der Tafel
+        hinzutel->entfernoptionenGruppe->show(); // Das Fragezeichen liegt in der Tafel
         klicke(knopf);
         EXPECT_EQ(meldungen.nimm(), Liste{text});
     }
 
     dateidialog.antwort = std::nullopt;
-    klicke(hinzutel->Button2);
-    EXPECT_EQ(utf8(hinzutel->Edit1->text()), "Verzeichnis und Datei auswählen");
+    klicke(hinzutel->durchsuchenKnopf);
+    EXPECT_EQ(utf8(hinzutel->pfadFeld->text()), "Verzeichnis und Datei auswählen");
     ASSERT_TRUE(dateidialog.letzteAnfrage);
     EXPECT_EQ(utf8(dateidialog.letzteAnfrage->titel), "Telefongesellschaft öffnen");
     EXPECT_EQ(utf8(dateidialog.letzteAnfrage->filter),
               "Ausführbare Dateien (*.exe.)(*.bat*)(*.com)|*.exe;*.bat;*.com|Alle Dateien|*.*");
     EXPECT_EQ(dateidialog.letzteAnfrage->startverzeichnis, "C:\\");
     dateidialog.antwort = base::cp1252AusUtf8("/opt/zugang/wählen");
-    klicke(hinzutel->Button2);
-    EXPECT_EQ(hinzutel->Edit1->QLineEdit::text(), QString::fromUtf8("/opt/zugang/wählen"));
+    klicke(hinzutel->durchsuchenKnopf);
+    EXPECT_EQ(hinzutel->pfadFeld->QLineEdit::text(), QString::fromUtf8("/opt/zugang/wählen"));
 }
 
 TEST_F(StartsoftwareFenster, GetipptesSpeichernLandetImErstenFreienPlatz)
@@ -172,12 +181,12 @@ TEST_F(StartsoftwareFenster, GetipptesSpeichernLandetImErstenFreienPlatz)
     starteMit(1);
     laufendesFensterset().zurStartsoftware();
     const std::string pfad = datei("zugang.sh");
-    hinzutel->Edit1->clear();
-    tippe(hinzutel->Edit1, QString::fromStdString("\"" + pfad + "\""));
-    hinzutel->Edit2->clear();
-    tippe(hinzutel->Edit2, "T-Online");
-    hinzutel->Edit3->clear();
-    klicke(hinzutel->speichern);
+    hinzutel->pfadFeld->clear();
+    tippe(hinzutel->pfadFeld, QString::fromStdString("\"" + pfad + "\""));
+    hinzutel->bezeichnungFeld->clear();
+    tippe(hinzutel->bezeichnungFeld, "T-Online");
+    hinzutel->anmerkungFeld->clear();
+    klicke(hinzutel->speichernKnopf);
     EXPECT_FALSE(hinzutel->isVisible());
     EXPECT_TRUE(Form1->isVisible());
     const auto gelesen = Testverzeichnis::liesSetup();
@@ -191,15 +200,15 @@ TEST_F(StartsoftwareFenster, GetippteNummerZeigtDenLetztenBelegtenPlatz)
 {
     starteMit(2);
     laufendesFensterset().zurStartsoftware();
-    tippe(hinzutel->aufrufComboBox1, "1");
+    tippe(hinzutel->aufrufnummerBox, "1");
     EXPECT_EQ(meldungen.nimm(), Liste{Tippen});
-    EXPECT_EQ(hinzutel->aufrufComboBox1->text(), "2");
-    EXPECT_EQ(hinzutel->Edit2->text(), "B");
-    EXPECT_EQ(hinzutel->Edit3->text(), "von 00.00 bis 24.00 Uhr");
+    EXPECT_EQ(hinzutel->aufrufnummerBox->text(), "2");
+    EXPECT_EQ(hinzutel->bezeichnungFeld->text(), "B");
+    EXPECT_EQ(hinzutel->anmerkungFeld->text(), "von 00.00 bis 24.00 Uhr");
 
     // "&Speichern" schreibt jetzt Platz 2.
-    hinzutel->Edit2->setzeText("Neu");
-    klicke(hinzutel->speichern);
+    hinzutel->bezeichnungFeld->setzeText("Neu");
+    klicke(hinzutel->speichernKnopf);
     const auto gelesen = Testverzeichnis::liesSetup();
     EXPECT_EQ(gelesen.Startsoftware[2].Beschriftung, "Neu");
     EXPECT_EQ(gelesen.Groesse, 4);
@@ -211,55 +220,55 @@ TEST_F(StartsoftwareFenster, EntfernenMitAnimierterTafel)
     laufendesFensterset().zurStartsoftware();
     EXPECT_EQ(meldungen.nimm(), Liste{Voll});
 
-    klicke(hinzutel->entfernen);
-    EXPECT_TRUE(hinzutel->Timer1->aktiv());
-    EXPECT_EQ(hinzutel->Timer1->intervall(), 100);
-    EXPECT_EQ(hinzutel->entfernComboBox2->liste(), (Liste{"3", "2", "1"}));
+    klicke(hinzutel->entfernoptionenKnopf);
+    EXPECT_TRUE(hinzutel->animationsZeitgeber->aktiv());
+    EXPECT_EQ(hinzutel->animationsZeitgeber->intervall(), 100);
+    EXPECT_EQ(hinzutel->entfernnummerBox->liste(), (Liste{"3", "2", "1"}));
     for (int tick = 1; tick <= 12; ++tick)
-        hinzutel->Timer1->tick();
+        hinzutel->animationsZeitgeber->tick();
     EXPECT_EQ(hinzutel->aussenhoehe(), 280);
-    EXPECT_FALSE(hinzutel->GroupBox2->isVisible());
-    hinzutel->Timer1->tick();
+    EXPECT_FALSE(hinzutel->entfernoptionenGruppe->isVisible());
+    hinzutel->animationsZeitgeber->tick();
     EXPECT_EQ(hinzutel->aussenhoehe(), 280);
-    EXPECT_TRUE(hinzutel->GroupBox2->isVisible());
-    EXPECT_FALSE(hinzutel->Timer1->aktiv());
+    EXPECT_TRUE(hinzutel->entfernoptionenGruppe->isVisible());
+    EXPECT_FALSE(hinzutel->animationsZeitgeber->aktiv());
 
-    waehle(hinzutel->entfernComboBox2, "1");
-    klicke(hinzutel->Button3);
+    waehle(hinzutel->entfernnummerBox, "1");
+    klicke(hinzutel->nummerEntfernenKnopf);
     const auto gelesen = Testverzeichnis::liesSetup();
     EXPECT_EQ(gelesen.Groesse, 4);
     EXPECT_EQ(gelesen.Startsoftware[1].Beschriftung, "B");
     EXPECT_EQ(gelesen.Startsoftware[2].Beschriftung, "C");
     EXPECT_EQ(gelesen.Startsoftware[3], settings::leereStartsoftware());
-    EXPECT_EQ(hinzutel->aufrufComboBox1->text(), "3");
-    EXPECT_EQ(hinzutel->aufrufComboBox1->liste(), (Liste{"3", "2", "1"}));
-    EXPECT_EQ(hinzutel->Edit2->text(), "Startsoftware");
-    EXPECT_EQ(hinzutel->entfernComboBox2->text(), "");
-    EXPECT_EQ(hinzutel->entfernComboBox2->liste(), (Liste{"2", "1"}));
-    EXPECT_TRUE(hinzutel->GroupBox2->isVisible());
+    EXPECT_EQ(hinzutel->aufrufnummerBox->text(), "3");
+    EXPECT_EQ(hinzutel->aufrufnummerBox->liste(), (Liste{"3", "2", "1"}));
+    EXPECT_EQ(hinzutel->bezeichnungFeld->text(), "Startsoftware");
+    EXPECT_EQ(hinzutel->entfernnummerBox->text(), "");
+    EXPECT_EQ(hinzutel->entfernnummerBox->liste(), (Liste{"2", "1"}));
+    EXPECT_TRUE(hinzutel->entfernoptionenGruppe->isVisible());
 
     // Getippt wird nicht, auch nicht mit Strg+V (Steuerzeichen 0x16): die Box leert sich.
     // Nur ueber das Kontextmenue Eingefuegtes kommt an; Unsinn ist dann ein Plattformfehler.
-    tippe(hinzutel->entfernComboBox2, "2");
+    tippe(hinzutel->entfernnummerBox, "2");
     EXPECT_EQ(meldungen.nimm(), Liste{Tippen});
-    EXPECT_EQ(hinzutel->entfernComboBox2->text(), "");
+    EXPECT_EQ(hinzutel->entfernnummerBox->text(), "");
     QApplication::clipboard()->setText("x");
     QKeyEvent einfuegen(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QString(QChar(0x16)));
-    QApplication::sendEvent(hinzutel->entfernComboBox2, &einfuegen);
+    QApplication::sendEvent(hinzutel->entfernnummerBox, &einfuegen);
     EXPECT_EQ(meldungen.nimm(), Liste{Tippen});
-    EXPECT_EQ(hinzutel->entfernComboBox2->text(), "");
-    hinzutel->entfernComboBox2->lineEdit()->paste();
+    EXPECT_EQ(hinzutel->entfernnummerBox->text(), "");
+    hinzutel->entfernnummerBox->lineEdit()->paste();
     EXPECT_EQ(meldungen.nimm(), Liste{"Fehler: 'x' ist kein gültiger Integerwert"});
-    EXPECT_EQ(hinzutel->entfernComboBox2->text(), "x");
+    EXPECT_EQ(hinzutel->entfernnummerBox->text(), "x");
 
     // "A&bbrechen" schliesst in 12 Ticks; "&Abbrechen" holt nichts zurueck.
-    klicke(hinzutel->entfernok);
-    EXPECT_FALSE(hinzutel->GroupBox2->isVisible());
+    klicke(hinzutel->gruppeSchliessenKnopf);
+    EXPECT_FALSE(hinzutel->entfernoptionenGruppe->isVisible());
     for (int tick = 1; tick <= 12; ++tick)
-        hinzutel->Timer1->tick();
+        hinzutel->animationsZeitgeber->tick();
     EXPECT_EQ(hinzutel->aussenhoehe(), 220);
-    EXPECT_FALSE(hinzutel->Timer1->aktiv());
-    klicke(hinzutel->abbruch);
+    EXPECT_FALSE(hinzutel->animationsZeitgeber->aktiv());
+    klicke(hinzutel->abbrechenKnopf);
     EXPECT_EQ(Testverzeichnis::liesSetup().Startsoftware[1].Beschriftung, "B");
     EXPECT_TRUE(Form1->isVisible());
 }
@@ -270,32 +279,32 @@ TEST_F(StartsoftwareFenster, PfeilAbWaehltDenErstenEintragDerEntfernliste)
     starteMit(3, "false");
     laufendesFensterset().zurStartsoftware();
     EXPECT_EQ(meldungen.nimm(), Liste{Voll});
-    klicke(hinzutel->entfernen);
-    QTest::keyClick(hinzutel->entfernComboBox2, Qt::Key_Down);
-    EXPECT_EQ(hinzutel->entfernComboBox2->text(), "3");
-    klicke(hinzutel->Button3);
+    klicke(hinzutel->entfernoptionenKnopf);
+    QTest::keyClick(hinzutel->entfernnummerBox, Qt::Key_Down);
+    EXPECT_EQ(hinzutel->entfernnummerBox->text(), "3");
+    klicke(hinzutel->nummerEntfernenKnopf);
     EXPECT_EQ(Testverzeichnis::liesSetup().Groesse, 4);
     EXPECT_EQ(Testverzeichnis::liesSetup().Startsoftware[2].Beschriftung, "B");
 
-    QTest::keyClick(hinzutel->entfernComboBox2, Qt::Key_Down);
-    EXPECT_EQ(hinzutel->entfernComboBox2->text(), "2");
+    QTest::keyClick(hinzutel->entfernnummerBox, Qt::Key_Down);
+    EXPECT_EQ(hinzutel->entfernnummerBox->text(), "2");
     // Die Nummernbox steht auf "3" und ist gewaehlt: Pfeil ab geht zu "2".
-    QTest::keyClick(hinzutel->aufrufComboBox1, Qt::Key_Down);
-    EXPECT_EQ(hinzutel->aufrufComboBox1->text(), "2");
-    EXPECT_EQ(hinzutel->Edit2->text(), "B");
+    QTest::keyClick(hinzutel->aufrufnummerBox, Qt::Key_Down);
+    EXPECT_EQ(hinzutel->aufrufnummerBox->text(), "2");
+    EXPECT_EQ(hinzutel->bezeichnungFeld->text(), "B");
 }
 
 TEST_F(StartsoftwareFenster, RueckkehrAusDerHilfeBehaeltFelderUndPlatz)
 {
     starteMit(2, "false");
     laufendesFensterset().zurStartsoftware();
-    waehle(hinzutel->aufrufComboBox1, "1");
-    EXPECT_EQ(hinzutel->Edit2->text(), "A");
-    hinzutel->Edit2->setzeText("Anders");
-    klicke(hinzutel->entfernen);
+    waehle(hinzutel->aufrufnummerBox, "1");
+    EXPECT_EQ(hinzutel->bezeichnungFeld->text(), "A");
+    hinzutel->bezeichnungFeld->setzeText("Anders");
+    klicke(hinzutel->entfernoptionenKnopf);
     EXPECT_EQ(hinzutel->aussenhoehe(), 280);
 
-    klicke(hinzutel->Hilfebutton);
+    klicke(hinzutel->hilfeKnopf);
     EXPECT_EQ(Hilfe->herkunft(), base::Hilfeherkunft::Startsoftware);
     EXPECT_FALSE(hinzutel->isVisible());
     ASSERT_TRUE(Hilfe->isVisible());
@@ -309,13 +318,82 @@ TEST_F(StartsoftwareFenster, RueckkehrAusDerHilfeBehaeltFelderUndPlatz)
     ASSERT_TRUE(hinzutel->isVisible());
     EXPECT_FALSE(Hilfe->isVisible());
     EXPECT_EQ(hinzutel->aussenhoehe(), 220);
-    EXPECT_FALSE(hinzutel->GroupBox2->isVisible());
-    EXPECT_EQ(hinzutel->Edit2->text(), "Anders");
-    EXPECT_EQ(hinzutel->aufrufComboBox1->text(), "1");
-    klicke(hinzutel->speichern);
+    EXPECT_FALSE(hinzutel->entfernoptionenGruppe->isVisible());
+    EXPECT_EQ(hinzutel->bezeichnungFeld->text(), "Anders");
+    EXPECT_EQ(hinzutel->aufrufnummerBox->text(), "1");
+    klicke(hinzutel->speichernKnopf);
     const auto gelesen = Testverzeichnis::liesSetup();
     EXPECT_EQ(gelesen.Startsoftware[1].Beschriftung, "Anders");
     EXPECT_EQ(gelesen.Groesse, 4);
 }
 
 } // namespace
+
+TEST_F(StartsoftwareFenster, BildschirmleserNenntJedesElementBeimEigenenNamen)
+{
+    starteMit(2, "false");
+    laufendesFensterset().zurStartsoftware();
+    klicke(hinzutel->entfernoptionenKnopf);
+    using R = QAccessible::Role;
+    const std::vector<std::tuple<QWidget*, R, QString>> erwartet = {
+        {hinzutel->startsoftwareGruppe, R::Grouping, "Startsoftware auswählen"},
+        {hinzutel->pfadFeld, R::EditableText, "Startsoftware"},
+        {hinzutel->pfadFrage, R::Button, "Hilfe zu Startsoftware"},
+        {hinzutel->durchsuchenKnopf, R::Button, "Durchsuchen"},
+        {hinzutel->bezeichnungFeld, R::EditableText, "Bezeichnung"},
+        {hinzutel->bezeichnungFrage, R::Button, "Hilfe zu Bezeichnung"},
+        {hinzutel->aufrufnummerBox->lineEdit(), R::EditableText, "Startsoftware Nummer"},
+        {hinzutel->aufrufnummerFrage, R::Button, "Hilfe zu Startsoftware Nummer"},
+        {hinzutel->anmerkungFeld, R::EditableText, "Anmerkung"},
+        {hinzutel->anmerkungFrage, R::Button, "Hilfe zu Anmerkung"},
+        {hinzutel->speichernKnopf, R::Button, "Speichern"},
+        {hinzutel->entfernoptionenKnopf, R::Button, "Entfernoptionen"},
+        {hinzutel->abbrechenKnopf, R::Button, "Abbrechen"},
+        {hinzutel->hilfeKnopf, R::Button, "Hilfe"},
+        {hinzutel->entfernoptionenGruppe, R::Grouping, "Entfernoptionen"},
+        {hinzutel->entfernnummerBox->lineEdit(), R::EditableText,
+         "Startsoftware Nummer zum Entfernen"},
+        {hinzutel->nummerEntfernenKnopf, R::Button, "gewählte Startsoftware entfernen"},
+        {hinzutel->nummerEntfernenFrage, R::Button, "Hilfe zu Startsoftware Nummer zum Entfernen"},
+        {hinzutel->gruppeSchliessenKnopf, R::Button, "Entfernoptionen schließen"},
+    };
+    std::map<QWidget*, Zugangseintrag> baum;
+    for (const auto& eintrag : zugangsbaum(hinzutel))
+        baum.emplace(eintrag.element, eintrag);
+    for (const auto& [element, rolle, name] : erwartet) {
+        ASSERT_TRUE(baum.contains(element)) << name.toStdString();
+        EXPECT_EQ(baum.at(element).rolle, rolle) << name.toStdString();
+        EXPECT_EQ(baum.at(element).name, name);
+    }
+    EXPECT_EQ(namenlosOderDoppelt(hinzutel), std::vector<QString>{});
+    // Unter Linux nennt Qt eine Auswahlbox nach ihrem Wert; ihr Etikett liest der Leser ueber
+    // die Beziehung "beschriftet von" (neben dem Titel der Gruppe).
+    EXPECT_TRUE(beschriftetVon(hinzutel->aufrufnummerBox, hinzutel->aufrufnummerEtikett));
+    EXPECT_TRUE(beschriftetVon(hinzutel->entfernnummerBox, hinzutel->entfernnummerEtikett));
+}
+
+TEST_F(StartsoftwareFenster, FokusBeimOeffnenUndMitDenEntfernoptionen)
+{
+    starteMit(2, "false");
+    auto fokus = [] { return hinzutel->focusWidget(); };
+    for (int runde = 1; runde <= 2; ++runde) {
+        SCOPED_TRACE(runde);
+        laufendesFensterset().zurStartsoftware();
+        // Tippen ersetzt den ganz markierten Platzhalter.
+        EXPECT_EQ(fokus(), hinzutel->pfadFeld);
+        EXPECT_EQ(hinzutel->pfadFeld->selectedText(), hinzutel->pfadFeld->QLineEdit::text());
+
+        hinzutel->entfernoptionenKnopf->click();
+        EXPECT_EQ(fokus(), hinzutel->entfernnummerBox);
+        hinzutel->gruppeSchliessenKnopf->click();
+        EXPECT_EQ(fokus(), hinzutel->entfernoptionenKnopf);
+        // Mit "&Entfernoptionen" zu, waehrend der Fokus in der Gruppe steht.
+        hinzutel->entfernoptionenKnopf->click();
+        hinzutel->entfernoptionenKnopf->click();
+        EXPECT_TRUE(hinzutel->entfernoptionenGruppe->isHidden());
+        EXPECT_EQ(fokus(), hinzutel->entfernoptionenKnopf);
+
+        hinzutel->bezeichnungFeld->setFocus();
+        klicke(hinzutel->abbrechenKnopf);
+    }
+}

@@ -34,7 +34,7 @@ std::string cp(const std::string& utf8)
 // Frisches Verzeichnis mit Standard-setup.cfg; Plaetze 1..n mit "A", "B", "C" belegt.
 class StartsoftwareLogik : public testing::Test {
 protected:
-    StartsoftwareLogik() { settings::standardsetup(setup, zustand); }
+    StartsoftwareLogik() { settings::standardsetup(setup, lauf); }
 
     std::string datei(const std::string& name)
     {
@@ -56,18 +56,39 @@ protected:
     // Wie das Menue: oeffnen, dabei FormShow.
     void oeffne()
     {
-        oeffneEditor(setup, zustand, felder, [&] {
-            beimZeigen(editor, tafel, felder.aufrufComboBox1.text, setup.Groesse);
+        felder = oeffneEditor(setup, lauf, felder, [&](const Editorfelder& gezeigt) {
+            lage = beimZeigen(setup, zustand, gezeigt.aufrufnummer.text, lage);
         });
+    }
+
+    // Die Schritte, wie das Fenster sie ausfuehrt: was sie ergeben, zeigen die Felder.
+    bool speichert()
+    {
+        const auto ergebnis = speichere(setup, zustand, felder);
+        felder = ergebnis.felder;
+        return ergebnis.gespeichert;
+    }
+    void klickeEntfernoptionen()
+    {
+        const auto wechsel = entfernoptionen(setup, zustand, felder, lage);
+        felder = wechsel.felder;
+        if (wechsel.lage)
+            lage = *wechsel.lage;
+    }
+    Entfernergebnis entferne()
+    {
+        auto ergebnis = entferneNummer(setup, lauf, zustand, felder);
+        felder = ergebnis.felder;
+        return ergebnis;
     }
 
     Testverzeichnis verzeichnis;
     Meldungsrekorder meldungen;
     settings::TSetup setup;
-    settings::TLaufzustand zustand;
-    Editorzustand editor;
+    settings::TLaufzustand lauf;
+    Editorzustand zustand;
     Editorfelder felder;
-    Tafel tafel{HoeheZu};
+    Gruppenlage lage{HoeheZu};
 };
 
 // --- Oeffnen -------------------------------------------------------------------------------
@@ -78,7 +99,7 @@ TEST_F(StartsoftwareLogik, OeffnenJeNachAnzahlDerZugangsprogramme)
         int belegt;
         std::string boxBeimZeigen;
         Liste liste;
-        Liste felder; // Edit1..3, ohne Pfad bei belegtem Platz
+        Liste felder; // Pfad, Bezeichnung, Anmerkung; ohne Pfad bei belegtem Platz
         std::vector<std::string> ablauf;
     };
     const std::vector<Fall> faelle = {
@@ -92,7 +113,7 @@ TEST_F(StartsoftwareLogik, OeffnenJeNachAnzahlDerZugangsprogramme)
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.belegt);
-        settings::standardsetup(setup, zustand);
+        settings::standardsetup(setup, lauf);
         belege(fall.belegt);
         if (fall.belegt == 3) {
             // Ein gespeichertes "leer" erscheint hier unveraendert.
@@ -103,26 +124,26 @@ TEST_F(StartsoftwareLogik, OeffnenJeNachAnzahlDerZugangsprogramme)
         std::vector<std::string> ablauf;
         meldungen.waehrendMeldung = [&](const std::string& text) { ablauf.push_back(text); };
         std::string boxBeimZeigen;
-        oeffneEditor(setup, zustand, felder, [&] {
+        felder = oeffneEditor(setup, lauf, felder, [&](const Editorfelder& gezeigt) {
             ablauf.push_back("zeigen");
-            boxBeimZeigen = felder.aufrufComboBox1.text;
-            beimZeigen(editor, tafel, felder.aufrufComboBox1.text, setup.Groesse);
+            boxBeimZeigen = gezeigt.aufrufnummer.text;
+            lage = beimZeigen(setup, zustand, gezeigt.aufrufnummer.text, lage);
         });
         meldungen.nimm();
         EXPECT_EQ(ablauf, fall.ablauf);
         EXPECT_EQ(boxBeimZeigen, fall.boxBeimZeigen);
-        EXPECT_EQ(felder.aufrufComboBox1.text, fall.boxBeimZeigen);
-        EXPECT_EQ(felder.aufrufComboBox1.liste, fall.liste);
-        EXPECT_EQ(zustand.Eintragsnummer, fall.belegt);
-        EXPECT_EQ(editor.zielplatz, std::stoi(fall.boxBeimZeigen));
+        EXPECT_EQ(felder.aufrufnummer.text, fall.boxBeimZeigen);
+        EXPECT_EQ(felder.aufrufnummer.liste, fall.liste);
+        EXPECT_EQ(lauf.Eintragsnummer, fall.belegt);
+        EXPECT_EQ(zustand.zielplatz, std::stoi(fall.boxBeimZeigen));
         const std::string pfad = fall.belegt == 3 ? setup.Startsoftware[3].Pfad : fall.felder[0];
-        EXPECT_EQ(felder.Edit1, cp(pfad));
-        EXPECT_EQ(felder.Edit2, cp(fall.felder[1]));
-        EXPECT_EQ(felder.Edit3, cp(fall.felder[2]));
+        EXPECT_EQ(felder.pfad, cp(pfad));
+        EXPECT_EQ(felder.bezeichnung, cp(fall.felder[1]));
+        EXPECT_EQ(felder.anmerkung, cp(fall.felder[2]));
     }
 }
 
-TEST_F(StartsoftwareLogik, FormShowSchliesstDieTafelUndNimmtDasZielAusDerBox)
+TEST_F(StartsoftwareLogik, BeimZeigenSchliesstDieGruppeUndNimmtDasZielAusDerBox)
 {
     struct Fall {
         std::string box;
@@ -133,21 +154,22 @@ TEST_F(StartsoftwareLogik, FormShowSchliesstDieTafelUndNimmtDasZielAusDerBox)
                                       {"0", 2, 1}, {"7", 5, 3}, {"x", 0, 1}};
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.box);
-        editor = {9, true, true, true, true};
-        tafel = {HoeheOffen, true, true};
-        beimZeigen(editor, tafel, fall.box, fall.groesse);
-        EXPECT_EQ(editor.zielplatz, fall.ziel);
-        EXPECT_FALSE(editor.verzeichnisGefunden || editor.entfernoptionenOffen ||
-                     editor.listeErneuern || editor.eingetippt);
-        EXPECT_EQ(tafel.hoehe, HoeheZu);
-        EXPECT_FALSE(tafel.gruppeSichtbar);
-        EXPECT_TRUE(tafel.timerAn); // ein laufender Timer1 bleibt an
+        zustand = {9, true, true, true, true};
+        lage = {HoeheOffen, true, true};
+        setup.Groesse = fall.groesse;
+        lage = beimZeigen(setup, zustand, fall.box, lage);
+        EXPECT_EQ(zustand.zielplatz, fall.ziel);
+        EXPECT_FALSE(zustand.verzeichnisGefunden || zustand.entfernoptionenOffen ||
+                     zustand.listeErneuern || zustand.eingetippt);
+        EXPECT_EQ(lage.hoehe, HoeheZu);
+        EXPECT_FALSE(lage.gruppeSichtbar);
+        EXPECT_TRUE(lage.timerAn); // ein laufender Zeitgeber bleibt an
     }
 }
 
 // --- Anzeigen und Nummernbox ---------------------------------------------------------------
 
-TEST_F(StartsoftwareLogik, ZeigeStartsoftwareWaehltDenPlatzNachBoxtext)
+TEST_F(StartsoftwareLogik, ZeigeEintragWaehltDenPlatzNachBoxtext)
 {
     belege(2);
     setup.Startsoftware[1].Beschriftung = "leer";
@@ -163,42 +185,42 @@ TEST_F(StartsoftwareLogik, ZeigeStartsoftwareWaehltDenPlatzNachBoxtext)
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.box + " bei " + std::to_string(fall.eintraege));
-        zustand.Eintragsnummer = fall.eintraege;
-        felder.aufrufComboBox1.text = fall.box;
-        zeigeStartsoftware(setup, zustand, editor, felder);
-        EXPECT_EQ(editor.zielplatz, fall.ziel);
-        EXPECT_EQ(felder.aufrufComboBox1.text, std::to_string(fall.ziel));
-        EXPECT_EQ(felder.Edit1, setup.Startsoftware[fall.ziel].Pfad);
-        EXPECT_EQ(zustand.Eintragsnummer, fall.eintraege);
+        lauf.Eintragsnummer = fall.eintraege;
+        felder.aufrufnummer.text = fall.box;
+        felder = zeigeEintrag(setup, lauf, zustand, felder);
+        EXPECT_EQ(zustand.zielplatz, fall.ziel);
+        EXPECT_EQ(felder.aufrufnummer.text, std::to_string(fall.ziel));
+        EXPECT_EQ(felder.pfad, setup.Startsoftware[fall.ziel].Pfad);
+        EXPECT_EQ(lauf.Eintragsnummer, fall.eintraege);
     }
     // "leer" erscheint als Vorgabetext.
-    felder.aufrufComboBox1.text = "1";
-    zeigeStartsoftware(setup, zustand, editor, felder);
-    EXPECT_EQ(felder.Edit2, "Startsoftware");
-    EXPECT_EQ(felder.Edit3, "von 00.00 bis 24.00 Uhr");
-    felder.aufrufComboBox1.text = "2";
-    zeigeStartsoftware(setup, zustand, editor, felder);
-    EXPECT_EQ(felder.Edit2, "B");
-    EXPECT_EQ(felder.Edit3, "Kommentar B");
+    felder.aufrufnummer.text = "1";
+    felder = zeigeEintrag(setup, lauf, zustand, felder);
+    EXPECT_EQ(felder.bezeichnung, "Startsoftware");
+    EXPECT_EQ(felder.anmerkung, "von 00.00 bis 24.00 Uhr");
+    felder.aufrufnummer.text = "2";
+    felder = zeigeEintrag(setup, lauf, zustand, felder);
+    EXPECT_EQ(felder.bezeichnung, "B");
+    EXPECT_EQ(felder.anmerkung, "Kommentar B");
 }
 
 TEST_F(StartsoftwareLogik, GetippteTasteFaelltAufDenLetztenBelegtenPlatzZurueck)
 {
     belege(2);
     oeffne();
-    nummerGetippt(editor);
+    nummerGetippt(zustand);
     EXPECT_EQ(meldungen.nimm(), Liste{Tippen});
-    felder.aufrufComboBox1.text = "3x"; // die Taste hat den Text geaendert
-    platzGeaendert(setup, zustand, editor, felder);
-    EXPECT_FALSE(editor.eingetippt);
-    EXPECT_EQ(felder.aufrufComboBox1.text, "2");
-    EXPECT_EQ(editor.zielplatz, 2);
-    EXPECT_EQ(felder.Edit2, "B");
+    felder.aufrufnummer.text = "3x"; // die Taste hat den Text geaendert
+    felder = platzGeaendert(setup, lauf, zustand, felder);
+    EXPECT_FALSE(zustand.eingetippt);
+    EXPECT_EQ(felder.aufrufnummer.text, "2");
+    EXPECT_EQ(zustand.zielplatz, 2);
+    EXPECT_EQ(felder.bezeichnung, "B");
 
     // Ohne Taste waehlt eine Aenderung direkt.
-    felder.aufrufComboBox1.text = "1";
-    platzGeaendert(setup, zustand, editor, felder);
-    EXPECT_EQ(editor.zielplatz, 1);
+    felder.aufrufnummer.text = "1";
+    felder = platzGeaendert(setup, lauf, zustand, felder);
+    EXPECT_EQ(zustand.zielplatz, 1);
 }
 
 // --- Speichern -----------------------------------------------------------------------------
@@ -207,11 +229,11 @@ TEST_F(StartsoftwareLogik, SpeichernLegtDenPlatzAn)
 {
     belege(1);
     oeffne();
-    felder.Edit1 = "\"" + datei("neu.sh") + "\"";
-    felder.Edit2 = "Telekom";
-    felder.Edit3 = "";
-    EXPECT_TRUE(speichere(setup, editor, felder));
-    EXPECT_EQ(felder.Edit1, datei("neu.sh")); // ohne Anfuehrungszeichen
+    felder.pfad = "\"" + datei("neu.sh") + "\"";
+    felder.bezeichnung = "Telekom";
+    felder.anmerkung = "";
+    EXPECT_TRUE(speichert());
+    EXPECT_EQ(felder.pfad, datei("neu.sh")); // ohne Anfuehrungszeichen
     const settings::TStartsoftwareEintrag erwartet = {datei("neu.sh"), verzeichnis.pfad().string(),
                                                       "Telekom", "leer"};
     EXPECT_EQ(setup.Startsoftware[2], erwartet);
@@ -220,11 +242,11 @@ TEST_F(StartsoftwareLogik, SpeichernLegtDenPlatzAn)
 
     // Wieder geoeffnet: "leer" erscheint als Vorgabe und wird so gespeichert.
     oeffne();
-    felder.aufrufComboBox1.text = "2";
-    platzGeaendert(setup, zustand, editor, felder);
-    EXPECT_EQ(felder.Edit3, "von 00.00 bis 24.00 Uhr");
-    felder.Edit2 = "";
-    ASSERT_TRUE(speichere(setup, editor, felder));
+    felder.aufrufnummer.text = "2";
+    felder = platzGeaendert(setup, lauf, zustand, felder);
+    EXPECT_EQ(felder.anmerkung, "von 00.00 bis 24.00 Uhr");
+    felder.bezeichnung = "";
+    ASSERT_TRUE(speichert());
     EXPECT_EQ(setup.Startsoftware[2].Kommentar, "von 00.00 bis 24.00 Uhr");
     EXPECT_EQ(setup.Startsoftware[2].Beschriftung, "");
     EXPECT_EQ(setup.Groesse, 4);
@@ -240,14 +262,14 @@ TEST_F(StartsoftwareLogik, GroesseWaechstNurBeimErstenFreienPlatz)
     const std::vector<Fall> faelle = {{0, "1", 3}, {2, "3", 5}, {2, "1", 4}, {3, "3", 5}};
     for (const auto& fall : faelle) {
         SCOPED_TRACE(std::to_string(fall.belegt) + " belegt, Platz " + fall.platz);
-        settings::standardsetup(setup, zustand);
+        settings::standardsetup(setup, lauf);
         belege(fall.belegt);
         oeffne();
         meldungen.nimm();
-        felder.aufrufComboBox1.text = fall.platz;
-        platzGeaendert(setup, zustand, editor, felder);
-        felder.Edit1 = datei("x.sh");
-        ASSERT_TRUE(speichere(setup, editor, felder));
+        felder.aufrufnummer.text = fall.platz;
+        felder = platzGeaendert(setup, lauf, zustand, felder);
+        felder.pfad = datei("x.sh");
+        ASSERT_TRUE(speichert());
         EXPECT_EQ(setup.Groesse, fall.groesse);
         EXPECT_EQ(setup.Startsoftware[std::stoi(fall.platz)].Pfad, datei("x.sh"));
     }
@@ -275,17 +297,17 @@ TEST_F(StartsoftwareLogik, HundertZeichenGehenHunderteinsNicht)
     for (const auto& fall : faelle) {
         SCOPED_TRACE(std::to_string(fall.bezeichnung.size()) + "/" +
                      std::to_string(fall.anmerkung.size()));
-        settings::standardsetup(setup, zustand);
+        settings::standardsetup(setup, lauf);
         oeffne();
-        felder.Edit1 = datei("z.sh");
-        felder.Edit2 = fall.bezeichnung;
-        felder.Edit3 = fall.anmerkung;
-        EXPECT_EQ(speichere(setup, editor, felder), fall.gespeichert);
+        felder.pfad = datei("z.sh");
+        felder.bezeichnung = fall.bezeichnung;
+        felder.anmerkung = fall.anmerkung;
+        EXPECT_EQ(speichert(), fall.gespeichert);
         EXPECT_EQ(meldungen.nimm(), fall.gespeichert ? Liste{} : Liste{ZuLang});
         EXPECT_EQ(setup.Groesse, fall.gespeichert ? 3 : 2);
         if (!fall.gespeichert) {
-            EXPECT_EQ(felder.Edit2, fall.bezeichnungDanach);
-            EXPECT_EQ(felder.Edit3, fall.anmerkungDanach);
+            EXPECT_EQ(felder.bezeichnung, fall.bezeichnungDanach);
+            EXPECT_EQ(felder.anmerkung, fall.anmerkungDanach);
         } else {
             EXPECT_EQ(setup.Startsoftware[1].Beschriftung, fall.bezeichnungDanach);
             EXPECT_EQ(setup.Startsoftware[1].Kommentar, fall.anmerkungDanach);
@@ -306,12 +328,12 @@ TEST_F(StartsoftwareLogik, FehlendeDateiMeldetUndLoeschtDieFlagge)
                                       {ordner, ordner}};
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.pfad);
-        felder.Edit1 = fall.pfad;
-        editor.verzeichnisGefunden = true;
-        EXPECT_FALSE(speichere(setup, editor, felder));
+        felder.pfad = fall.pfad;
+        zustand.verzeichnisGefunden = true;
+        EXPECT_FALSE(speichert());
         EXPECT_EQ(meldungen.nimm(), Liste{Fehlt});
-        EXPECT_FALSE(editor.verzeichnisGefunden);
-        EXPECT_EQ(felder.Edit1, fall.danach);
+        EXPECT_FALSE(zustand.verzeichnisGefunden);
+        EXPECT_EQ(felder.pfad, fall.danach);
         EXPECT_EQ(setup, vorher);
     }
 }
@@ -330,77 +352,77 @@ TEST_F(StartsoftwareLogik, OhneVerzeichnisNurNachFruehererFundstelle)
     } const arbeitsverzeichnis(verzeichnis.pfad());
     datei("nackt.sh");
     oeffne();
-    felder.Edit1 = "nackt.sh";
-    EXPECT_FALSE(speichere(setup, editor, felder));
+    felder.pfad = "nackt.sh";
+    EXPECT_FALSE(speichert());
     EXPECT_EQ(meldungen.nimm(), Liste{});
     EXPECT_EQ(setup.Groesse, 2);
 
     // Ein Versuch mit ganzem Pfad, aber zu langer Bezeichnung, findet das Verzeichnis.
-    felder.Edit1 = datei("nackt.sh");
-    felder.Edit2 = std::string(101, 'x');
-    EXPECT_FALSE(speichere(setup, editor, felder));
+    felder.pfad = datei("nackt.sh");
+    felder.bezeichnung = std::string(101, 'x');
+    EXPECT_FALSE(speichert());
     EXPECT_EQ(meldungen.nimm(), Liste{ZuLang});
-    felder.Edit1 = "nackt.sh";
-    EXPECT_TRUE(speichere(setup, editor, felder));
+    felder.pfad = "nackt.sh";
+    EXPECT_TRUE(speichert());
     EXPECT_EQ(setup.Startsoftware[1].Pfad, "nackt.sh");
     EXPECT_EQ(setup.Startsoftware[1].Verzeichnis, "");
     EXPECT_EQ(setup.Startsoftware[1].Beschriftung, "Startsoftware");
 }
 
-// --- Tafel "Entfernoptionen" ---------------------------------------------------------------
+// --- Gruppe "Entfernoptionen" ---------------------------------------------------------------
 
-TEST_F(StartsoftwareLogik, TafelOeffnetIn13TickUndSchliesstIn12)
+TEST_F(StartsoftwareLogik, GruppeOeffnetIn13TickUndSchliesstIn12)
 {
     belege(2);
     oeffne();
     setup.Animation = "true";
-    entfernoptionen(setup, editor, felder, tafel);
-    EXPECT_TRUE(tafel.timerAn);
-    EXPECT_EQ(felder.entfernComboBox2.liste, (Liste{"2", "1"}));
+    klickeEntfernoptionen();
+    EXPECT_TRUE(lage.timerAn);
+    EXPECT_EQ(felder.entfernnummer.liste, (Liste{"2", "1"}));
     std::vector<int> hoehen;
-    while (tafel.timerAn && hoehen.size() < 50) {
-        EXPECT_FALSE(tafel.gruppeSichtbar);
-        animationsSchritt(editor, tafel);
-        hoehen.push_back(tafel.hoehe);
+    while (lage.timerAn && hoehen.size() < 50) {
+        EXPECT_FALSE(lage.gruppeSichtbar);
+        lage = animationsSchritt(zustand, lage);
+        hoehen.push_back(lage.hoehe);
     }
     EXPECT_EQ(hoehen.size(), 13u);
     EXPECT_EQ(hoehen[11], 280);
     EXPECT_EQ(hoehen.back(), 280);
-    EXPECT_TRUE(tafel.gruppeSichtbar);
-    EXPECT_TRUE(editor.entfernoptionenOffen);
+    EXPECT_TRUE(lage.gruppeSichtbar);
+    EXPECT_TRUE(zustand.entfernoptionenOffen);
 
     // Zweiter Klick schliesst und fuellt die Liste neu.
-    felder.entfernComboBox2 = {"2", {}};
-    entfernoptionen(setup, editor, felder, tafel);
-    EXPECT_EQ(felder.entfernComboBox2, (Nummernbox{"", {"2", "1"}}));
-    EXPECT_FALSE(tafel.gruppeSichtbar);
+    felder.entfernnummer = {"2", {}};
+    klickeEntfernoptionen();
+    EXPECT_EQ(felder.entfernnummer, (Nummernbox{"", {"2", "1"}}));
+    EXPECT_FALSE(lage.gruppeSichtbar);
     int ticks = 0;
-    while (tafel.timerAn && ticks < 50) {
-        animationsSchritt(editor, tafel);
+    while (lage.timerAn && ticks < 50) {
+        lage = animationsSchritt(zustand, lage);
         ++ticks;
     }
     EXPECT_EQ(ticks, 12);
-    EXPECT_EQ(tafel.hoehe, 220);
-    EXPECT_FALSE(editor.entfernoptionenOffen);
+    EXPECT_EQ(lage.hoehe, 220);
+    EXPECT_FALSE(zustand.entfernoptionenOffen);
 }
 
-TEST_F(StartsoftwareLogik, TafelOhneAnimationSofortUndOhneEintragGarNicht)
+TEST_F(StartsoftwareLogik, GruppeOhneAnimationSofortUndOhneEintragGarNicht)
 {
     belege(1);
     oeffne();
     setup.Animation = "TRUE"; // nur "true" ist an
-    entfernoptionen(setup, editor, felder, tafel);
-    EXPECT_EQ(tafel.hoehe, 280);
-    EXPECT_TRUE(tafel.gruppeSichtbar);
-    EXPECT_FALSE(tafel.timerAn);
-    schliesseEntfernoptionen(setup, editor, tafel);
-    EXPECT_EQ(tafel.hoehe, 220);
-    EXPECT_FALSE(tafel.gruppeSichtbar || editor.entfernoptionenOffen);
+    klickeEntfernoptionen();
+    EXPECT_EQ(lage.hoehe, 280);
+    EXPECT_TRUE(lage.gruppeSichtbar);
+    EXPECT_FALSE(lage.timerAn);
+    lage = schliesseEntfernoptionen(setup, zustand, lage);
+    EXPECT_EQ(lage.hoehe, 220);
+    EXPECT_FALSE(lage.gruppeSichtbar || zustand.entfernoptionenOffen);
 
     setup.Groesse = 2;
-    entfernoptionen(setup, editor, felder, tafel);
+    klickeEntfernoptionen();
     EXPECT_EQ(meldungen.nimm(), Liste{KeinEintrag});
-    EXPECT_EQ(tafel.hoehe, 220);
+    EXPECT_EQ(lage.hoehe, 220);
 }
 
 // --- Entfernen -----------------------------------------------------------------------------
@@ -416,27 +438,27 @@ TEST_F(StartsoftwareLogik, EntfernboxPrueftDieNummer)
                                       {"10", false}, {" 1", false}, {"$2", false}, {"x3", true}};
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.text);
-        felder.entfernComboBox2.text = fall.text;
-        entfernnummerGeaendert(editor, felder);
-        EXPECT_EQ(felder.entfernComboBox2.text, fall.bleibt ? fall.text : "");
+        felder.entfernnummer.text = fall.text;
+        felder = entfernnummerGeaendert(zustand, felder);
+        EXPECT_EQ(felder.entfernnummer.text, fall.bleibt ? fall.text : "");
         EXPECT_EQ(meldungen.nimm(), fall.bleibt ? Liste{} : Liste{GibtEsNicht});
     }
 
-    felder.entfernComboBox2.text = "x";
+    felder.entfernnummer.text = "x";
     try {
-        entfernnummerGeaendert(editor, felder);
+        felder = entfernnummerGeaendert(zustand, felder);
         ADD_FAILURE() << "kein Fehler";
     } catch (const base::Plattformfehler& fehler) {
         EXPECT_EQ(base::utf8AusCp1252(fehler.text()), "'x' ist kein gültiger Integerwert");
     }
-    EXPECT_EQ(felder.entfernComboBox2.text, "x");
+    EXPECT_EQ(felder.entfernnummer.text, "x");
 
     // Nach einer Taste leert die Aenderung die Box, ohne zu pruefen.
-    editor.eingetippt = true;
-    felder.entfernComboBox2.text = "x";
-    entfernnummerGeaendert(editor, felder);
-    EXPECT_EQ(felder.entfernComboBox2.text, "");
-    EXPECT_FALSE(editor.eingetippt);
+    zustand.eingetippt = true;
+    felder.entfernnummer.text = "x";
+    felder = entfernnummerGeaendert(zustand, felder);
+    EXPECT_EQ(felder.entfernnummer.text, "");
+    EXPECT_FALSE(zustand.eingetippt);
 }
 
 TEST_F(StartsoftwareLogik, EntfernenRuecktDieUebrigenNachVorn)
@@ -448,25 +470,25 @@ TEST_F(StartsoftwareLogik, EntfernenRuecktDieUebrigenNachVorn)
     const std::vector<Fall> faelle = {{"1", {"B", "C"}}, {"2", {"A", "C"}}, {"3", {"A", "B"}}};
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.nummer);
-        settings::standardsetup(setup, zustand);
+        settings::standardsetup(setup, lauf);
         belege(3);
         oeffne();
         EXPECT_EQ(meldungen.nimm(), Liste{Voll});
-        entfernoptionen(setup, editor, felder, tafel);
-        felder.entfernComboBox2.text = fall.nummer;
-        const Entfernergebnis ergebnis = entferne(setup, zustand, editor, felder);
+        klickeEntfernoptionen();
+        felder.entfernnummer.text = fall.nummer;
+        const Entfernergebnis ergebnis = entferne();
         EXPECT_TRUE(ergebnis.schreiben);
         EXPECT_EQ(setup.Groesse, 4);
         EXPECT_EQ(setup.Startsoftware[1].Beschriftung, fall.bleiben[0]);
         EXPECT_EQ(setup.Startsoftware[2].Beschriftung, fall.bleiben[1]);
         EXPECT_EQ(setup.Startsoftware[3], settings::leereStartsoftware());
         // Der Editor steht auf dem ersten freien Platz.
-        EXPECT_EQ(felder.aufrufComboBox1, (Nummernbox{"3", {"3", "2", "1"}}));
-        EXPECT_EQ(editor.zielplatz, 3);
-        EXPECT_EQ(zustand.Eintragsnummer, 2);
-        EXPECT_EQ(felder.Edit1, cp(KeinPfad));
-        EXPECT_EQ(felder.Edit2, "Startsoftware");
-        EXPECT_EQ(felder.Edit3, "von 00.00 bis 24.00 Uhr");
+        EXPECT_EQ(felder.aufrufnummer, (Nummernbox{"3", {"3", "2", "1"}}));
+        EXPECT_EQ(zustand.zielplatz, 3);
+        EXPECT_EQ(lauf.Eintragsnummer, 2);
+        EXPECT_EQ(felder.pfad, cp(KeinPfad));
+        EXPECT_EQ(felder.bezeichnung, "Startsoftware");
+        EXPECT_EQ(felder.anmerkung, "von 00.00 bis 24.00 Uhr");
         EXPECT_EQ(ergebnis.entfernbox, (Nummernbox{"", {"2", "1"}}));
     }
 }
@@ -476,17 +498,17 @@ TEST_F(StartsoftwareLogik, DasEinzigeEntfernenLaesstDieEntfernlisteStehen)
     belege(1);
     oeffne();
     setup.Animation = "false";
-    entfernoptionen(setup, editor, felder, tafel);
-    felder.entfernComboBox2.text = "1";
-    EXPECT_EQ(entferne(setup, zustand, editor, felder).entfernbox, std::nullopt);
+    klickeEntfernoptionen();
+    felder.entfernnummer.text = "1";
+    EXPECT_EQ(entferne().entfernbox, std::nullopt);
     EXPECT_EQ(setup.Groesse, 2);
     EXPECT_EQ(setup.Startsoftware[1], settings::leereStartsoftware());
-    EXPECT_EQ(felder.aufrufComboBox1, (Nummernbox{"1", {"1"}}));
-    EXPECT_EQ(zustand.Eintragsnummer, 0);
-    EXPECT_EQ(felder.entfernComboBox2, (Nummernbox{"1", {"1"}}));
-    EXPECT_TRUE(editor.entfernoptionenOffen);
+    EXPECT_EQ(felder.aufrufnummer, (Nummernbox{"1", {"1"}}));
+    EXPECT_EQ(lauf.Eintragsnummer, 0);
+    EXPECT_EQ(felder.entfernnummer, (Nummernbox{"1", {"1"}}));
+    EXPECT_TRUE(zustand.entfernoptionenOffen);
 
-    entferne(setup, zustand, editor, felder);
+    entferne();
     EXPECT_EQ(meldungen.nimm(), Liste{Ungueltig});
     EXPECT_EQ(setup.Groesse, 2);
 }
@@ -495,18 +517,18 @@ TEST_F(StartsoftwareLogik, UngueltigeAuswahlSchreibtTrotzdem)
 {
     belege(2);
     oeffne();
-    entfernoptionen(setup, editor, felder, tafel);
+    klickeEntfernoptionen();
     const auto vorher = setup;
     const auto editorfelder = felder;
     for (const std::string text : {"3", "00", "", "x", "4"}) {
         SCOPED_TRACE(text);
-        felder.entfernComboBox2.text = text;
-        const Entfernergebnis ergebnis = entferne(setup, zustand, editor, felder);
+        felder.entfernnummer.text = text;
+        const Entfernergebnis ergebnis = entferne();
         EXPECT_EQ(meldungen.nimm(), Liste{Ungueltig});
         EXPECT_EQ(setup, vorher);
         EXPECT_TRUE(ergebnis.schreiben);
         // Entfernliste neu gefuellt, Text leer
-        EXPECT_EQ(ergebnis.entfernbox, editorfelder.entfernComboBox2);
+        EXPECT_EQ(ergebnis.entfernbox, editorfelder.entfernnummer);
     }
 }
 
@@ -515,23 +537,23 @@ TEST_F(StartsoftwareLogik, VerdorbeneGroesseBleibtInDenPlaetzen)
 {
     for (const int groesse : {0, -2147483647 - 1, 7, 2147483647}) {
         SCOPED_TRACE(groesse);
-        settings::standardsetup(setup, zustand);
+        settings::standardsetup(setup, lauf);
         setup.Groesse = groesse;
         settings::schreibsetup(setup);
         felder = {};
         oeffne();
         meldungen.nimm();
-        EXPECT_LE(felder.aufrufComboBox1.liste.size(), 3u);
-        felder.aufrufComboBox1.text = "";
-        platzGeaendert(setup, zustand, editor, felder);
-        EXPECT_GE(editor.zielplatz, 1);
-        EXPECT_LE(editor.zielplatz, 3);
-        felder.Edit1 = datei("g.sh");
-        EXPECT_TRUE(speichere(setup, editor, felder));
-        entfernoptionen(setup, editor, felder, tafel);
-        EXPECT_LE(felder.entfernComboBox2.liste.size(), 3u);
-        felder.entfernComboBox2.text = std::to_string(editor.zielplatz);
-        entferne(setup, zustand, editor, felder);
+        EXPECT_LE(felder.aufrufnummer.liste.size(), 3u);
+        felder.aufrufnummer.text = "";
+        felder = platzGeaendert(setup, lauf, zustand, felder);
+        EXPECT_GE(zustand.zielplatz, 1);
+        EXPECT_LE(zustand.zielplatz, 3);
+        felder.pfad = datei("g.sh");
+        EXPECT_TRUE(speichert());
+        klickeEntfernoptionen();
+        EXPECT_LE(felder.entfernnummer.liste.size(), 3u);
+        felder.entfernnummer.text = std::to_string(zustand.zielplatz);
+        entferne();
         meldungen.nimm();
     }
 }

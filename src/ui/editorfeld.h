@@ -1,0 +1,81 @@
+#pragma once
+// Was beide Editoren mit ihren Feldern tun: zeigen, was ein Schritt der Logik ergab, und sie
+// fuer Bildschirmleser und Tastatur erreichbar machen (jedes Feld mit seinem Etikett verbunden
+// und nach ihm benannt, der Fokus nie auf einem verborgenen Element).
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <string>
+#include <string_view>
+
+#include "base/editor.h"
+#include "ui/auswahlbox.h"
+#include "ui/eingabe.h"
+#include "ui/zugang.h"
+
+namespace ui {
+
+inline base::Nummernbox nummernbox(const Auswahlbox& box)
+{
+    return {box.text(), box.liste()};
+}
+
+// Nur Geaendertes schreiben: sonst springt die Schreibmarke im Feld.
+inline void zeigeText(Eingabe& feld, const std::string& text)
+{
+    if (feld.text() != text)
+        feld.setzeText(text);
+}
+
+inline void zeigeNummernbox(Auswahlbox& box, const base::Nummernbox& inhalt)
+{
+    if (box.liste() != inhalt.liste)
+        box.setzeListe(inhalt.liste);
+    if (box.text() != inhalt.text)
+        box.setzeText(inhalt.text);
+}
+
+// name ist der Text des Etiketts ohne Doppelpunkt; der "?"-Knopf daneben heisst "Hilfe zu name".
+inline void verbindeFeld(QLabel* etikett, QWidget* feld, std::string_view name, QWidget* frage)
+{
+    etikett->setBuddy(feld);
+    // Unter Linux nennt Qt eine Auswahlbox nach ihrem Wert (nur leer nach ihrem Namen) und
+    // liest ihr Etikett ueber die Verbindung; den Namen traegt ihr Textfeld, die Box selbst
+    // heisst nach ihrer Liste, damit kein Name doppelt vorkommt.
+    if (auto* box = qobject_cast<QComboBox*>(feld); box && box->lineEdit()) {
+        setzeZugangsname(box->lineEdit(), name);
+        setzeZugangsname(box, std::string(name) + " Liste");
+    } else {
+        setzeZugangsname(feld, name);
+    }
+    setzeZugangsname(frage, "Hilfe zu " + std::string(name));
+}
+
+// Wie ein Windows-Eingabefeld beim Betreten: ganz markiert, Tippen ersetzt den Text.
+// Der Anfang bleibt zu sehen.
+inline void markiereGanz(QLineEdit* feld)
+{
+    const auto laenge = static_cast<int>(feld->text().size());
+    feld->setSelection(laenge, -laenge);
+}
+
+inline void betrete(QLineEdit* feld)
+{
+    feld->setFocus();
+    markiereGanz(feld);
+}
+
+// Zeigt oder verbirgt eine aufklappbare Gruppe. Der Fokus folgt: beim Oeffnen auf ihr erstes
+// Feld, beim Schliessen aus ihr heraus auf den Knopf, der sie oeffnet.
+inline void zeigeGruppe(QWidget* gruppe, bool sichtbar, QWidget* erstesFeld, QWidget* oeffner)
+{
+    if (sichtbar != gruppe->isHidden())
+        return;
+    if (!sichtbar && gruppe->isAncestorOf(gruppe->window()->focusWidget()))
+        oeffner->setFocus();
+    gruppe->setVisible(sichtbar);
+    if (sichtbar)
+        erstesFeld->setFocus();
+}
+
+} // namespace ui
