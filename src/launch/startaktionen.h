@@ -9,22 +9,22 @@
 namespace launch {
 
 struct Startergebnis {
-    bool countdownAn = false; // Timer1 einschalten
+    bool countdownAn = false; // Countdown-Takt einschalten
     bool schliessen = false;  // Hauptfenster schliessen: das Programm endet
 };
 
-// "Normal starten" (Button1Click).
+// "Normal starten".
 Startergebnis normalStart(const settings::TSetup& setup, const settings::TLaufzustand& zustand);
-// Zugangsprogramm-Knopf fuer Platz 1..3 (Button2Click..Button4Click).
+// Zugangsprogramm-Knopf fuer Platz 1..3.
 Startergebnis zugangsStart(const settings::TSetup& setup, int platz);
 
 struct Countdownschritt {
-    std::string zaehlertext; // neuer Text von Label1
-    bool timerAn = true;     // Timer1 bleibt an
+    std::string zaehlertext; // neuer Text der Zaehleranzeige
+    bool timerAn = true;     // der Countdown-Takt bleibt an
     bool schliessen = false; // Programm beenden
 };
 
-// Ein Tick von Timer1 (Timer1Timer) auf dem Text des Zaehlers.
+// Ein Tick des Countdown-Takts auf dem Text des Zaehlers.
 Countdownschritt countdownTick(const std::string& zaehlertext, const settings::TSetup& setup);
 
 } // namespace launch

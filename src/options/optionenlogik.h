@@ -117,7 +117,7 @@ void schliessePasswortgruppe(const settings::TSetup& setup, Optionenzustand& zus
 void schliesseBeschriftungsgruppe(const settings::TSetup& setup, Optionenzustand& zustand,
                                   Unterteil& unterteil);
 
-// Ein Tick von Timer1 (50 ms).
+// Ein Tick des Zeitgebers (50 ms).
 void animationsSchritt(Optionenzustand& zustand, Unterteil& unterteil);
 
 // Vor "&Übernehmen": false mit Meldung, wenn ein Feld laenger ist, als die Datei es haelt.

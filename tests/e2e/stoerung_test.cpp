@@ -263,7 +263,7 @@ TEST_P(EndeStoerung, KaestenBedienbarkeitUndDatei)
     EXPECT_EQ(bedienung.bestaetige(fall.beimOeffnen.size()), fall.beimOeffnen);
     EXPECT_TRUE(bedienung.ruhig());
     if (fall.speichern) {
-        // Edit1 hat den Fokus; der Pfad ersetzt den Platzhalter.
+        // Das Pfadfeld hat den Fokus; der Pfad ersetzt den Platzhalter.
         sitzung.taste(editor, "ctrl+a");
         sitzung.tippe(editor, programm.string());
         sitzung.taste(editor, "alt+s");
