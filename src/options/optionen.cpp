@@ -14,13 +14,12 @@
 
 namespace {
 // "?"-Knoepfe dieses Fensters sind 25 breit. Ein Bildschirmleser nennt sie nach dem, was sie
-// erklaeren, und liest ihren Satz gleich mit.
+// erklaeren.
 ui::Knopf* frageknopf(QWidget* eltern, int links, int oben, int hoehe, std::string_view worum,
                       std::string_view satz)
 {
     ui::Knopf* knopf = ui::frageknopf(eltern, links, oben, 25, hoehe, satz);
     ui::setzeZugangsname(knopf, "Hilfe zu " + std::string(worum));
-    ui::setzeZugangsbeschreibung(knopf, satz);
     return knopf;
 }
 

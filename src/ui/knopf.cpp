@@ -5,6 +5,7 @@
 #include "base/meldung.h"
 #include "ui/qttext.h"
 #include "ui/waechter.h"
+#include "ui/zugang.h"
 
 namespace ui {
 
@@ -44,6 +45,8 @@ Knopf* frageknopf(QWidget* eltern, int links, int oben, int breite, int hoehe,
 {
     auto* knopf = new Knopf(eltern, "?", links, oben, breite, hoehe);
     knopf->beimKlick = [satz = std::string(satz)] { base::zeigeMeldung(satz); };
+    // Ein Bildschirmleser liest den Satz gleich mit; den Namen gibt das Fenster.
+    setzeZugangsbeschreibung(knopf, satz);
     return knopf;
 }
 

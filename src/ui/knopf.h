@@ -24,7 +24,8 @@ private:
     bool abbrechen_ = false;
 };
 
-// "?"-Knopf neben einem Feld: zeigt einen festen Satz (Windows-1252) als Meldung.
+// "?"-Knopf neben einem Feld: zeigt einen festen Satz (Windows-1252) als Meldung; ein
+// Bildschirmleser liest ihn als Beschreibung.
 Knopf* frageknopf(QWidget* eltern, int links, int oben, int breite, int hoehe,
                   std::string_view satz);
 
