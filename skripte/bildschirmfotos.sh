@@ -251,13 +251,12 @@ foto "$standard" standard
 beende
 
 # Hilfe ueber "Bedie&nung des Programms", dann zwei weitere Themen per Mausklick. Die Maus geht
-# danach auf freie Flaeche (sonst bleibt ein Thema unterstrichen); Tab nimmt den blinkenden
-# Schreibzeiger aus der ersten Seite.
+# danach auf freie Flaeche (sonst bleibt ein Thema unterstrichen). Der Fokus steht auf dem
+# Thema, also blinkt kein Schreibzeiger in der Seite.
 starte beispiel.cfg
 menue h n
 hilfe="$(fenster Hilfe)"
 xdotool mousemove --window "$hilfe" 150 410
-aendere "$hilfe" Tab
 foto "$hilfe" hilfe-seite1
 for thema in 2 4; do
   klicke "$hilfe" 40 $((36 + 24 * thema + 6)) 150 410

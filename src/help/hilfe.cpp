@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QMouseEvent>
+#include <algorithm>
 #include <vector>
 
 #include "base/shell.h"
@@ -247,9 +248,14 @@ void THilfe::zeigeHilfeseite()
 
 void THilfe::beiThema(int thema)
 {
+    // Stand der Fokus auf der alten Seite, geht er mit auf die neue statt zum naechsten Verweis.
+    const bool fokusAufSeite =
+        std::find(seiten.begin(), seiten.end(), focusWidget()) != seiten.end();
     hilfe::klickeThema(wahl_, einblendung_, thema, setup_);
     zeigeHilfeseite();
     zeigeEinblendung();
+    if (fokusAufSeite)
+        setzeAnfangsfokus();
 }
 
 void THilfe::starteEinblendung()

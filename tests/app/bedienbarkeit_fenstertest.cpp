@@ -186,6 +186,18 @@ TEST_F(Bedienbarkeit, TastaturErreichtInDerHilfeJedesThemaUndDieVerweise)
     EXPECT_EQ(Hilfe->focusWidget(), themen[6]);
 }
 
+// Ein Mausklick auf ein Thema verbirgt die Seite mit dem Fokus; der Fokus geht mit auf die neue
+// Seite, nicht (mit Rahmen) auf den naechsten Verweis.
+TEST_F(Bedienbarkeit, ThemaPerMausNimmtDenFokusDerSeiteMit)
+{
+    zeigeHauptfenster();
+    Form1->bedienungEintrag->trigger();
+    ASSERT_EQ(Hilfe->focusWidget(), Hilfe->Kettenruf);
+    QTest::mouseClick(Hilfe->themenVerweise[3], Qt::LeftButton);
+    EXPECT_EQ(Hilfe->hilfeThema(), 4);
+    EXPECT_EQ(Hilfe->focusWidget(), Hilfe->Programme);
+}
+
 TEST_F(Bedienbarkeit, ZurueckImHauptfensterStehtDerFokusAufNormalStarten)
 {
     zeigeHauptfenster();
