@@ -1,5 +1,6 @@
 #include "ui/auswahlbox.h"
 
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
@@ -11,9 +12,35 @@
 
 namespace ui {
 
+namespace {
+
+// Qt nennt eine Auswahlbox mit Eingabeteil nach ihrem Wert ("3"); ein Bildschirmleser hoerte nie,
+// wofuer die Box steht. Hier heisst sie nach ihrem Namen, der Wert bleibt Wert.
+class Auswahlzugang : public QAccessibleWidget {
+public:
+    explicit Auswahlzugang(Auswahlbox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
+
+    QString text(QAccessible::Text art) const override
+    {
+        if (art == QAccessible::Value)
+            return static_cast<const QComboBox*>(widget())->currentText();
+        return QAccessibleWidget::text(art);
+    }
+};
+
+QAccessibleInterface* auswahlFabrik(const QString& /*klasse*/, QObject* objekt)
+{
+    auto* box = dynamic_cast<Auswahlbox*>(objekt);
+    return box ? new Auswahlzugang(box) : nullptr;
+}
+
+} // namespace
+
 Auswahlbox::Auswahlbox(QWidget* eltern, int links, int oben, int breite, int hoehe)
     : QComboBox(eltern)
 {
+    static const bool fabrikDa = (QAccessible::installFactory(&auswahlFabrik), true);
+    (void)fabrikDa;
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
     // Keine Selbstvervollstaendigung: "O" bleibt "O" und wird nicht zu "Outlook"; die

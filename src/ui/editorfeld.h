@@ -39,15 +39,10 @@ inline void zeigeNummernbox(Auswahlbox& box, const base::Nummernbox& inhalt)
 inline void verbindeFeld(QLabel* etikett, QWidget* feld, std::string_view name, QWidget* frage)
 {
     etikett->setBuddy(feld);
-    // Unter Linux nennt Qt eine Auswahlbox nach ihrem Wert (nur leer nach ihrem Namen) und
-    // liest ihr Etikett ueber die Verbindung; den Namen traegt ihr Textfeld, die Box selbst
-    // heisst nach ihrer Liste, damit kein Name doppelt vorkommt.
-    if (auto* box = qobject_cast<QComboBox*>(feld); box && box->lineEdit()) {
+    setzeZugangsname(feld, name);
+    // Das Textfeld einer Auswahlbox gibt den Fokus an die Box; es heisst wie sie.
+    if (auto* box = qobject_cast<QComboBox*>(feld); box && box->lineEdit())
         setzeZugangsname(box->lineEdit(), name);
-        setzeZugangsname(box, std::string(name) + " Liste");
-    } else {
-        setzeZugangsname(feld, name);
-    }
     setzeZugangsname(frage, "Hilfe zu " + std::string(name));
 }
 

@@ -45,7 +45,8 @@ std::vector<QString> namenlosOderDoppelt(QWidget* fenster)
     std::vector<QString> fehler;
     std::map<QString, int> anzahl;
     for (const Zugangseintrag& e : zugangsbaum(fenster)) {
-        if (!e.element || e.element->focusPolicy() == Qt::NoFocus || !e.element->isEnabled())
+        if (!e.element || e.element->focusPolicy() == Qt::NoFocus || e.element->focusProxy() ||
+            !e.element->isEnabled())
             continue;
         if (e.name.trimmed().isEmpty())
             fehler.push_back(QStringLiteral("ohne Namen: ") +

@@ -16,7 +16,8 @@ struct Zugangseintrag {
 
 std::vector<Zugangseintrag> zugangsbaum(QWidget* fenster);
 Zugangseintrag zugang(QWidget* element);
-// Sichtbare Elemente, die den Fokus nehmen, ohne eigenen Namen oder mit dem Namen eines anderen.
+// Sichtbare Elemente, die den Fokus selbst nehmen, ohne eigenen Namen oder mit dem Namen eines
+// anderen.
 std::vector<QString> namenlosOderDoppelt(QWidget* fenster);
 // Ob der Leser element mit dem Text von etikett vorstellt (Beziehung "beschriftet von").
 bool beschriftetVon(QWidget* element, QWidget* etikett);

@@ -355,12 +355,12 @@ TEST_F(ProgrammeFenster, BildschirmleserNenntJedesElementBeimEigenenNamen)
         {editor().pfadFeld, R::EditableText, "Programm"},
         {editor().pfadFrage, R::Button, "Hilfe zu Programm"},
         {editor().durchsuchenKnopf, R::Button, "Durchsuchen"},
-        {editor().vorgabenBox->lineEdit(), R::EditableText, "Vorgaben"},
+        {editor().vorgabenBox, R::ComboBox, "Vorgaben"},
         {editor().vorgabenFrage, R::Button, "Hilfe zu Vorgaben"},
         {editor().anzahlFeld, R::EditableText, "Anzahl der Aufrufe"},
         {editor().anzahlFrage, R::Button, "Hilfe zu Anzahl der Aufrufe"},
         {editor().hilfeKnopf, R::Button, "Hilfe"},
-        {editor().aufrufnummerBox->lineEdit(), R::EditableText, "Aufruf Nummer"},
+        {editor().aufrufnummerBox, R::ComboBox, "Aufruf Nummer"},
         {editor().aufrufnummerFrage, R::Button, "Hilfe zu Aufruf Nummer"},
         {editor().speichernKnopf, R::Button, "Speichern"},
         {editor().entfernoptionenKnopf, R::Button, "Entfernoptionen"},
@@ -368,7 +368,7 @@ TEST_F(ProgrammeFenster, BildschirmleserNenntJedesElementBeimEigenenNamen)
         {editor().entfernoptionenGruppe, R::Grouping, "Entfernoptionen"},
         {editor().letztenEntfernenKnopf, R::Button, "letzten Aufruf entfernen"},
         {editor().letztenEntfernenFrage, R::Button, "Hilfe zu letzten Aufruf entfernen"},
-        {editor().entfernnummerBox->lineEdit(), R::EditableText, "Aufruf Nummer zum Entfernen"},
+        {editor().entfernnummerBox, R::ComboBox, "Aufruf Nummer zum Entfernen"},
         {editor().nummerEntfernenKnopf, R::Button, "gewählte Aufruf Nummer entfernen"},
         {editor().nummerEntfernenFrage, R::Button, "Hilfe zu Aufruf Nummer zum Entfernen"},
         {editor().gruppeSchliessenKnopf, R::Button, "Entfernoptionen schließen"},
@@ -382,8 +382,12 @@ TEST_F(ProgrammeFenster, BildschirmleserNenntJedesElementBeimEigenenNamen)
         EXPECT_EQ(baum.at(element).name, name);
     }
     EXPECT_EQ(namenlosOderDoppelt(&editor()), std::vector<QString>{});
-    // Unter Linux nennt Qt eine Auswahlbox nach ihrem Wert; ihr Etikett liest der Leser ueber
-    // die Beziehung "beschriftet von" (neben dem Titel der Gruppe).
+    // Eine Auswahlbox heisst nach ihrem Etikett, nicht nach ihrem Wert (so nannte Qt sie); das
+    // Etikett ist zudem ueber "beschriftet von" mit ihr verbunden.
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(editor().aufrufnummerBox)
+                  ->text(QAccessible::Value)
+                  .toStdString(),
+              editor().aufrufnummerBox->text());
     EXPECT_TRUE(beschriftetVon(editor().aufrufnummerBox, editor().aufrufnummerEtikett));
     EXPECT_TRUE(beschriftetVon(editor().entfernnummerBox, editor().entfernnummerEtikett));
 }

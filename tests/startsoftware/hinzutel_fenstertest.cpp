@@ -342,7 +342,7 @@ TEST_F(StartsoftwareFenster, BildschirmleserNenntJedesElementBeimEigenenNamen)
         {hinzutel->durchsuchenKnopf, R::Button, "Durchsuchen"},
         {hinzutel->bezeichnungFeld, R::EditableText, "Bezeichnung"},
         {hinzutel->bezeichnungFrage, R::Button, "Hilfe zu Bezeichnung"},
-        {hinzutel->aufrufnummerBox->lineEdit(), R::EditableText, "Startsoftware Nummer"},
+        {hinzutel->aufrufnummerBox, R::ComboBox, "Startsoftware Nummer"},
         {hinzutel->aufrufnummerFrage, R::Button, "Hilfe zu Startsoftware Nummer"},
         {hinzutel->anmerkungFeld, R::EditableText, "Anmerkung"},
         {hinzutel->anmerkungFrage, R::Button, "Hilfe zu Anmerkung"},
@@ -351,8 +351,7 @@ TEST_F(StartsoftwareFenster, BildschirmleserNenntJedesElementBeimEigenenNamen)
         {hinzutel->abbrechenKnopf, R::Button, "Abbrechen"},
         {hinzutel->hilfeKnopf, R::Button, "Hilfe"},
         {hinzutel->entfernoptionenGruppe, R::Grouping, "Entfernoptionen"},
-        {hinzutel->entfernnummerBox->lineEdit(), R::EditableText,
-         "Startsoftware Nummer zum Entfernen"},
+        {hinzutel->entfernnummerBox, R::ComboBox, "Startsoftware Nummer zum Entfernen"},
         {hinzutel->nummerEntfernenKnopf, R::Button, "gewählte Startsoftware entfernen"},
         {hinzutel->nummerEntfernenFrage, R::Button, "Hilfe zu Startsoftware Nummer zum Entfernen"},
         {hinzutel->gruppeSchliessenKnopf, R::Button, "Entfernoptionen schließen"},
@@ -366,8 +365,8 @@ TEST_F(StartsoftwareFenster, BildschirmleserNenntJedesElementBeimEigenenNamen)
         EXPECT_EQ(baum.at(element).name, name);
     }
     EXPECT_EQ(namenlosOderDoppelt(hinzutel), std::vector<QString>{});
-    // Unter Linux nennt Qt eine Auswahlbox nach ihrem Wert; ihr Etikett liest der Leser ueber
-    // die Beziehung "beschriftet von" (neben dem Titel der Gruppe).
+    // Eine Auswahlbox heisst nach ihrem Etikett, nicht nach ihrem Wert (so nannte Qt sie); das
+    // Etikett ist zudem ueber "beschriftet von" mit ihr verbunden.
     EXPECT_TRUE(beschriftetVon(hinzutel->aufrufnummerBox, hinzutel->aufrufnummerEtikett));
     EXPECT_TRUE(beschriftetVon(hinzutel->entfernnummerBox, hinzutel->entfernnummerEtikett));
 }
