@@ -18,7 +18,7 @@ Anzeigewahl waehleAnzeige(const char* plattform, const char* x11, const char* wa
     if (gesetzt(wayland))
         return {"wayland", ""};
     return {"", "kettenruf: keine Anzeige: weder DISPLAY (X11) noch WAYLAND_DISPLAY (Wayland) ist "
-                "gesetzt; das Fenster braucht eine grafische Sitzung.\n"};
+                "gesetzt; das Fenster braucht eine grafische Sitzung."};
 }
 
 } // namespace app

@@ -55,7 +55,7 @@ int main(int argc, char** argv)
     app::Anzeigewahl anzeige = app::waehleAnzeige(
         std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"));
     if (!anzeige.fehler.empty()) {
-        std::fputs(anzeige.fehler.c_str(), stderr);
+        base::protokolliere(anzeige.fehler);
         return 1;
     }
     // Sonst bekommt Qt keine Argumente: die Befehlszeile gehoert Kettenruf.

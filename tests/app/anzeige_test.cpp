@@ -39,7 +39,8 @@ TEST(AppAnzeige, OhneAnzeigeEineDeutscheZeileStattQtsAbbruch)
         EXPECT_EQ(wahl.fehler.rfind("kettenruf: keine Anzeige", 0), 0u) << wahl.fehler;
         EXPECT_NE(wahl.fehler.find("DISPLAY"), std::string::npos);
         EXPECT_NE(wahl.fehler.find("WAYLAND_DISPLAY"), std::string::npos);
-        EXPECT_EQ(wahl.fehler.find('\n'), wahl.fehler.size() - 1) << "genau eine Zeile";
+        EXPECT_EQ(wahl.fehler.find('\n'), std::string::npos)
+            << "eine Zeile, den Umbruch gibt das Protokoll";
     }
 }
 
