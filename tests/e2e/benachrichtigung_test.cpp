@@ -6,13 +6,14 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <cctype>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <iostream>
 #include <optional>
-#include <regex>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -98,19 +99,43 @@ public:
     const std::string& umgebung() const { return umgebung_; }
 
     // Die Notify-Aufrufe, die beim Dienst ankamen, je mit allen Argumenten (Text mit Umbruechen).
+    // Jeder Aufruf im Protokoll beginnt mit einer Zeile "<Sekunden>.<Bruchteil> <Methode> ...".
     std::vector<std::string> benachrichtigungen() const
     {
-        const std::string log = Testverzeichnis::lies(protokoll_);
-        static const std::regex Aufruf(R"((^|\n)[0-9]+\.[0-9]+ )");
+        std::istringstream log(Testverzeichnis::lies(protokoll_));
         std::vector<std::string> aufrufe;
-        for (std::sregex_token_iterator teil(log.begin(), log.end(), Aufruf, -1), ende;
-             teil != ende; ++teil)
-            if (teil->str().starts_with("Notify "))
-                aufrufe.push_back(teil->str());
+        bool imNotify = false;
+        for (std::string zeile; std::getline(log, zeile);) {
+            if (const auto methode = methodeNachZeitstempel(zeile)) {
+                imNotify = methode->starts_with("Notify ");
+                if (imNotify)
+                    aufrufe.push_back(*methode + "\n");
+            } else if (imNotify) {
+                aufrufe.back() += zeile + "\n";
+            }
+        }
         return aufrufe;
     }
 
 private:
+    // Der Rest der Zeile hinter "<Ziffern>.<Ziffern> ", oder nichts, wenn sie so nicht beginnt.
+    static std::optional<std::string> methodeNachZeitstempel(const std::string& zeile)
+    {
+        const auto ziffern = [&](std::size_t ab) {
+            std::size_t bis = ab;
+            while (bis < zeile.size() && std::isdigit(static_cast<unsigned char>(zeile[bis])))
+                ++bis;
+            return bis;
+        };
+        const std::size_t punkt = ziffern(0);
+        if (punkt == 0 || punkt >= zeile.size() || zeile[punkt] != '.')
+            return std::nullopt;
+        const std::size_t leer = ziffern(punkt + 1);
+        if (leer == punkt + 1 || leer >= zeile.size() || zeile[leer] != ' ')
+            return std::nullopt;
+        return zeile.substr(leer + 1);
+    }
+
     // Ruft org.freedesktop.<aufruf> beim Dienst auf; true bei Antwort.
     bool frage(const std::string& aufruf) const
     {
