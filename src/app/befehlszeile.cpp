@@ -1,6 +1,7 @@
 #include "app/befehlszeile.h"
 
 #include "base/terminaltext.h"
+#include "settings/setupdatei.h"
 
 namespace app {
 
@@ -8,7 +9,17 @@ namespace {
 
 constexpr int FalscheBedienung = 2;
 
-std::string hilfetext(const std::string& setupOrt)
+// Die Datei, die gilt; solange sie fehlt, auch die Vorlage, aus der gelesen wird.
+std::string ortstext(const settings::SetupOrt& ort)
+{
+    std::string text = "  " + base::terminaltext(ort.datei.string()) + "\n";
+    if (settings::nurVorlage(ort))
+        text += "  (gelesen aus der Vorlage " + base::terminaltext(ort.vorlage.string()) +
+                ", bis zum ersten Speichern)\n";
+    return text;
+}
+
+std::string hilfetext(const settings::SetupOrt& ort)
 {
     return "Aufruf: kettenruf [OPTION]\n"
            "Startet eine Kette von Programmen mit einem Klick.\n"
@@ -25,11 +36,15 @@ std::string hilfetext(const std::string& setupOrt)
            "folgt, sobald das Hauptfenster bereit ist. Läuft Kettenruf mit derselben setup.cfg\n"
            "schon, übernimmt das offene Fenster den Aufruf, und dieser endet sofort.\n"
            "\n"
-           "Einstellungen: setup.cfg liegt neben dem Programm, wenn dieser Ordner beschreibbar\n"
-           "ist, sonst im Konfigurationsordner des Benutzers. Diese Datei wird gelesen:\n"
-           "  " +
-           setupOrt +
-           "\n"
+           "Einstellungen: Eine installierte Kopie nimmt setup.cfg im Konfigurationsordner\n"
+           "des Benutzers ($XDG_CONFIG_HOME/kettenruf, sonst ~/.config/kettenruf). Eine Kopie\n"
+           "in ihrem eigenen Ordner nimmt setup.cfg neben dem Programm, wenn Ordner und Datei\n"
+           "dem Benutzer oder root gehören, sonst niemand darin schreiben darf und die Datei\n"
+           "beschreibbar ist (oder fehlt und der Ordner beschreibbar ist); sonst die im\n"
+           "Konfigurationsordner. Eine schreibgeschützte setup.cfg neben dem Programm ist\n"
+           "die Vorlage: Sie wird gelesen, bis das erste Speichern die eigene Datei anlegt.\n"
+           "Diese Datei gilt:\n" +
+           ortstext(ort) +
            "\n"
            "Jeder Programmstart steht als eine Zeile auf der Standardfehlerausgabe.\n"
            "Exit-Status: 0 bei Erfolg, 1 wenn die Ausgabe oder die Übergabe an das laufende\n"
@@ -63,7 +78,7 @@ std::optional<Startknopf> zugangsnummer(const std::string& text)
 } // namespace
 
 Aufruf leseAufruf(const std::vector<std::string>& argumente,
-                  const std::function<std::string()>& setupOrt)
+                  const std::function<settings::SetupOrt()>& setupOrt)
 {
     // Der Reihe nach wie getopt: was zuerst kommt, Hilfe, Version oder Fehler, entscheidet.
     Aufruf aufruf;

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "settings/setuport.h"
+
 namespace app {
 
 // 0 ist "Normal starten", 1..3 der Knopf des Zugangsprogramms mit dieser Nummer.
@@ -20,10 +22,9 @@ struct Aufruf {
     std::optional<Startknopf> startknopf;
 };
 
-// argumente ohne den Programmnamen; setupOrt gibt den Pfad, den --help nennt (nur dann gefragt:
-// die Suche kann den Konfigurationsordner anlegen).
+// argumente ohne den Programmnamen; setupOrt gibt den Ort, den --help nennt (nur dann gefragt).
 Aufruf leseAufruf(const std::vector<std::string>& argumente,
-                  const std::function<std::string()>& setupOrt);
+                  const std::function<settings::SetupOrt()>& setupOrt);
 
 // Gibt die Texte eines Aufrufs ohne Fenster aus und liefert den Exit-Status: 1 mit einer
 // Meldung auf fehler, wenn die Ausgabe nicht ganz geschrieben werden konnte (etwa >/dev/full).

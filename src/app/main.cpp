@@ -35,7 +35,7 @@ int main(int argc, char** argv)
     std::signal(SIGPIPE, SIG_IGN);
     // Erst die Befehlszeile: --help, --version und Fehlbedienung brauchen keine Anzeige.
     const app::Aufruf aufruf = app::leseAufruf(std::vector<std::string>(argv + 1, argv + argc),
-                                               [] { return settings::setupPfad().string(); });
+                                               [] { return settings::bestimmeSetupOrt(); });
     if (!aufruf.fensterStarten)
         return app::gibAus(aufruf, stdout, stderr);
 

@@ -22,6 +22,9 @@ Plattformfehler Plattformfehler::ausErrno(int fehlernummer)
     case EROFS:
     case EISDIR:
         return Plattformfehler("Dateizugriff verweigert");
+    case ENOSPC:
+    case EDQUOT:
+        return Plattformfehler(std::string("Kein Platz auf dem Datenträger"_cp));
     default:
         return Plattformfehler("E/A-Fehler " + std::to_string(fehlernummer));
     }

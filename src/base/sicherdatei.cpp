@@ -1,10 +1,12 @@
 #include "base/sicherdatei.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <climits>
 #include <optional>
+#include <thread>
 
 #include <fcntl.h>
 #include <signal.h>
@@ -193,10 +195,42 @@ std::string leseAlles(int fd)
     return inhalt;
 }
 
-// Fuer einen Ordner ohne Schreibrecht: erst der ganze Inhalt, dann kuerzen, dann auf die Platte.
+// Belegt den Platz fuer laenge Bytes, ohne ein altes Byte anzufassen; misslingt das (volle
+// Platte, Quote), hat die Datei wieder ihre alte Laenge. Danach steht fd am Anfang.
+void reserviere(int fd, std::size_t laenge)
+{
+    struct stat info {};
+    if (::fstat(fd, &info) != 0)
+        wirf(errno);
+    const auto alt = static_cast<std::size_t>(info.st_size);
+    try {
+        int ergebnis = 0;
+        do
+            ergebnis = laenge == 0 ? 0 : ::fallocate(fd, 0, 0, static_cast<off_t>(laenge));
+        while (ergebnis != 0 && errno == EINTR);
+        if (ergebnis != 0 && errno != EOPNOTSUPP)
+            wirf(errno);
+        // Ohne fallocate (manches Netz- oder FUSE-Dateisystem) belegen Nullen hinter dem alten
+        // Ende den Platz.
+        if (ergebnis != 0 && laenge > alt) {
+            if (::lseek(fd, static_cast<off_t>(alt), SEEK_SET) < 0)
+                wirf(errno);
+            schreibeAlles(fd, std::string(laenge - alt, '\0'));
+        }
+    } catch (...) {
+        (void)!::ftruncate(fd, info.st_size);
+        throw;
+    }
+    if (::lseek(fd, 0, SEEK_SET) < 0)
+        wirf(errno);
+}
+
+// Fuer einen Ordner ohne Schreibrecht: erst der Platz, dann der ganze Inhalt, dann kuerzen, dann
+// auf die Platte.
 void ueberschreibeAnOrt(const std::filesystem::path& datei, std::string_view inhalt)
 {
     Deskriptor aus = oeffneDatei(datei, O_WRONLY);
+    reserviere(aus.fd(), inhalt.size());
     schreibeAlles(aus.fd(), inhalt);
     if (::ftruncate(aus.fd(), static_cast<off_t>(inhalt.size())) != 0)
         wirf(errno);
@@ -277,35 +311,54 @@ std::optional<Plattformfehler> speichereSicher(const std::filesystem::path& pfad
     return sichereVerzeichnis(datei);
 }
 
-GesperrteDatei::GesperrteDatei(const std::filesystem::path& datei)
+std::optional<Sperre> Sperre::nimm(const std::filesystem::path& datei,
+                                   std::chrono::milliseconds frist)
 {
-    // Ein Schreiber ersetzt die Datei durch Umbenennen; wer auf die alte wartete, sperrt neu.
-    constexpr int HoechsteVersuche = 100;
-    for (int versuch = 0; versuch < HoechsteVersuche; ++versuch) {
-        Deskriptor offen = oeffneDatei(datei, O_RDONLY);
-        int ergebnis;
+    const auto ende = std::chrono::steady_clock::now() + frist;
+    for (;;) {
+        int fd;
         do
-            ergebnis = ::flock(offen.fd(), LOCK_EX);
-        while (ergebnis != 0 && errno == EINTR);
-        if (ergebnis != 0)
+            fd =
+                ::open(datei.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+        while (fd < 0 && errno == EINTR);
+        if (fd < 0)
+            wirf(errno == ELOOP || errno == ENXIO ? EACCES : errno);
+        Deskriptor offen(fd);
+        struct stat info {};
+        if (::fstat(fd, &info) != 0)
             wirf(errno);
-        struct stat gesperrt {};
-        struct stat jetzt {};
-        if (::fstat(offen.fd(), &gesperrt) != 0)
+        // Nur eine eigene gewoehnliche Datei: eine, die andere oeffnen koennen, liesse sie sperren.
+        if (!S_ISREG(info.st_mode) || info.st_uid != ::geteuid())
+            wirf(EACCES);
+        if ((info.st_mode & 077) != 0 && ::fchmod(fd, 0600) != 0)
             wirf(errno);
-        if (::stat(folgeVerweisen(datei).c_str(), &jetzt) == 0 && jetzt.st_dev == gesperrt.st_dev &&
-            jetzt.st_ino == gesperrt.st_ino) {
-            inhalt_ = leseAlles(offen.fd());
-            fd_ = offen.gib();
-            return;
+        // flock wartet ohne Frist; darum ohne Warten versuchen, bis die Frist um ist.
+        auto pause = std::chrono::milliseconds(2);
+        while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            if (errno != EWOULDBLOCK && errno != EINTR)
+                wirf(errno);
+            const auto jetzt = std::chrono::steady_clock::now();
+            if (jetzt >= ende)
+                return std::nullopt;
+            std::this_thread::sleep_for(
+                std::min<std::chrono::steady_clock::duration>(pause, ende - jetzt));
+            pause = std::min(pause * 2, std::chrono::milliseconds(50));
         }
+        // Der vorige Inhaber entfernt die Datei, bevor er freigibt: gilt der Name noch ihr?
+        struct stat jetzt {};
+        if (::lstat(datei.c_str(), &jetzt) == 0 && jetzt.st_dev == info.st_dev &&
+            jetzt.st_ino == info.st_ino)
+            return Sperre(std::move(offen), datei);
+        if (std::chrono::steady_clock::now() >= ende)
+            return std::nullopt;
     }
-    wirf(EAGAIN);
 }
 
-GesperrteDatei::~GesperrteDatei()
+Sperre::~Sperre()
 {
-    ::close(fd_);
+    // Solange die Sperre gilt: wer die Datei danach oeffnet, bekommt eine neue.
+    if (offen_.fd() >= 0)
+        ::unlink(datei_.c_str());
 }
 
 } // namespace base

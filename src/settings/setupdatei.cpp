@@ -1,6 +1,8 @@
 #include "settings/setupdatei.h"
 
 #include <array>
+#include <cerrno>
+#include <chrono>
 #include <string_view>
 #include <type_traits>
 
@@ -19,6 +21,11 @@ namespace {
 
 constexpr std::string_view Fehlermeldung =
     "Ihre Setup-Datei ist fehlerhaft. Es kann zu fehlern im Programm kommen";
+constexpr std::string_view Besetzt = "Die Einstellungen werden gerade von einem anderen Kettenruf "
+                                     "gespeichert; bitte später noch einmal versuchen."_cp;
+// Laenger haelt die Sperre niemand, der nur liest, zusammenfuehrt und schreibt; so lange steht
+// das Fenster hoechstens still.
+constexpr std::chrono::seconds Sperrfrist{3};
 constexpr std::string_view Unspeicherbar =
     "Ein Eintrag enthält einen Zeilenumbruch oder Strg-Z und wird nicht gespeichert."_cp;
 using base::StrgZ;
@@ -276,13 +283,32 @@ TSetup zusammengefuehrt(std::string_view platteninhalt, const TSetup& stand, con
     return platte;
 }
 
-// Der Ort, oder der Grund, warum der Konfigurationsordner nicht in Frage kommt.
+// Der Ort, oder der Grund, warum der Konfigurationsordner nicht in Frage kommt. Der Hinweis geht
+// einmal ins Protokoll, nicht bei jedem Lesen.
 SetupOrt pruefterOrt()
 {
     SetupOrt ort = bestimmeSetupOrt();
+    static std::string gemeldet;
+    if (!ort.hinweis.empty() && ort.hinweis != gemeldet) {
+        base::protokolliere(ort.hinweis);
+        gemeldet = ort.hinweis;
+    }
     if (!ort.verweigert.empty())
         throw base::Plattformfehler(ort.verweigert);
     return ort;
+}
+
+// Die Sperre fuer Lesen, Zusammenfuehren und Schreiben; wartet hoechstens Sperrfrist.
+base::Sperre sperreZumSpeichern(const SetupOrt& ort)
+{
+    if (ort.sperre.empty())
+        throw base::Plattformfehler::ausErrno(EACCES);
+    if (!std::filesystem::exists(ort.sperre.parent_path()))
+        legeOrdnerAn(ort.sperre);
+    auto sperre = base::Sperre::nimm(ort.sperre, Sperrfrist);
+    if (!sperre)
+        throw base::Plattformfehler(std::string(Besetzt));
+    return std::move(*sperre);
 }
 
 // Die Umbenennung gelang; nur der Verzeichniseintrag ist nicht sicher auf der Platte.
@@ -309,12 +335,6 @@ bool istDatei(const std::filesystem::path& pfad)
     return std::filesystem::exists(status) && !std::filesystem::is_directory(status);
 }
 
-// Solange der Benutzer nichts gespeichert hat, gilt die schreibgeschuetzte Vorlage.
-bool nurVorlage(const SetupOrt& ort)
-{
-    return !istDatei(ort.datei) && !ort.vorlage.empty() && istDatei(ort.vorlage);
-}
-
 void legeAn(const std::filesystem::path& pfad, TSetup& setup, TLaufzustand& zustand)
 {
     try {
@@ -329,6 +349,11 @@ void legeAn(const std::filesystem::path& pfad, TSetup& setup, TLaufzustand& zust
 }
 
 } // namespace
+
+bool nurVorlage(const SetupOrt& ort)
+{
+    return !istDatei(ort.datei) && !ort.vorlage.empty() && istDatei(ort.vorlage);
+}
 
 void lesesetup(TSetup& setup, TLaufzustand& zustand)
 {
@@ -375,29 +400,24 @@ void standardsetup(TSetup& setup, TLaufzustand& zustand)
 void schreibsetup(TSetup& setup)
 {
     const SetupOrt ort = pruefterOrt();
-    for (;;) {
-        // Ohne eigene Datei legt das erste Speichern sie aus der Vorlage an.
-        const bool ausVorlage = nurVorlage(ort);
-        if (!ausVorlage)
-            base::pruefeAnhaengbar(ort.datei);
-        if (!setup.Passwort.empty() && !istPasswortHash(setup.Passwort))
-            setup.Passwort = bildePasswortHash(setup.Passwort);
+    // Ohne eigene Datei legt das erste Speichern sie aus der Vorlage an.
+    if (!nurVorlage(ort))
+        base::pruefeAnhaengbar(ort.datei);
+    if (!setup.Passwort.empty() && !istPasswortHash(setup.Passwort))
+        setup.Passwort = bildePasswortHash(setup.Passwort);
 
-        // Lesen, Aendern, Schreiben unter einer Sperre: keine zweite Kopie und keine Hand
-        // dazwischen verliert ihre Aenderung.
-        const base::GesperrteDatei gesperrt(ausVorlage ? ort.vorlage : ort.datei);
-        if (ausVorlage && istDatei(ort.datei))
-            continue;
-        TSetup neu = setup.Stand.record
-                         ? zusammengefuehrt(gesperrt.inhalt(), *setup.Stand.record, setup)
-                         : setup;
-        speichere(ort.datei, dateiinhalt(&neu));
-        // Ein nie gelesener Record bleibt ohne Stand und wird weiter ganz geschrieben.
-        if (setup.Stand.record)
-            merkeStand(neu);
-        setup = std::move(neu);
-        return;
-    }
+    // Lesen, Aendern, Schreiben unter einer Sperre: keine zweite Kopie und keine Hand
+    // dazwischen verliert ihre Aenderung. Unter ihr zaehlt, ob noch die Vorlage gilt.
+    const base::Sperre sperre = sperreZumSpeichern(ort);
+    TSetup neu = setup.Stand.record
+                     ? zusammengefuehrt(base::leseDatei(nurVorlage(ort) ? ort.vorlage : ort.datei),
+                                        *setup.Stand.record, setup)
+                     : setup;
+    speichere(ort.datei, dateiinhalt(&neu));
+    // Ein nie gelesener Record bleibt ohne Stand und wird weiter ganz geschrieben.
+    if (setup.Stand.record)
+        merkeStand(neu);
+    setup = std::move(neu);
 }
 
 void standardwerte(TSetup& setup)

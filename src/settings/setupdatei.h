@@ -23,6 +23,8 @@ void lesesetup(TSetup& setup, TLaufzustand& zustand);
 void standardsetup(TSetup& setup, TLaufzustand& zustand);
 // Schreibt setup ganz; ein Klartext-Passwort wird vorher zu seinem Hash.
 void schreibsetup(TSetup& setup);
+// Solange der Benutzer nichts gespeichert hat (datei fehlt), gilt die schreibgeschuetzte Vorlage.
+bool nurVorlage(const SetupOrt& ort);
 // Die Werte der Standarddatei nur im Speicher, samt Groesse und AufrufnummerText; schreibt nichts.
 void standardwerte(TSetup& setup);
 

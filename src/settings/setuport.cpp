@@ -16,6 +16,7 @@ namespace settings {
 namespace {
 
 constexpr const char* Dateiname = "setup.cfg";
+constexpr const char* Sperrname = "setup.cfg.sperre";
 
 std::filesystem::path heimatordner()
 {
@@ -45,6 +46,8 @@ Eintrag erfasse(const std::filesystem::path& pfad)
     eintrag.ordner = S_ISDIR(info.st_mode);
     eintrag.besitzer = info.st_uid;
     eintrag.modus = info.st_mode & 07777;
+    eintrag.geraet = info.st_dev;
+    eintrag.knoten = info.st_ino;
     const int art = eintrag.ordner ? W_OK | X_OK : W_OK;
     eintrag.schreibbar = ::faccessat(AT_FDCWD, pfad.c_str(), art, AT_EACCESS) == 0;
     return eintrag;
@@ -63,15 +66,79 @@ std::string abgelehnt(const std::filesystem::path& ordner)
            std::string("\nKettenruf arbeitet mit den Standardwerten und speichert nichts."_cp);
 }
 
+std::string fremdesHeim(const std::filesystem::path& ordner)
+{
+    return std::string("Kettenruf läuft als root mit dem Heimordner eines anderen Benutzers und "
+                       "legt darin nichts an: "_cp) +
+           base::cp1252AusUtf8(ordner.string()) +
+           std::string("\nKettenruf arbeitet mit den Standardwerten und speichert nichts."_cp);
+}
+
 SetupOrt imKonfigurationsordner(const Ortsfakten& fakten, std::filesystem::path vorlage)
 {
-    SetupOrt ort{.datei = fakten.konfigurationsordner / Dateiname, .vorlage = std::move(vorlage)};
-    const Eintrag& ordner = fakten.konfiguration;
-    if (!fakten.konfigurationsordner.is_absolute())
-        ort.verweigert = abgelehnt(fakten.konfigurationsordner);
-    else if (ordner.vorhanden && !(ordner.ordner && vertrauenswuerdig(ordner, fakten.benutzer)))
-        ort.verweigert = abgelehnt(fakten.konfigurationsordner);
+    // Sonst gehoerten dem Benutzer danach Ordner in seinem Heim, die er nicht mehr oeffnen darf.
+    const bool meideHeim = fakten.benutzer == 0 && fakten.konfiguration.fremdesHeim;
+    const Konfiguration& konfiguration = meideHeim ? fakten.vonRoot : fakten.konfiguration;
+    SetupOrt ort{.datei = konfiguration.ordner / Dateiname,
+                 .vorlage = std::move(vorlage),
+                 .sperre = konfiguration.ordner / Sperrname};
+    const Eintrag& ordner = konfiguration.eintrag;
+    if (meideHeim && (konfiguration.fremdesHeim || !konfiguration.ordner.is_absolute())) {
+        ort.verweigert = fremdesHeim(fakten.konfiguration.ordner);
+        ort.hinweis = "kettenruf: als root mit dem Heimordner eines anderen Benutzers (" +
+                      fakten.konfiguration.ordner.string() +
+                      "); ohne eigenen Konfigurationsordner gelten die Standardwerte, gespeichert "
+                      "wird nichts";
+    } else if (!konfiguration.ordner.is_absolute() ||
+               (ordner.vorhanden &&
+                !(ordner.ordner && vertrauenswuerdig(ordner, fakten.benutzer)))) {
+        ort.verweigert = abgelehnt(konfiguration.ordner);
+    } else if (meideHeim) {
+        ort.hinweis = "kettenruf: als root mit dem Heimordner eines anderen Benutzers (" +
+                      fakten.konfiguration.ordner.string() + "); die Einstellungen liegen in " +
+                      ort.datei.string();
+    }
+    if (!ort.verweigert.empty())
+        ort.sperre.clear();
     return ort;
+}
+
+// Neben dem Programm. Ist der Ordner nicht beschreibbar (dann wird an Ort und Stelle
+// gespeichert), liegt die Sperre im Konfigurationsordner, benannt nach dem Programmordner.
+SetupOrt nebenDemProgramm(const Ortsfakten& fakten)
+{
+    SetupOrt ort{.datei = fakten.programmordner / Dateiname};
+    if (fakten.programm.schreibbar) {
+        ort.sperre = fakten.programmordner / Sperrname;
+    } else if (const SetupOrt konfiguration = imKonfigurationsordner(fakten, {});
+               !konfiguration.sperre.empty()) {
+        ort.sperre = konfiguration.sperre.string()
+                         .append("-")
+                         .append(std::to_string(fakten.programm.geraet))
+                         .append("-")
+                         .append(std::to_string(fakten.programm.knoten));
+    }
+    return ort;
+}
+
+// Besitzt ein anderer als root den Ordner oder einen vorhandenen Ordner darueber?
+bool gehoertNichtRoot(const std::filesystem::path& ordner)
+{
+    for (auto teil = ordner;; teil = teil.parent_path()) {
+        struct stat info {};
+        if (::stat(teil.c_str(), &info) == 0 && info.st_uid != 0)
+            return true;
+        if (teil == teil.parent_path())
+            return false;
+    }
+}
+
+Konfiguration erfasseKonfiguration(std::filesystem::path ordner, bool alsRoot)
+{
+    Konfiguration konfiguration{.ordner = std::move(ordner)};
+    konfiguration.eintrag = erfasse(konfiguration.ordner);
+    konfiguration.fremdesHeim = alsRoot && gehoertNichtRoot(konfiguration.ordner);
+    return konfiguration;
 }
 
 } // namespace
@@ -88,18 +155,17 @@ bool vertrauenswuerdig(const Eintrag& eintrag, uid_t benutzer)
 
 SetupOrt waehleSetupOrt(const Ortsfakten& fakten)
 {
-    const auto nebenDemProgramm = fakten.programmordner / Dateiname;
     const Eintrag& datei = fakten.nebenDemProgramm;
     if (fakten.installiert || !vertrauenswuerdig(fakten.programm, fakten.benutzer))
         return imKonfigurationsordner(fakten, {});
     if (!datei.vorhanden)
-        return fakten.programm.schreibbar ? SetupOrt{.datei = nebenDemProgramm}
+        return fakten.programm.schreibbar ? nebenDemProgramm(fakten)
                                           : imKonfigurationsordner(fakten, {});
     if (!vertrauenswuerdig(datei, fakten.benutzer))
         return imKonfigurationsordner(fakten, {});
     if (datei.schreibbar)
-        return {.datei = nebenDemProgramm};
-    return imKonfigurationsordner(fakten, nebenDemProgramm);
+        return nebenDemProgramm(fakten);
+    return imKonfigurationsordner(fakten, fakten.programmordner / Dateiname);
 }
 
 Ortsfakten sammleOrtsfakten()
@@ -111,8 +177,16 @@ Ortsfakten sammleOrtsfakten()
     fakten.installiert = ::stat((fakten.programmordner / InstallationsMarke).c_str(), &marke) == 0;
     fakten.programm = erfasse(fakten.programmordner);
     fakten.nebenDemProgramm = erfasse(fakten.programmordner / Dateiname);
-    fakten.konfigurationsordner = konfigurationsordner();
-    fakten.konfiguration = erfasse(fakten.konfigurationsordner);
+    const bool root = fakten.benutzer == 0;
+    fakten.konfiguration = erfasseKonfiguration(konfigurationsordner(), root);
+    if (root) {
+        const passwd* eintrag = ::getpwuid(0);
+        fakten.vonRoot =
+            erfasseKonfiguration(eintrag && eintrag->pw_dir
+                                     ? std::filesystem::path(eintrag->pw_dir) / ".config/kettenruf"
+                                     : std::filesystem::path(),
+                                 root);
+    }
     return fakten;
 }
 

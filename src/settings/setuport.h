@@ -16,6 +16,17 @@ struct Eintrag {
     uid_t besitzer = 0;      // des Ziels
     mode_t modus = 0;        // des Ziels
     bool schreibbar = false; // fuer den laufenden Benutzer
+    dev_t geraet = 0;        // des Ziels
+    ino_t knoten = 0;        // des Ziels
+};
+
+// Ein Konfigurationsordner und was ueber ihn bekannt ist.
+struct Konfiguration {
+    std::filesystem::path ordner{};
+    Eintrag eintrag{};
+    // Gehoert er oder ein vorhandener Ordner darueber einem anderen als root? Fuer root heisst
+    // das: er liegt im Heim eines anderen Benutzers (sudo -E). Nur fuer root gesammelt.
+    bool fremdesHeim = false;
 };
 
 struct Ortsfakten {
@@ -23,10 +34,10 @@ struct Ortsfakten {
     // Eine installierte Kopie (Marke unter <praefix>/share/kettenruf) schreibt nie neben sich.
     bool installiert = false;
     std::filesystem::path programmordner;
-    Eintrag programm;         // der Programmordner
-    Eintrag nebenDemProgramm; // setup.cfg darin
-    std::filesystem::path konfigurationsordner;
-    Eintrag konfiguration; // der Konfigurationsordner
+    Eintrag programm;              // der Programmordner
+    Eintrag nebenDemProgramm;      // setup.cfg darin
+    Konfiguration konfiguration{}; // aus XDG_CONFIG_HOME oder HOME
+    Konfiguration vonRoot{};       // in roots eigenem Heim (getpwuid(0)); nur fuer root gesammelt
 };
 
 struct SetupOrt {
@@ -34,8 +45,13 @@ struct SetupOrt {
     // Gelesen, solange datei fehlt: ein vertrauenswuerdiges, schreibgeschuetztes setup.cfg neben
     // dem Programm. Das erste Speichern legt datei an.
     std::filesystem::path vorlage{};
+    // Die Sperrdatei des Speicherns, die nur der Benutzer oeffnen kann: neben datei, wenn ihr
+    // Ordner beschreibbar ist, sonst im Konfigurationsordner. Leer: es gibt keinen solchen Ort.
+    std::filesystem::path sperre{};
     // Nicht leer: der Konfigurationsordner ist abgelehnt; die Meldung (Windows-1252).
     std::string verweigert{};
+    // Nicht leer: eine Zeile fuers Protokoll (UTF-8), wenn root das Heim eines anderen meidet.
+    std::string hinweis{};
 };
 
 // Gehoert der Eintrag dem Benutzer oder root, und darf niemand sonst ihn schreiben? Ein Verweis
@@ -45,7 +61,8 @@ bool vertrauenswuerdig(const Eintrag& eintrag, uid_t benutzer);
 // Die Regel: setup.cfg neben dem Programm nur bei einer nicht installierten Kopie in einem
 // vertrauenswuerdigen Ordner, wenn das setup.cfg dort vertrauenswuerdig und schreibbar ist oder
 // fehlt und der Ordner schreibbar ist. Sonst im Konfigurationsordner; ein vertrauenswuerdiges,
-// schreibgeschuetztes setup.cfg neben einer solchen Kopie ist dann die Vorlage.
+// schreibgeschuetztes setup.cfg neben einer solchen Kopie ist dann die Vorlage. root legt im Heim
+// eines anderen Benutzers nichts an und nimmt statt dessen den Konfigurationsordner im eigenen.
 SetupOrt waehleSetupOrt(const Ortsfakten& fakten);
 
 // Sammelt die Tatsachen fuer das laufende Programm; legt nichts an.

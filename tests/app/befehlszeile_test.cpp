@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/befehlszeile.h"
+#include "gemeinsam/testverzeichnis.h"
 
 namespace {
 
@@ -11,7 +12,7 @@ const std::string SetupOrt = "/home/anna/.config/kettenruf/setup.cfg";
 
 app::Aufruf lies(const std::vector<std::string>& argumente)
 {
-    return app::leseAufruf(argumente, [] { return SetupOrt; });
+    return app::leseAufruf(argumente, [] { return settings::SetupOrt{.datei = SetupOrt}; });
 }
 
 TEST(AppBefehlszeile, StartaktionenOeffnenDasFensterMitIhremKnopf)
@@ -43,12 +44,37 @@ TEST(AppBefehlszeile, HilfeNenntJedeOptionUndDenOrtVonSetupCfg)
         EXPECT_FALSE(aufruf.fensterStarten);
         EXPECT_EQ(aufruf.exitStatus, 0);
         EXPECT_EQ(aufruf.fehler, "");
-        for (const char* text : {"Aufruf: kettenruf", "--normal", "--zugang N", "-h, --help",
-                                 "-v, --version", "neben dem Programm, wenn dieser Ordner",
-                                 "sonst im Konfigurationsordner des Benutzers"})
+        for (const char* text :
+             {"Aufruf: kettenruf", "--normal", "--zugang N", "-h, --help", "-v, --version",
+              "Eine installierte Kopie nimmt setup.cfg im Konfigurationsordner",
+              "in ihrem eigenen Ordner nimmt setup.cfg neben dem Programm",
+              "Eine schreibgeschützte setup.cfg neben dem Programm ist\ndie Vorlage"})
             EXPECT_NE(aufruf.ausgabe.find(text), std::string::npos) << text;
-        EXPECT_NE(aufruf.ausgabe.find("\n  " + SetupOrt + "\n"), std::string::npos);
+        EXPECT_NE(aufruf.ausgabe.find("Diese Datei gilt:\n  " + SetupOrt + "\n\n"),
+                  std::string::npos);
     }
+}
+
+// Solange die eigene Datei fehlt, wird die Vorlage gelesen: die Hilfe nennt beide.
+TEST(AppBefehlszeile, HilfeNenntDieVorlageBisZumErstenSpeichern)
+{
+    Testverzeichnis dir;
+    const auto vorlage = dir.pfad() / "vorlage.cfg";
+    const auto eigene = dir.pfad() / "eigene.cfg";
+    Testverzeichnis::schreibe(vorlage, "");
+    const auto hilfe = [&] {
+        return app::leseAufruf(
+                   {"--help"},
+                   [&] { return settings::SetupOrt{.datei = eigene, .vorlage = vorlage}; })
+            .ausgabe;
+    };
+    const std::string nachVorlage = "Diese Datei gilt:\n  " + eigene.string() +
+                                    "\n  (gelesen aus der Vorlage " + vorlage.string() +
+                                    ", bis zum ersten Speichern)\n\n";
+    EXPECT_NE(hilfe().find(nachVorlage), std::string::npos) << hilfe();
+    Testverzeichnis::schreibe(eigene, "");
+    EXPECT_NE(hilfe().find("Diese Datei gilt:\n  " + eigene.string() + "\n\n"), std::string::npos)
+        << hilfe();
 }
 
 TEST(AppBefehlszeile, VersionAufStdout)

@@ -15,7 +15,8 @@ TEST(BaseFehler, TexteAusErrno)
         {EACCES, "Dateizugriff verweigert"},
         {EPERM, "Dateizugriff verweigert"},
         {EROFS, "Dateizugriff verweigert"},
-        {ENOSPC, "E/A-Fehler 28"},
+        {ENOSPC, std::string("Kein Platz auf dem Datenträger"_cp)},
+        {EDQUOT, std::string("Kein Platz auf dem Datenträger"_cp)},
         {EFBIG, "E/A-Fehler 27"},
         {EIO, "E/A-Fehler 5"},
     };

@@ -132,10 +132,40 @@ TEST(BaseSicherdatei, FremderVerweisWirdNichtGefolgt)
     EXPECT_EQ(setuptest::fehlertext([&] { base::leseDatei(verweis); }), "Dateizugriff verweigert");
     EXPECT_EQ(setuptest::fehlertext([&] { (void)base::speichereSicher(verweis, "fremd"); }),
               "Dateizugriff verweigert");
-    EXPECT_EQ(setuptest::fehlertext([&] { base::GesperrteDatei gesperrt(verweis); }),
-              "Dateizugriff verweigert");
     EXPECT_EQ(Testverzeichnis::lies(ziel), "meins");
     EXPECT_TRUE(fs::is_symlink(verweis));
+}
+
+// Die Sperre ist eine eigene Datei des Benutzers: ein Verweis oder eine fremde Datei unter dem
+// Namen gilt nicht. Wer sie hat, haelt jeden anderen Versuch hoechstens dessen Frist auf; beim
+// Freigeben verschwindet sie.
+TEST(BaseSicherdatei, SperreNurInEigenerDateiUndMitFrist)
+{
+    using namespace std::chrono_literals;
+    Testverzeichnis dir;
+    const auto datei = dir.pfad() / "a.sperre";
+    {
+        auto erste = base::Sperre::nimm(datei, 0ms);
+        ASSERT_TRUE(erste);
+        EXPECT_EQ(fs::status(datei).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+        const auto anfang = std::chrono::steady_clock::now();
+        EXPECT_FALSE(base::Sperre::nimm(datei, 200ms));
+        EXPECT_GE(std::chrono::steady_clock::now() - anfang, 200ms);
+    }
+    EXPECT_FALSE(fs::exists(datei));
+    EXPECT_TRUE(base::Sperre::nimm(datei, 0ms));
+
+    fs::create_symlink("ziel", datei);
+    EXPECT_EQ(setuptest::fehlertext([&] { base::Sperre::nimm(datei, 0ms); }),
+              "Dateizugriff verweigert");
+    EXPECT_FALSE(fs::exists(dir.pfad() / "ziel"));
+    if (::geteuid() == 0) {
+        fs::remove(datei);
+        Testverzeichnis::schreibe(datei, "");
+        ASSERT_EQ(::chown(datei.c_str(), setuptest::Niemand, setuptest::Niemand), 0);
+        EXPECT_EQ(setuptest::fehlertext([&] { base::Sperre::nimm(datei, 0ms); }),
+                  "Dateizugriff verweigert");
+    }
 }
 
 TEST(BaseSicherdatei, FehlerKommenAlsPlattformtexte)

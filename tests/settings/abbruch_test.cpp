@@ -168,7 +168,9 @@ TEST(SettingsAbbruch, GetoeteterSchreiberHinterlaesstAlteOderNeueDatei)
 
         // Jeder Schreiber raeumt die Zwischendatei seines getoeteten Vorgaengers weg: es liegt
         // nie mehr als eine, und nach einem vollendeten Schreiben keine.
-        const auto liegen = reste(dir.pfad());
+        auto liegen = reste(dir.pfad());
+        // Die Sperrdatei eines getoeteten Schreibers liegt, bis ein Speichern zu Ende kommt.
+        std::erase(liegen, std::string("setup.cfg.sperre"));
         ASSERT_LE(liegen.size(), geschrieben ? 0u : 1u) << verbunden(liegen) << "; " << wo.str();
         const std::string eigene = "setup.cfg.neu-" + std::to_string(kind.pid) + "-";
         const bool getroffen = !liegen.empty() && liegen[0].rfind(eigene, 0) == 0;

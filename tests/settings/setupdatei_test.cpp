@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <functional>
 #include <optional>
 
+#include <fcntl.h>
 #include <grp.h>
+#include <poll.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -17,6 +21,7 @@
 #include "settings/passwort.h"
 #include "settings/setupdatei.h"
 #include "settings/setuphilfe.h"
+#include "settings/setuport.h"
 
 namespace {
 
@@ -356,9 +361,11 @@ TEST(SettingsSchreiben, OhneSchreibrechtWirdTrotzdemGespeichert)
         SCOPED_TRACE(f.name);
         Testverzeichnis dir;
         Testverzeichnis::schreibe(dir.setupCfg(), alt);
+        // Wird an Ort und Stelle gespeichert, liegt die Sperre im Konfigurationsordner.
+        fs::create_directory(dir.pfad() / "konfig");
         if (::geteuid() == 0) {
-            ASSERT_EQ(::chown(dir.pfad().c_str(), Niemand, Niemand), 0);
-            ASSERT_EQ(::chown(dir.setupCfg().c_str(), Niemand, Niemand), 0);
+            for (const auto& pfad : {dir.pfad(), dir.setupCfg(), dir.pfad() / "konfig"})
+                ASSERT_EQ(::chown(pfad.c_str(), Niemand, Niemand), 0);
         }
         fs::permissions(dir.pfad(), f.ordner);
         fs::permissions(dir.setupCfg(), f.datei);
@@ -377,11 +384,13 @@ TEST(SettingsSchreiben, OhneSchreibrechtWirdTrotzdemGespeichert)
                   "Normalkommentar: neu");
         if (std::string(f.gespeichertIn) != "setup.cfg") {
             EXPECT_EQ(Testverzeichnis::lies(dir.setupCfg()), alt);
+        } else {
+            EXPECT_TRUE(fs::is_empty(dir.pfad() / "konfig/kettenruf")) << "die Sperre bleibt";
         }
         std::size_t eintraege = 0;
         for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir.pfad()))
             ++eintraege;
-        EXPECT_EQ(eintraege, std::string(f.gespeichertIn) == "setup.cfg" ? 1U : 2U);
+        EXPECT_EQ(eintraege, 2U);
     }
 }
 
@@ -470,17 +479,21 @@ TEST(SettingsSchreiben, HandAenderungUeberlebtDasSpeichern)
     EXPECT_EQ(gelesen.Aufrufnummer, 2);
 }
 
-// Zwei Prozesse speichern gleichzeitig je ein anderes Feld, viele Male: die Sperre laesst keines
-// verloren gehen.
+// Zwei Prozesse speichern gleichzeitig je ein anderes Feld, viele Male: die Sperre laesst in
+// keiner Runde ein Feld verloren gehen.
 TEST(SettingsSchreiben, GleichzeitigeSchreiberUnterDerSperre)
 {
     Testverzeichnis dir;
-    Testverzeichnis::schreibe(dir.setupCfg(), standardDatei());
+    Testverzeichnis::schreibe(dir.setupCfg(),
+                              standardMit({{9, "Normalcaption: 0"}, {10, "Normalkommentar: 0"}}));
     constexpr int Runden = 40;
     const auto schreiber = [](std::string TSetup::*feld) {
         return [feld] {
             for (int i = 1; i <= Runden; ++i) {
                 TSetup setup = lies().setup;
+                // Der eigene Wert der Runde davor hat das Speichern des anderen ueberlebt.
+                if (setup.*feld != std::to_string(i - 1))
+                    return "Runde " + std::to_string(i) + ": " + setup.*feld;
                 setup.*feld = std::to_string(i);
                 settings::schreibsetup(setup);
             }
@@ -497,6 +510,109 @@ TEST(SettingsSchreiben, GleichzeitigeSchreiberUnterDerSperre)
     const TSetup gelesen = lies().setup;
     EXPECT_EQ(gelesen.Normalcaption, std::to_string(Runden));
     EXPECT_EQ(gelesen.Normalkommentar, std::to_string(Runden));
+}
+
+// Ein anderer Prozess haelt flock auf datei (geoeffnet mit art), bis der Halter endet; laenger
+// als 30 Sekunden wartet er nie.
+class Halter {
+public:
+    Halter(const fs::path& datei, int art)
+    {
+        int bereit[2];
+        int los[2];
+        if (::pipe(bereit) != 0 || ::pipe(los) != 0)
+            return;
+        kind_ = ::fork();
+        if (kind_ == 0) {
+            ::close(bereit[0]);
+            ::close(los[1]);
+            const int fd = ::open(datei.c_str(), art | O_CLOEXEC, 0600);
+            if (fd < 0 || ::flock(fd, LOCK_EX) != 0 || ::write(bereit[1], "x", 1) != 1)
+                ::_exit(1);
+            pollfd warte{.fd = los[0], .events = POLLIN, .revents = 0};
+            ::poll(&warte, 1, 30000);
+            ::_exit(0);
+        }
+        ::close(bereit[1]);
+        ::close(los[0]);
+        los_ = los[1];
+        char zeichen;
+        haelt_ = ::read(bereit[0], &zeichen, 1) == 1;
+        ::close(bereit[0]);
+    }
+    ~Halter()
+    {
+        ::close(los_);
+        ::waitpid(kind_, nullptr, 0);
+    }
+    Halter(const Halter&) = delete;
+    Halter& operator=(const Halter&) = delete;
+    bool haelt() const { return haelt_; }
+
+private:
+    pid_t kind_ = -1;
+    int los_ = -1;
+    bool haelt_ = false;
+};
+
+const std::string Besetzt = "Die Einstellungen werden gerade von einem anderen Kettenruf "
+                            "gespeichert; bitte später noch einmal versuchen.";
+
+// Haelt ein anderer Kettenruf die Sperre, wartet das Speichern nur kurz und sagt dann, warum es
+// nichts schrieb; danach gelingt es wieder.
+TEST(SettingsSchreiben, GehalteneSperreHaeltDasSpeichernNurKurzAuf)
+{
+    Testverzeichnis dir;
+    Testverzeichnis::schreibe(dir.setupCfg(), standardDatei());
+    TSetup setup = lies().setup;
+    setup.Normalcaption = "neu";
+    {
+        const Halter anderer(settings::bestimmeSetupOrt().sperre, O_RDWR | O_CREAT);
+        ASSERT_TRUE(anderer.haelt());
+        const auto anfang = std::chrono::steady_clock::now();
+        EXPECT_EQ(fehlertext([&] { settings::schreibsetup(setup); }), Besetzt);
+        const auto dauer = std::chrono::steady_clock::now() - anfang;
+        EXPECT_GE(dauer, std::chrono::seconds(1));
+        EXPECT_LT(dauer, std::chrono::seconds(10));
+        EXPECT_EQ(Testverzeichnis::lies(dir.setupCfg()), standardDatei());
+    }
+    settings::schreibsetup(setup);
+    EXPECT_EQ(lies().setup.Normalcaption, "neu");
+}
+
+// Wer setup.cfg oder die Vorlage nur lesen darf, haelt mit flock darauf kein Speichern auf.
+TEST(SettingsSchreiben, FlockAufLesbareDateiHaeltNichtsAuf)
+{
+    struct Fall {
+        const char* name;
+        mode_t modus;
+        const char* gespeichertIn; // relativ zum Testordner
+    };
+    for (const Fall& f : {Fall{"setup.cfg fuer alle lesbar", 0644, "setup.cfg"},
+                          Fall{"Vorlage", 0444, "konfig/kettenruf/setup.cfg"}}) {
+        SCOPED_TRACE(f.name);
+        Testverzeichnis dir;
+        Testverzeichnis::schreibe(dir.setupCfg(), standardDatei());
+        ASSERT_EQ(::chmod(dir.setupCfg().c_str(), f.modus), 0);
+        if (::geteuid() == 0) {
+            ASSERT_EQ(::chown(dir.pfad().c_str(), Niemand, Niemand), 0);
+            ASSERT_EQ(::chown(dir.setupCfg().c_str(), Niemand, Niemand), 0);
+        }
+        // Unter root haelt root, gespeichert wird als ein anderer Benutzer.
+        const Halter anderer(dir.setupCfg(), O_RDONLY);
+        ASSERT_TRUE(anderer.haelt());
+        const std::string ergebnis = alsNiemand([] {
+            TSetup setup = lies().setup;
+            setup.Normalkommentar = "neu";
+            const auto anfang = std::chrono::steady_clock::now();
+            const std::string text = fehlertext([&] { settings::schreibsetup(setup); });
+            const bool sofort = std::chrono::steady_clock::now() - anfang < std::chrono::seconds(2);
+            return text + (sofort ? " | sofort" : " | gewartet");
+        });
+        EXPECT_EQ(ergebnis, "kein Fehler | sofort");
+        EXPECT_EQ(zeilenVon(Testverzeichnis::lies(dir.pfad() / f.gespeichertIn)).at(9),
+                  "Normalkommentar: neu");
+    }
 }
 
 // ---------------------------------------------------------------- Passwort in der Datei

@@ -133,13 +133,13 @@ TEST(SettingsSetupOrt, RegelAlsTabelle)
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
-        settings::Ortsfakten fakten{.benutzer = f.benutzer,
-                                    .installiert = f.installiert,
-                                    .programmordner = "/p",
-                                    .programm = f.programm,
-                                    .nebenDemProgramm = f.nebenDemProgramm,
-                                    .konfigurationsordner = "/k/kettenruf",
-                                    .konfiguration = f.konfiguration};
+        settings::Ortsfakten fakten{
+            .benutzer = f.benutzer,
+            .installiert = f.installiert,
+            .programmordner = "/p",
+            .programm = f.programm,
+            .nebenDemProgramm = f.nebenDemProgramm,
+            .konfiguration = {.ordner = "/k/kettenruf", .eintrag = f.konfiguration}};
         const auto ort = settings::waehleSetupOrt(fakten);
         const auto kurz = [](const fs::path& pfad) -> std::string {
             if (pfad.empty())
@@ -155,8 +155,102 @@ TEST(SettingsSetupOrt, RegelAlsTabelle)
     // Ohne absoluten Konfigurationsordner gibt es keinen Ort fuer eine installierte Kopie.
     settings::Ortsfakten ohneHeim;
     ohneHeim.installiert = true;
-    ohneHeim.konfigurationsordner = "x";
+    ohneHeim.konfiguration.ordner = "x";
     EXPECT_FALSE(settings::waehleSetupOrt(ohneHeim).verweigert.empty());
+}
+
+// root mit dem HOME eines anderen Benutzers (sudo -E) legt dort nichts an: die Einstellungen
+// liegen dann im eigenen Heim, oder, wo es keines gibt, nur im Speicher.
+TEST(SettingsSetupOrt, RootMeidetDasHeimEinesAnderen)
+{
+    struct Fall {
+        const char* name;
+        uid_t benutzer;
+        bool heimFremd;
+        std::filesystem::path rootOrdner;
+        bool rootFremd;
+        const char* datei;
+        bool verweigert;
+        bool hinweis;
+    };
+    const Fall faelle[] = {
+        {"root im fremden Heim", 0, true, "/root/.config/kettenruf", false, "root", false, true},
+        {"root im eigenen Heim", 0, false, "/root/.config/kettenruf", false, "konf", false, false},
+        {"Benutzer im eigenen Heim", Ich, true, "", false, "konf", false, false},
+        {"root ohne eigenes Heim", 0, true, "", false, "konf", true, true},
+        {"roots Heim gehoert auch einem anderen", 0, true, "/root/.config/kettenruf", true, "konf",
+         true, true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const settings::Ortsfakten fakten{
+            .benutzer = f.benutzer,
+            .installiert = true,
+            .programmordner = "/p",
+            .programm = {},
+            .nebenDemProgramm = {},
+            .konfiguration = {.ordner = "/home/anna/.config/kettenruf",
+                              .eintrag = ordnerVon(f.benutzer, 0700, true),
+                              .fremdesHeim = f.heimFremd},
+            .vonRoot = {.ordner = f.rootOrdner, .fremdesHeim = f.rootFremd}};
+        const auto ort = settings::waehleSetupOrt(fakten);
+        if (!f.verweigert) {
+            EXPECT_EQ(ort.datei, std::string(f.datei) == "root"
+                                     ? "/root/.config/kettenruf/setup.cfg"
+                                     : "/home/anna/.config/kettenruf/setup.cfg");
+            EXPECT_EQ(ort.sperre, ort.datei.string() + ".sperre");
+        }
+        EXPECT_EQ(!ort.verweigert.empty(), f.verweigert);
+        EXPECT_EQ(!ort.hinweis.empty(), f.hinweis);
+        if (f.verweigert) {
+            EXPECT_TRUE(ort.sperre.empty());
+        }
+    }
+}
+
+// Die Sperre des Speicherns liegt, wo nur der Benutzer schreibt: neben der Datei, oder, wird an
+// Ort und Stelle gespeichert, im Konfigurationsordner unter dem Namen des Programmordners.
+TEST(SettingsSetupOrt, SperreLiegtWoNurDerBenutzerSchreibt)
+{
+    Eintrag gesperrt = ordnerVon(Ich, 0555, false);
+    gesperrt.geraet = 7;
+    gesperrt.knoten = 42;
+    struct Fall {
+        const char* name;
+        Eintrag programm;
+        Eintrag nebenDemProgramm;
+        Eintrag konfiguration;
+        const char* sperre;
+    };
+    const Fall faelle[] = {
+        {"eigener Ordner",
+         ordnerVon(Ich, 0755, true),
+         dateiVon(Ich, 0600, true),
+         {},
+         "/p/setup.cfg.sperre"},
+        {"an Ort und Stelle",
+         gesperrt,
+         dateiVon(Ich, 0600, true),
+         {},
+         "/k/kettenruf/setup.cfg.sperre-7-42"},
+        {"an Ort und Stelle, Konfigurationsordner fremd", gesperrt, dateiVon(Ich, 0600, true),
+         ordnerVon(Fremd, 0700, false), ""},
+        {"Vorlage",
+         ordnerVon(0, 0755, false),
+         dateiVon(0, 0644, false),
+         {},
+         "/k/kettenruf/setup.cfg.sperre"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const settings::Ortsfakten fakten{
+            .benutzer = Ich,
+            .programmordner = "/p",
+            .programm = f.programm,
+            .nebenDemProgramm = f.nebenDemProgramm,
+            .konfiguration = {.ordner = "/k/kettenruf", .eintrag = f.konfiguration}};
+        EXPECT_EQ(settings::waehleSetupOrt(fakten).sperre, f.sperre);
+    }
 }
 
 // Die Tatsachen kommen aus dem echten Dateisystem: Marke der Installation, XDG_CONFIG_HOME.

@@ -14,8 +14,8 @@
 #include <string_view>
 
 #include <fcntl.h>
-#include <sched.h>
-#include <sys/mount.h>
+#include <grp.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -23,6 +23,7 @@
 
 #include "gemeinsam/testverzeichnis.h"
 #include "settings/abbruchhilfe.h"
+#include "settings/einhaengen.h"
 
 namespace {
 
@@ -32,12 +33,13 @@ using namespace setuptest;
 using namespace abbruchtest;
 
 // Ohne Recht zu mounten (ein chroot, dessen / kein Einhaengepunkt ist; ein Container ohne
-// Namensraeume) wird die kleine Platte am Schreibaufruf nachgebildet: ein Ordner mit fester Zahl
-// von Seiten, belegt von den Dateien darin, wie ein tmpfs sie zaehlt. Gilt nur im Kind, das sie
-// einrichtet; sonst schreibt write unveraendert.
+// Namensraeume) wird die kleine Platte an write und fallocate nachgebildet: ein Ordner mit fester
+// Zahl von Seiten, belegt von den Dateien darin, wie ein tmpfs sie zaehlt. Gilt nur im Kind, das
+// sie einrichtet; sonst schreibt write unveraendert.
 struct NachgebildetePlatte {
     std::string ordner;
     long seiten;
+    bool ohneFallocate; // wie manches Netz- oder FUSE-Dateisystem
 };
 std::optional<NachgebildetePlatte> nachgebildet;
 
@@ -53,24 +55,21 @@ long belegteSeiten(const std::string& ordner, long seite)
     return seiten;
 }
 
-// Wie viele der anzahl Bytes an der Stelle von fd noch auf die Platte passen.
-std::size_t passtNoch(int fd, std::size_t anzahl)
+// Bis zu welcher Stelle die Datei hinter fd auf die Platte passt; nullopt: nicht auf ihr.
+std::optional<off_t> grenze(int fd)
 {
     char ziel[PATH_MAX];
     const std::string verweis = "/proc/self/fd/" + std::to_string(fd);
     const ssize_t laenge = ::readlink(verweis.c_str(), ziel, sizeof ziel);
     const std::string praefix = nachgebildet->ordner + "/";
-    if (laenge <= 0 ||
-        std::string_view(ziel, static_cast<std::size_t>(laenge)).rfind(praefix, 0) != 0)
-        return anzahl;
     struct stat info {};
-    const off_t stelle = ::lseek(fd, 0, SEEK_CUR);
-    if (::fstat(fd, &info) != 0 || stelle < 0)
-        return anzahl;
+    if (laenge <= 0 ||
+        std::string_view(ziel, static_cast<std::size_t>(laenge)).rfind(praefix, 0) != 0 ||
+        ::fstat(fd, &info) != 0)
+        return std::nullopt;
     const long seite = ::sysconf(_SC_PAGESIZE);
     const long frei = nachgebildet->seiten - belegteSeiten(nachgebildet->ordner, seite);
-    const off_t grenze = ((info.st_size + seite - 1) / seite + std::max(frei, 0L)) * seite;
-    return stelle >= grenze ? 0 : std::min(anzahl, static_cast<std::size_t>(grenze - stelle));
+    return ((info.st_size + seite - 1) / seite + std::max(frei, 0L)) * seite;
 }
 
 } // namespace
@@ -78,50 +77,32 @@ std::size_t passtNoch(int fd, std::size_t anzahl)
 extern "C" ssize_t write(int fd, const void* daten, std::size_t anzahl)
 {
     if (nachgebildet && anzahl > 0) {
-        anzahl = passtNoch(fd, anzahl);
-        if (anzahl == 0) {
-            errno = ENOSPC;
-            return -1;
+        if (const auto bis = grenze(fd)) {
+            const off_t stelle = ::lseek(fd, 0, SEEK_CUR);
+            if (stelle >= *bis) {
+                errno = ENOSPC;
+                return -1;
+            }
+            anzahl = std::min(anzahl, static_cast<std::size_t>(*bis - stelle));
         }
     }
     return ::syscall(SYS_write, fd, daten, anzahl);
 }
 
-namespace {
-
-bool schreibeSystemdatei(const char* datei, const std::string& text)
+extern "C" int fallocate(int fd, int modus, off_t stelle, off_t laenge)
 {
-    const int fd = ::open(datei, O_WRONLY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    const bool gut = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
-    return ::close(fd) == 0 && gut;
-}
-
-// Haengt ein tmpfs von seiten Seiten ueber ordner, nur fuer diesen Prozess: eigener
-// Mount-Namensraum, ohne Vorrechte in einem eigenen Benutzer-Namensraum. Leer: gelungen.
-std::string kleinesDateisystem(const fs::path& ordner, long seiten)
-{
-    const uid_t uid = ::geteuid();
-    const gid_t gid = ::getegid();
-    if (uid != 0 || ::unshare(CLONE_NEWNS) != 0) {
-        if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0)
-            return std::string("unshare: ") + std::strerror(errno);
-        if (!schreibeSystemdatei("/proc/self/setgroups", "deny") ||
-            !schreibeSystemdatei("/proc/self/uid_map", "0 " + std::to_string(uid) + " 1") ||
-            !schreibeSystemdatei("/proc/self/gid_map", "0 " + std::to_string(gid) + " 1"))
-            return std::string("uid_map: ") + std::strerror(errno);
+    if (nachgebildet) {
+        if (const auto bis = grenze(fd)) {
+            if (nachgebildet->ohneFallocate || stelle + laenge > *bis) {
+                errno = nachgebildet->ohneFallocate ? EOPNOTSUPP : ENOSPC;
+                return -1;
+            }
+        }
     }
-    // Nichts davon darf nach aussen dringen.
-    if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
-        return std::string("mount --make-rprivate: ") + std::strerror(errno);
-    // mode=0700: ein Ordner, in dem jeder schreiben darf, gaelte nicht als Programmordner.
-    const std::string groesse =
-        "size=" + std::to_string(seiten * ::sysconf(_SC_PAGESIZE)) + ",mode=0700";
-    if (::mount("none", ordner.c_str(), "tmpfs", 0, groesse.c_str()) != 0)
-        return std::string("mount tmpfs: ") + std::strerror(errno);
-    return "";
+    return static_cast<int>(::syscall(SYS_fallocate, fd, modus, stelle, laenge));
 }
+
+namespace {
 
 // Fuellt das Dateisystem mit einer Datei, bis nur noch frei Seiten uebrig sind.
 std::string fuelle(const fs::path& datei, long frei)
@@ -141,27 +122,58 @@ std::string fuelle(const fs::path& datei, long frei)
     return gut ? "" : std::string("Fuellung: ") + std::strerror(fehler);
 }
 
+// Unter root: Ordner und Datei gehoeren danach dem Benutzer, als der gespeichert wird.
+std::string werdeNiemand(const fs::path& ordner)
+{
+    if (::geteuid() != 0)
+        return "";
+    for (const auto& pfad :
+         {ordner, ordner / "setup.cfg", ordner / "konfig", ordner / "konfig/kettenruf"})
+        if (::chown(pfad.c_str(), Niemand, Niemand) != 0)
+            return "chown";
+    // PR_SET_DUMPABLE: die nachgebildete Platte liest /proc/self/fd auch nach dem Wechsel.
+    if (::setgroups(0, nullptr) != 0 || ::setgid(Niemand) != 0 || ::setuid(Niemand) != 0 ||
+        ::prctl(PR_SET_DUMPABLE, 1) != 0)
+        return "setuid";
+    return "";
+}
+
+enum class Platte { Echt, Nachgebildet, OhneFallocate };
+
 TEST(SettingsAbbruch, VollePlatteLaesstDieAlteDateiGanz)
 {
-    const std::string vollerFehler = "E/A-Fehler " + std::to_string(ENOSPC);
+    const std::string vollerFehler = "Kein Platz auf dem Datenträger";
     struct Fall {
         const char* name;
         long freieSeiten;     // 1: die neue Datei passt zur Haelfte, write bricht mittendrin ab
         bool fuellungIstRest; // die Platte ist voll mit der Zwischendatei eines toten Schreibers
+        bool anOrt;           // die eigene Datei in einem Ordner ohne Schreibrecht
         std::string erwartet;
     };
     constexpr long Seiten = 4; // 16 KB
-    const Fall faelle[] = {{"halb", 1, false, vollerFehler + " | alte Datei ganz | fuellung"},
-                           {"voll", 0, false, vollerFehler + " | alte Datei ganz | fuellung"},
-                           {"voll mit Resten", 0, true, "kein Fehler | neue Datei | "}};
+    const Fall faelle[] = {
+        {"halb", 1, false, false, vollerFehler + " | alte Datei ganz | fuellung"},
+        {"voll", 0, false, false, vollerFehler + " | alte Datei ganz | fuellung"},
+        {"voll mit Resten", 0, true, false, "kein Fehler | neue Datei | "},
+        {"an Ort, halb", 1, false, true, vollerFehler + " | alte Datei ganz | fuellung konfig"},
+        {"an Ort, voll", 0, false, true, vollerFehler + " | alte Datei ganz | fuellung konfig"},
+    };
+    const bool root = ::geteuid() == 0;
     // Ein echtes kleines tmpfs, wo der Test mounten darf; die nachgebildete Platte immer.
-    for (const bool echt : {true, false})
+    for (const Platte platte : {Platte::Echt, Platte::Nachgebildet, Platte::OhneFallocate})
         for (const Fall& f : faelle) {
+            const bool echt = platte == Platte::Echt;
+            // Der Ordner ohne Schreibrecht braucht einen Benutzer ohne Vorrechte; im eigenen
+            // Benutzer-Namensraum ist man root ueber das tmpfs. Ohne fallocate aendert sich nur das
+            // Speichern an Ort und Stelle.
+            if ((f.anOrt && echt && !root) || (!f.anOrt && platte == Platte::OhneFallocate))
+                continue;
             Testverzeichnis dir;
             const std::string ergebnis = imKind([&]() -> std::string {
                 if (!echt)
-                    nachgebildet = NachgebildetePlatte{fs::canonical(dir.pfad()).string(), Seiten};
-                else if (const auto fehler = kleinesDateisystem(dir.pfad(), Seiten);
+                    nachgebildet = NachgebildetePlatte{fs::canonical(dir.pfad()).string(), Seiten,
+                                                       platte == Platte::OhneFallocate};
+                else if (const auto fehler = einhaengen::kleinesDateisystem(dir.pfad(), Seiten);
                          !fehler.empty())
                     return "ohne Mount-Recht (" + fehler + ")";
                 TSetup a = buntesRecord();
@@ -171,6 +183,8 @@ TEST(SettingsAbbruch, VollePlatteLaesstDieAlteDateiGanz)
                 const std::string neu = Testverzeichnis::lies(dir.setupCfg());
                 settings::schreibsetup(a);
                 const std::string alt = Testverzeichnis::lies(dir.setupCfg());
+                if (f.anOrt)
+                    fs::create_directories(dir.pfad() / "konfig/kettenruf");
 
                 std::string fuellung = "fuellung";
                 if (f.fuellungIstRest) {
@@ -183,6 +197,11 @@ TEST(SettingsAbbruch, VollePlatteLaesstDieAlteDateiGanz)
                 if (const auto fehler = fuelle(dir.pfad() / fuellung, f.freieSeiten);
                     !fehler.empty())
                     return fehler;
+                if (f.anOrt) {
+                    if (const auto fehler = werdeNiemand(dir.pfad()); !fehler.empty())
+                        return fehler;
+                    ::chmod(dir.pfad().c_str(), 0555);
+                }
 
                 const std::string text = fehlertext([&] { settings::schreibsetup(b); });
                 const std::string jetzt = Testverzeichnis::lies(dir.setupCfg());
@@ -193,15 +212,18 @@ TEST(SettingsAbbruch, VollePlatteLaesstDieAlteDateiGanz)
                             : "beschaedigt, " + std::to_string(jetzt.size()) + " Bytes") +
                        " | " + verbunden(reste(dir.pfad()));
             });
+            const std::string art = platte == Platte::Echt           ? ", tmpfs"
+                                    : platte == Platte::Nachgebildet ? ", nachgebildet"
+                                                                     : ", ohne fallocate";
             if (echt && ergebnis.rfind("ohne Mount-Recht", 0) == 0) {
                 // root (CI) muss mounten koennen; ohne Vorrechte sagt die Ausgabe, was fehlt.
-                ASSERT_NE(::geteuid(), 0u) << f.name << ": " << ergebnis;
+                ASSERT_FALSE(root) << f.name << ": " << ergebnis;
                 std::cout << "[ Hinweis  ] " << f.name << ": kein echtes tmpfs, " << ergebnis
                           << "; nur die nachgebildete Platte\n";
                 RecordProperty("echtePlatte", ergebnis);
                 continue;
             }
-            EXPECT_EQ(ergebnis, f.erwartet) << f.name << (echt ? ", tmpfs" : ", nachgebildet");
+            EXPECT_EQ(ergebnis, f.erwartet) << f.name << art;
         }
 }
 
