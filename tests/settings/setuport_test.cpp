@@ -3,13 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
+#include <pwd.h>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "base/dateisystem.h"
 #include "gemeinsam/testverzeichnis.h"
+#include "settings/einhaengen.h"
 #include "settings/setupdatei.h"
 #include "settings/setuphilfe.h"
 #include "settings/setuport.h"
@@ -251,6 +254,54 @@ TEST(SettingsSetupOrt, SperreLiegtWoNurDerBenutzerSchreibt)
             .konfiguration = {.ordner = "/k/kettenruf", .eintrag = f.konfiguration}};
         EXPECT_EQ(settings::waehleSetupOrt(fakten).sperre, f.sperre);
     }
+}
+
+// Echt: root mit dem HOME eines anderen Benutzers liest und speichert, ohne dort etwas anzulegen.
+// Roots eigenes Heim ist dafuer ein tmpfs in einem eigenen Mount-Namensraum.
+TEST(SettingsSetupOrt, RootLegtImFremdenHeimNichtsAn)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "das Heim eines anderen Benutzers gibt es nur unter root";
+    Testverzeichnis dir;
+    const fs::path basis = dir.pfad();
+    ASSERT_EQ(::chmod(basis.c_str(), 0755), 0);
+    fs::create_directories(basis / "bin");
+    fs::create_directories(basis / "share/kettenruf");
+    Testverzeichnis::schreibe(basis / "share/kettenruf/installiert", "");
+    ordner(basis / "anna", 0755, true);
+
+    const std::string ergebnis = setuptest::imKind([&]() -> std::string {
+        const passwd* root = ::getpwuid(0);
+        if (!root || !root->pw_dir)
+            return "ohne Mount-Recht (kein Heim fuer root)";
+        const fs::path heim = root->pw_dir;
+        if (const auto fehler = einhaengen::kleinesDateisystem(heim, 16); !fehler.empty())
+            return "ohne Mount-Recht (" + fehler + ")";
+        base::setzeProgrammVerzeichnis(basis / "bin");
+        ::setenv("HOME", (basis / "anna").c_str(), 1);
+        ::unsetenv("XDG_CONFIG_HOME");
+        const int protokoll =
+            ::open((basis / "protokoll").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        if (protokoll < 0 || ::dup2(protokoll, 2) < 0)
+            return "kein Protokoll";
+        settings::TSetup setup;
+        settings::TLaufzustand lauf;
+        settings::lesesetup(setup, lauf);
+        setup.Normalcaption = "Los";
+        settings::schreibsetup(setup);
+        const auto eigene = heim / ".config/kettenruf/setup.cfg";
+        return Testverzeichnis::liesSetup().Normalcaption + " | " +
+               (fs::is_regular_file(eigene) ? eigene.string() : "nicht im eigenen Heim");
+    });
+    if (ergebnis.rfind("ohne Mount-Recht", 0) == 0)
+        GTEST_SKIP() << ergebnis;
+    const std::string eigene = fs::path(::getpwuid(0)->pw_dir) / ".config/kettenruf/setup.cfg";
+    EXPECT_EQ(ergebnis, "Los | " + eigene);
+    EXPECT_TRUE(fs::is_empty(basis / "anna"));
+    EXPECT_EQ(Testverzeichnis::lies(basis / "protokoll"),
+              "kettenruf: als root mit dem Heimordner eines anderen Benutzers (" +
+                  (basis / "anna/.config/kettenruf").string() + "); die Einstellungen liegen in " +
+                  eigene + "\n");
 }
 
 // Die Tatsachen kommen aus dem echten Dateisystem: Marke der Installation, XDG_CONFIG_HOME.
