@@ -76,27 +76,25 @@ std::string fremdesHeim(const std::filesystem::path& ordner)
 
 SetupOrt imKonfigurationsordner(const Ortsfakten& fakten, std::filesystem::path vorlage)
 {
-    // Sonst gehoerten dem Benutzer danach Ordner in seinem Heim, die er nicht mehr oeffnen darf.
+    // Sonst gehoerten root danach Ordner im Heim des Benutzers, die er nicht mehr oeffnen darf.
     const bool meideHeim = fakten.benutzer == 0 && fakten.konfiguration.fremdesHeim;
     const Konfiguration& konfiguration = meideHeim ? fakten.vonRoot : fakten.konfiguration;
     SetupOrt ort{.datei = konfiguration.ordner / Dateiname,
                  .vorlage = std::move(vorlage),
                  .sperre = konfiguration.ordner / Sperrname};
     const Eintrag& ordner = konfiguration.eintrag;
+    const std::string anlass = "kettenruf: als root mit dem Heimordner eines anderen Benutzers (" +
+                               fakten.konfiguration.ordner.string() + "); ";
     if (meideHeim && (konfiguration.fremdesHeim || !konfiguration.ordner.is_absolute())) {
         ort.verweigert = fremdesHeim(fakten.konfiguration.ordner);
-        ort.hinweis = "kettenruf: als root mit dem Heimordner eines anderen Benutzers (" +
-                      fakten.konfiguration.ordner.string() +
-                      "); ohne eigenen Konfigurationsordner gelten die Standardwerte, gespeichert "
-                      "wird nichts";
+        ort.hinweis = anlass + "ohne eigenen Konfigurationsordner gelten die Standardwerte, "
+                               "gespeichert wird nichts";
     } else if (!konfiguration.ordner.is_absolute() ||
                (ordner.vorhanden &&
                 !(ordner.ordner && vertrauenswuerdig(ordner, fakten.benutzer)))) {
         ort.verweigert = abgelehnt(konfiguration.ordner);
     } else if (meideHeim) {
-        ort.hinweis = "kettenruf: als root mit dem Heimordner eines anderen Benutzers (" +
-                      fakten.konfiguration.ordner.string() + "); die Einstellungen liegen in " +
-                      ort.datei.string();
+        ort.hinweis = anlass + "die Einstellungen liegen in " + ort.datei.string();
     }
     if (!ort.verweigert.empty())
         ort.sperre.clear();
