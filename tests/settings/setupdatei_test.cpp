@@ -543,7 +543,8 @@ public:
     ~Halter()
     {
         ::close(los_);
-        ::waitpid(kind_, nullptr, 0);
+        if (kind_ > 0)
+            ::waitpid(kind_, nullptr, 0);
     }
     Halter(const Halter&) = delete;
     Halter& operator=(const Halter&) = delete;
