@@ -312,18 +312,15 @@ std::vector<Auftrag> Einzelkopie::nimmAn()
             verbindungen_.push_back({std::move(verbindung), Uhr::now(), {}, std::nullopt});
     }
     // Jede Verbindung liest nur, was schon da ist: wer schweigt, haelt niemanden auf.
+    std::erase_if(verbindungen_,
+                  [&](Verbindung& verbindung) { return !lies(verbindung, zugesagt); });
+    // Wer zu lange schweigt, geht, und bei zu vielen die aeltesten.
     const auto zuAlt = Uhr::now() - Verbindungsfrist;
-    std::size_t zuViele =
-        verbindungen_.size() > MeisteVerbindungen ? verbindungen_.size() - MeisteVerbindungen : 0;
-    std::erase_if(verbindungen_, [&](Verbindung& verbindung) {
-        if (!lies(verbindung, zugesagt))
-            return true;
-        if (verbindung.seit >= zuAlt && zuViele == 0)
-            return false;
-        zuViele -= zuViele > 0 ? 1 : 0;
-        gibAuf(verbindung, zugesagt);
-        return true;
-    });
+    while (!verbindungen_.empty() &&
+           (verbindungen_.size() > MeisteVerbindungen || verbindungen_.front().seit < zuAlt)) {
+        gibAuf(verbindungen_.front(), zugesagt);
+        verbindungen_.pop_front();
+    }
     return zugesagt;
 }
 
