@@ -32,7 +32,8 @@ constexpr auto Sperrfrist = 2s;
 // Solange wartet die laufende Kopie auf einen weiteren Start, der nichts oder nicht alles
 // schickt; danach gibt sie ihn auf (er versucht es dann neu oder ist laengst fort).
 constexpr auto Verbindungsfrist = Antwortfrist;
-constexpr std::size_t MeisteVerbindungen = 32;
+// Ein Sturm weiterer Starts passt hinein, und der Kopie gehen die Deskriptoren nicht aus.
+constexpr std::size_t MeisteVerbindungen = 256;
 // Pause, bevor ein weiterer Start neu fragt, weil die laufende Kopie voll war oder aufhoerte.
 constexpr auto Wiederholtakt = 10ms;
 constexpr std::size_t LaengsterAuftrag = 16;
