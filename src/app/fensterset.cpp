@@ -195,6 +195,13 @@ void Fensterset::zurueckZuDenOptionen()
 
 void Fensterset::beenden()
 {
+    // Was vor dem Ende noch laeuft, kann selbst wieder beenden: verborgen wird danach einmal.
+    if (endet_)
+        return;
+    endet_ = true;
+    if (vorDemEnde)
+        vorDemEnde();
+    endet_ = false;
     for (QWidget* fenster : QApplication::topLevelWidgets())
         fenster->hide();
     QApplication::quit();

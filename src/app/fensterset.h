@@ -1,6 +1,7 @@
 #pragma once
 // Die acht Fenster des Programms und die Wege zwischen ihnen. Die einzige Stelle, die jede
 // Fensterklasse kennt: jedes Fenster bekommt die Einstellungen und diese Navigation.
+#include <functional>
 #include <memory>
 
 #include "base/navigation.h"
@@ -48,6 +49,9 @@ public:
     void zurueckZuDenOptionen() override;
     void beenden() override;
 
+    // Laeuft einmal, sobald das Programm zu enden beschlossen hat, noch vor dem Verbergen.
+    std::function<void()> vorDemEnde;
+
 private:
     template <class Klasse> std::unique_ptr<Klasse>& platz();
     template <class Klasse> const std::unique_ptr<Klasse>& platz() const;
@@ -64,4 +68,5 @@ private:
     std::unique_ptr<TAnfang> anfang_;
     std::unique_ptr<TPasswortform> passwortform_;
     std::unique_ptr<TStandard> standard_;
+    bool endet_ = false;
 };

@@ -8,11 +8,13 @@
 #include <string>
 #include <utility>
 
+#include "app/einzelkopie.h"
 #include "app/hauptlayout.h"
 #include "app/setuplesen.h"
 #include "app/startpruefung.h"
 #include "app/zaehlerklick.h"
 #include "base/meldung.h"
+#include "base/protokoll.h"
 #include "base/texte.h"
 #include "launch/startaktionen.h"
 #include "ui/etikett.h"
@@ -206,24 +208,40 @@ void TForm1::beiStartpruefung()
     pruefeStartauftrag();
 }
 
+void TForm1::setzeStartauftrag(std::optional<int> knopf)
+{
+    if (knopf)
+        Startauftraege.push_back({*knopf, false});
+}
+
 void TForm1::pruefeStartauftrag()
 {
     // Erst nach dem Zeigen: Hinweis oder Passwortabfrage koennen das Hauptfenster noch ersetzen.
-    if (Startauftrag)
+    if (!Startauftraege.empty())
         QTimer::singleShot(0, this, [this] {
-            if (!Startauftrag || startpruefungTakt->aktiv() || !sichtbar())
+            if (Startauftraege.empty() || klicktAuftrag_ || startpruefungTakt->aktiv() ||
+                !sichtbar())
                 return;
-            const int knopf = *std::exchange(Startauftrag, std::nullopt);
-            ui::bewacht([this, knopf] {
-                if (knopf == 0)
-                    beiNormalStarten();
-                else
-                    beiZugang(knopf);
-            });
+            klickeNaechstenAuftrag();
+            pruefeStartauftrag();
         });
 }
 
-bool TForm1::uebernimmAuftrag(std::optional<int> knopf)
+void TForm1::klickeNaechstenAuftrag()
+{
+    const int knopf = Startauftraege.front().knopf;
+    Startauftraege.pop_front();
+    const bool vorher = std::exchange(klicktAuftrag_, true);
+    ui::bewacht([this, knopf] {
+        if (knopf == 0)
+            beiNormalStarten();
+        else
+            beiZugang(knopf);
+    });
+    klicktAuftrag_ = vorher;
+}
+
+QWidget* TForm1::fensterVorn() const
 {
     // Ein Meldungskasten, ein Editor oder die Passwortabfrage ist dran, nicht das Hauptfenster.
     QWidget* vorn = QApplication::activeModalWidget();
@@ -233,6 +251,12 @@ bool TForm1::uebernimmAuftrag(std::optional<int> knopf)
             art != Qt::ToolTip)
             vorn = fenster;
     }
+    return vorn;
+}
+
+bool TForm1::uebernimmAuftrag(std::optional<int> knopf)
+{
+    QWidget* vorn = fensterVorn();
     QWidget* ziel = vorn ? vorn : this;
     ziel->setWindowState(ziel->windowState() & ~Qt::WindowMinimized);
     ziel->raise();
@@ -241,10 +265,27 @@ bool TForm1::uebernimmAuftrag(std::optional<int> knopf)
         return !knopf;
     // Wie von der Befehlszeile: laeuft nach dem Zeigen und der Startpruefung.
     if (knopf) {
-        Startauftrag = knopf;
+        Startauftraege.push_back({*knopf, true});
         pruefeStartauftrag();
     }
     return true;
+}
+
+void TForm1::vorDemEnde()
+{
+    // Zugesagt ist zugesagt: wie Klicks, die vor dem Schliessen noch ankamen.
+    const bool dran = sichtbar() && !startpruefungTakt->aktiv() && !fensterVorn();
+    while (!Startauftraege.empty()) {
+        if (dran) {
+            klickeNaechstenAuftrag();
+            continue;
+        }
+        const Startauftrag auftrag = Startauftraege.front();
+        Startauftraege.pop_front();
+        if (auftrag.uebergeben)
+            base::protokolliere(
+                app::nichtAusgefuehrt(auftrag.knopf, app::Unterlassung::ProgrammEndet));
+    }
 }
 
 void TForm1::beenden()

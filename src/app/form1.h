@@ -2,6 +2,7 @@
 // Das Hauptfenster "Kettenruf".
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <string_view>
 
@@ -28,10 +29,14 @@ public:
     void beenden();
     // Start von der Befehlszeile (0: "Normal starten", 1..3: Zugangsknopf): einmal, sobald das
     // Hauptfenster nach der Startpruefung sichtbar und bedienbar ist.
-    void setzeStartauftrag(std::optional<int> knopf) { Startauftrag = knopf; }
+    void setzeStartauftrag(std::optional<int> knopf);
     // Ein weiterer Start hat uebergeben: das offene Fenster kommt nach vorn, und der Knopf wird
-    // wie ein Klick ausgefuehrt, wenn das Hauptfenster dran ist. false: Knopf nicht ausgefuehrt.
+    // wie ein Klick ausgefuehrt, wenn das Hauptfenster dran ist, nach allen, die schon warten.
+    // false: Knopf nicht ausgefuehrt.
     bool uebernimmAuftrag(std::optional<int> knopf);
+    // Das Programm endet: wartende Knoepfe laufen noch wie Klicks, wenn das Hauptfenster dran
+    // ist; sonst bekommt jeder uebergebene eine Zeile im Protokoll.
+    void vorDemEnde();
 
     void beiZaehlerKlick();
     void beiNormalStarten();
@@ -75,12 +80,22 @@ private:
     ui::Knopf* knopfInReihe(int reihe) const;
     void nachStart(bool countdownAn, bool schliessen);
     void pruefeStartauftrag();
+    void klickeNaechstenAuftrag();
+    // Das Fenster vor dem Hauptfenster (ein Kasten, ein anderes Fenster), sonst nullptr.
+    QWidget* fensterVorn() const;
 
     settings::TSetup& setup_;
     settings::TLaufzustand& lauf_;
     base::Navigation& navigation_;
     std::int32_t Klickzaehler = 0;
-    std::optional<int> Startauftrag;
+    struct Startauftrag {
+        int knopf;
+        bool uebergeben; // von einem weiteren Start, der dafuer mit Status 0 endete
+    };
+    // Der Reihe nach; keiner ersetzt einen anderen.
+    std::deque<Startauftrag> Startauftraege;
+    // Ein Auftrag laeuft (auch mit seinen Meldungen): der naechste wartet, bis er fertig ist.
+    bool klicktAuftrag_ = false;
     // Wie angelegt steht der Endeknopf gleich unter "Normal starten".
     int endeReihe_ = 1;
     // Die Startpruefung laeuft erst nach dem ganzen ersten Zeigen, auch wenn dabei Meldungen

@@ -41,8 +41,9 @@ int main(int argc, char** argv)
 
     // Laeuft schon eine Kopie mit derselben setup.cfg, bekommt sie den Auftrag; vor Qt, damit
     // der weitere Start schnell endet.
-    app::Einzelkopie kopie(app::laufzeitordner(std::getenv("XDG_RUNTIME_DIR"), "/tmp", ::getuid()),
-                           settings::setupPfad(), aufruf.startknopf);
+    app::Einzelkopie kopie(
+        app::laufzeitordner(std::getenv("XDG_RUNTIME_DIR"), std::getenv("HOME"), ::getuid()),
+        settings::setupPfad(), aufruf.startknopf);
     if (!kopie.meldung().empty())
         base::protokolliere(kopie.meldung());
     if (kopie.rolle() == app::Einzelkopie::Rolle::Uebergeben)
@@ -91,14 +92,22 @@ int main(int argc, char** argv)
     TForm1& hauptfenster = fenster.fenster<TForm1>();
     hauptfenster.setzeStartauftrag(aufruf.startknopf);
     std::unique_ptr<QSocketNotifier> weitereStarts;
+    const auto uebernimm = [&hauptfenster](const std::vector<app::Auftrag>& auftraege) {
+        for (const app::Auftrag& auftrag : auftraege)
+            if (!hauptfenster.uebernimmAuftrag(auftrag))
+                base::protokolliere(app::nichtAusgefuehrt(*auftrag));
+    };
     if (kopie.horcher() >= 0) {
         weitereStarts = std::make_unique<QSocketNotifier>(kopie.horcher(), QSocketNotifier::Read);
-        QObject::connect(weitereStarts.get(), &QSocketNotifier::activated, [&kopie, &hauptfenster] {
-            const std::optional<app::Auftrag> auftrag = kopie.nimmAn();
-            if (auftrag && !hauptfenster.uebernimmAuftrag(*auftrag))
-                base::protokolliere(app::nichtAusgefuehrt(**auftrag));
-        });
+        QObject::connect(weitereStarts.get(), &QSocketNotifier::activated,
+                         [&kopie, uebernimm] { uebernimm(kopie.nimmAn()); });
     }
+    // Wer jetzt noch startet, wird selbst die Erste; was schon zugesagt ist, laeuft noch.
+    fenster.vorDemEnde = [&] {
+        weitereStarts.reset();
+        uebernimm(kopie.hoereAuf());
+        hauptfenster.vorDemEnde();
+    };
     fenster.zumHauptfenster();
     const int ergebnis = QApplication::exec();
     base::setzeMeldungsanzeige(nullptr);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/anfang.h"
+#include "app/fensterset.h"
 #include "app/form1.h"
 #include "app/passwortform.h"
 #include "gemeinsam/fensterhilfe.h"
@@ -20,14 +21,14 @@ namespace {
 
 using StartauftragFenster = Fenstertest;
 
-// Zwei Programme und ein Zugangsprogramm auf Platz 2; ohne DFUE, ohne Schliessen.
-void legeSetupAn(const std::string& passwort = {})
+// Zwei Programme und Zugangsprogramme auf Platz 1 und 2; ohne DFUE, ohne Schliessen.
+void legeSetupAn(const std::string& passwort = {}, const std::string& schliessen = "false")
 {
     settings::TSetup setup;
     settings::TLaufzustand zustand;
     settings::lesesetup(setup, zustand);
     setup.DFUE = "false";
-    setup.Schliessen = "false";
+    setup.Schliessen = schliessen;
     setup.Programme[1] = {"/opt/eins/eins", "/opt/eins", "1"};
     setup.Programme[2] = {"/opt/zwei/zwei", "/opt/zwei", "1"};
     setup.Aufrufnummer = 3;
@@ -151,6 +152,56 @@ TEST_F(StartauftragFenster, UebergebenerAuftragUnterbleibtBeiOffenemFenster)
     EXPECT_TRUE(shell.starts.empty());
     EXPECT_TRUE(Optionen->isVisible());
     EXPECT_FALSE(Form1->isVisible());
+}
+
+// Weitere Starts, die kommen, bevor der erste Auftrag lief: keiner ersetzt einen anderen.
+TEST_F(StartauftragFenster, UebergebeneAuftraegeLaufenAlleDerReiheNach)
+{
+    legeSetupAn();
+    Form1->setzeStartauftrag(1);
+    Form1->zeige();
+    EXPECT_TRUE(Form1->uebernimmAuftrag(0));
+    EXPECT_TRUE(Form1->uebernimmAuftrag(2));
+    EXPECT_TRUE(shell.starts.empty());
+    ASSERT_TRUE(warteBis([this] { return shell.starts.size() == 8; }));
+    EXPECT_EQ(gestartet(shell),
+              (std::vector<std::string>{"/opt/z1/z1", "/opt/eins/eins", "/opt/zwei/zwei",
+                                        "/opt/eins/eins", "/opt/zwei/zwei", "/opt/z2/z2",
+                                        "/opt/eins/eins", "/opt/zwei/zwei"}));
+}
+
+// Was ein weiterer Start zugesagt bekam, laeuft noch, wenn Kettenruf nach dem eigenen Start
+// schliesst; kann es nicht laufen, sagt eine Zeile im Protokoll das.
+TEST_F(StartauftragFenster, ZugesagteAuftraegeLaufenNochVorDemEnde)
+{
+    laufendesFensterset().vorDemEnde = [] { Form1->vorDemEnde(); };
+    legeSetupAn({}, "true");
+    Form1->setzeStartauftrag(0);
+    EXPECT_TRUE(beendetDasProgramm([] {
+        Form1->zeige();
+        Form1->uebernimmAuftrag(2);
+        Form1->uebernimmAuftrag(0);
+    }));
+    EXPECT_EQ(gestartet(shell),
+              (std::vector<std::string>{"/opt/eins/eins", "/opt/zwei/zwei", "/opt/z2/z2",
+                                        "/opt/eins/eins", "/opt/zwei/zwei", "/opt/eins/eins",
+                                        "/opt/zwei/zwei"}));
+}
+
+TEST_F(StartauftragFenster, ZugesagterAuftragUnterbleibtMitZeileWennKettenrufVorherEndet)
+{
+    laufendesFensterset().vorDemEnde = [] { Form1->vorDemEnde(); };
+    // Die Passwortabfrage kommt vor den Auftrag, und dort endet Kettenruf.
+    legeSetupAn(settings::bildePasswortHash("Geheim"));
+    Form1->zeige();
+    EXPECT_TRUE(Form1->uebernimmAuftrag(1));
+    ASSERT_TRUE(warteBis([] { return Passwortform->isVisible(); }));
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(beendetDasProgramm([] { Passwortform->beendenKnopf->click(); }));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "kettenruf: weiterer Start mit --zugang 1 nicht ausgeführt: Kettenruf endet, bevor "
+              "das Hauptfenster wieder dran war\n");
+    EXPECT_TRUE(shell.starts.empty());
 }
 
 } // namespace

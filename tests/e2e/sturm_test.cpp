@@ -1,5 +1,6 @@
 // 900 Starts auf einen Klick: jedes gestartete Programm sieht nur seine drei Standardkanaele,
-// kein Kind bleibt als Zombie zurueck, und Kettenruf antwortet danach noch.
+// kein Kind bleibt als Zombie zurueck, und Kettenruf antwortet danach noch. Viele weitere Starts
+// auf einmal: der Status jedes einzelnen stimmt.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,10 +9,13 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <sys/types.h>
 #include <vector>
 
+#include "gemeinsam/endehilfe.h"
 #include "gemeinsam/testverzeichnis.h"
 #include "gemeinsam/xsitzung.h"
 #include "settings/setupdatei.h"
@@ -193,6 +197,56 @@ TEST(EndeSturm, NeunhundertStartsOhneLeckUndZombie)
     EXPECT_TRUE(zombies(kettenruf).empty());
     sitzung.taste(zurueck, "F1");
     EXPECT_TRUE(sitzung.warteAufEnde(Geduld));
+}
+
+// Weitere Starts mit --normal auf einmal: wer mit 0 endet, dessen Kette lief genau einmal, wer
+// anders endet, dessen nie; offen bleibend und mit "nach Aufruf schliessen", bei dem die Kopie
+// nach ihrem Start endet und ein spaeterer Start die naechste wird.
+TEST(EndeSturm, JederBestaetigteStartLaeuftGenauEinmal)
+{
+    constexpr int Starts = 24;
+    for (const bool schliessen : {false, true}) {
+        SCOPED_TRACE(schliessen ? "nach Aufruf schliessen" : "bleibt offen");
+        XSitzung sitzung;
+        const auto umgebung = ende::eigenerLaufzeitordner(sitzung);
+        const auto protokoll = sitzung.verzeichnis() / "protokoll.txt";
+        const auto eins = ende::legeSkriptAn(sitzung.verzeichnis() / "eins", "eins", protokoll);
+        ende::legeSetupAn(sitzung, [&](settings::TSetup& setup) {
+            setup.DFUE = "false";
+            setup.Schliessen = schliessen ? "true" : "false";
+            setup.Programme[1] = {eins.string(), eins.parent_path().string(), "1"};
+            setup.Aufrufnummer = 2;
+        });
+        sitzung.starteMit({}, umgebung);
+        const std::string haupt = sitzung.warteAufFenster("Kettenruf", Geduld);
+        ASSERT_FALSE(haupt.empty());
+
+        std::vector<pid_t> starts;
+        for (int start = 0; start < Starts; ++start)
+            starts.push_back(sitzung.starteDaneben({"--normal"}, umgebung));
+        std::size_t bestaetigt = 0;
+        for (const pid_t start : starts) {
+            const std::optional<int> status = XSitzung::warteAufStatus(start, Geduld);
+            ASSERT_TRUE(status.has_value());
+            bestaetigt += *status == 0 ? 1 : 0;
+        }
+        // Was Kettenruf zugesagt hat, fuehrt es vor seinem Ende aus.
+        if (!schliessen) {
+            ASSERT_TRUE(
+                XSitzung::warteBis([&] { return ende::zeilen(protokoll).size() >= bestaetigt; }));
+            sitzung.taste(haupt, "F1");
+        }
+        EXPECT_TRUE(sitzung.warteAufEnde(Geduld));
+        XSitzung::warteBis([&] { return ende::zeilen(protokoll).size() >= bestaetigt; }, 10s);
+        // Auch ein abgewiesener Start, der doch noch liefe, braeuchte nur Augenblicke dafuer.
+        XSitzung::warteBis([&] { return ende::zeilen(protokoll).size() > bestaetigt; }, 1s);
+        std::cout << "[ Messung  ] " << bestaetigt << " von " << Starts << " bestaetigt, "
+                  << ende::zeilen(protokoll).size() << " Laeufe\n";
+        EXPECT_EQ(ende::zeilen(protokoll).size(), bestaetigt);
+        EXPECT_GT(bestaetigt, 0u);
+        EXPECT_EQ(sitzung.fehlerausgabe().find("nicht ausgeführt"), std::string::npos)
+            << sitzung.fehlerausgabe();
+    }
 }
 
 } // namespace

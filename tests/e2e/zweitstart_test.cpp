@@ -11,7 +11,6 @@
 #include <thread>
 #include <vector>
 
-#include "app/einzelkopie.h"
 #include "gemeinsam/endehilfe.h"
 #include "gemeinsam/xsitzung.h"
 
@@ -21,14 +20,7 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using Uhr = std::chrono::steady_clock;
 
-// Ein eigener Laufzeitordner je Sitzung: keine Steckdose bleibt nach dem Test zurueck.
-std::vector<std::string> eigenerLaufzeitordner(const XSitzung& sitzung)
-{
-    const fs::path ordner = sitzung.verzeichnis() / "laufzeit";
-    fs::create_directory(ordner);
-    fs::permissions(ordner, fs::perms::owner_all);
-    return {"XDG_RUNTIME_DIR=" + ordner.string()};
-}
+using ende::eigenerLaufzeitordner;
 
 std::size_t sichtbareHauptfenster(XSitzung& sitzung)
 {
@@ -91,7 +83,9 @@ TEST(EndeZweitstart, OffenerHinweisKommtNachVornUndDerStartUnterbleibt)
     const std::string hinweis = sitzung.warteAufFenster("Hinweis");
     ASSERT_FALSE(hinweis.empty());
     EXPECT_EQ(XSitzung::warteAufStatus(sitzung.starteDaneben({"--zugang", "2"}, umgebung), 1s), 0);
-    EXPECT_TRUE(warteAufProtokoll(sitzung, app::nichtAusgefuehrt(2) + "\n"))
+    EXPECT_TRUE(warteAufProtokoll(sitzung, "kettenruf: weiterer Start mit --zugang 2 nicht "
+                                           "ausgeführt: ein anderes Fenster ist offen und steht "
+                                           "jetzt vorn\n"))
         << sitzung.fehlerausgabe();
     EXPECT_TRUE(sitzung.fensterSichtbar("Hinweis"));
 

@@ -36,6 +36,14 @@ std::filesystem::path legeSkriptAn(const std::filesystem::path& verzeichnis,
     return skript;
 }
 
+std::vector<std::string> eigenerLaufzeitordner(const XSitzung& sitzung)
+{
+    const std::filesystem::path ordner = sitzung.verzeichnis() / "laufzeit";
+    std::filesystem::create_directory(ordner);
+    std::filesystem::permissions(ordner, std::filesystem::perms::owner_all);
+    return {"XDG_RUNTIME_DIR=" + ordner.string()};
+}
+
 std::vector<std::string> zeilen(const std::filesystem::path& datei)
 {
     std::vector<std::string> ergebnis;

@@ -19,6 +19,10 @@ std::filesystem::path legeSkriptAn(const std::filesystem::path& verzeichnis,
                                    const std::string& name, const std::filesystem::path& protokoll,
                                    const std::string& zusatz = "");
 
+// Ein eigener Laufzeitordner je Sitzung fuer die Uebergabe an eine laufende Kopie: keine
+// Steckdose bleibt nach dem Test zurueck. Die Umgebung dazu, fuer starte/starteDaneben.
+std::vector<std::string> eigenerLaufzeitordner(const XSitzung& sitzung);
+
 std::vector<std::string> zeilen(const std::filesystem::path& datei);
 
 // Wartet, bis das Protokoll mindestens anzahl Zeilen hat; nach PID geordnet, ohne die PID.
