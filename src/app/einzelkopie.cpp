@@ -154,7 +154,11 @@ std::optional<fs::path> laufzeitordner(const char* laufzeit, const char* heim, u
         return fs::path(laufzeit);
     // Im eigenen Heim, nicht in /tmp: dort koennte ein anderer den Ordner vorher anlegen und so
     // die Uebergabe abschalten.
-    if (!heim || !fs::path(heim).is_absolute())
+    // Nur im Heim, das dem Benutzer gehoert: root mit dem HOME eines anderen (sudo -E) legte dort
+    // sonst Ordner an, die jenem danach nicht gehoeren.
+    struct stat heimart {};
+    if (!heim || !fs::path(heim).is_absolute() || ::stat(heim, &heimart) != 0 ||
+        !S_ISDIR(heimart.st_mode) || heimart.st_uid != uid)
         return std::nullopt;
     const fs::path zwischen = fs::path(heim) / ".cache";
     const fs::path eigen = zwischen / "kettenruf";

@@ -150,6 +150,12 @@ TEST_F(AppEinzelkopie, LaufzeitordnerNurWennErDemBenutzerAlleinGehoert)
     fs::permissions(ausweich, fs::perms::all);
     EXPECT_EQ(app::laufzeitordner(nullptr, heim.c_str(), ich), std::nullopt);
     EXPECT_EQ(app::laufzeitordner(ordner().c_str(), heim.c_str(), ich + 1), std::nullopt);
+
+    // Im Heim eines anderen (root mit dessen HOME) entsteht nichts.
+    const fs::path fremd = wurzel() / "fremd";
+    fs::create_directory(fremd);
+    EXPECT_EQ(app::laufzeitordner(nullptr, fremd.c_str(), ich + 1), std::nullopt);
+    EXPECT_TRUE(fs::is_empty(fremd));
 }
 
 TEST_F(AppEinzelkopie, EinOrdnerEinesAnderenInTmpSchaltetDieUebergabeNichtAb)
