@@ -12,9 +12,13 @@ wurzel="$(cd "$(dirname "$0")/.." && pwd)"
 bau="$(realpath "${1:-build-test}")"
 laeufe="${2:-21}"
 fall="${3:-normal}"
-# shellcheck source=../skripte/pakete.sh
-source "$wurzel/skripte/pakete.sh"
-installiere_fehlende xvfb xdotool imagemagick
+# Installiert wird hier nichts: die Pakete stehen in skripte/pakete/testen.txt.
+for befehl in Xvfb xdotool import; do
+  command -v "$befehl" >/dev/null || {
+    echo "startzeit.sh: $befehl fehlt (Paketliste skripte/pakete/testen.txt, skripte/einrichten.sh)" >&2
+    exit 1
+  }
+done
 
 uhr="$bau/bench/bench_startuhr"
 nachbau="$bau/bench/bench_hauptfensternachbau"

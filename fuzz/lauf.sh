@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Ein libFuzzer-Ziel als CTest-Test: laeuft SEKUNDEN lang auf einer Kopie seines Korpus (der Lauf
-# vergroessert den Korpus im Repo nicht). Ein Ziel ohne Korpus scheitert, ebenso jeder Fund.
+# vergroessert den Korpus im Repo nicht). Ein Ziel ohne Korpus scheitert, ebenso jeder Fund und ein
+# Lauf, der keine einzige Eingabe ausfuehrte (etwa ein Ziel, das vorher mit 0 endet).
 # Aufruf: lauf.sh ZIEL KORPUS SEKUNDEN ARBEITSORDNER
 set -euo pipefail
 ziel="$1" korpus="$2" sekunden="$3" arbeit="$4"
@@ -25,8 +26,8 @@ TMPDIR="$dateien" "$ziel" "$arbeit/korpus" -max_total_time="$sekunden" -timeout=
 
 # Nach einem Fund fehlen die Schlusszahlen; dann gilt die letzte Statuszeile.
 letzte="$(grep -a -E '^#[0-9]+' "$ausgabe" | tail -1 || true)"
-laeufe="$(grep -a 'stat::number_of_executed_units' "$ausgabe" | awk '{print $2}' || true)"
-laeufe="${laeufe:-$(sed -E 's/^#([0-9]+).*/\1/' <<<"$letzte")}"
+ausgefuehrt="$(grep -a 'stat::number_of_executed_units' "$ausgabe" | awk '{print $2}' || true)"
+laeufe="${ausgefuehrt:-$(sed -E 's/^#([0-9]+).*/\1/' <<<"$letzte")}"
 jesek="$(grep -a 'stat::average_exec_per_sec' "$ausgabe" | awk '{print $2}' || true)"
 stand="$(grep -a -o -E 'cov: [0-9]+ ft: [0-9]+' "$ausgabe" | tail -1 || true)"
 funde=$(find "$arbeit/funde" -type f | wc -l)
@@ -36,5 +37,10 @@ if [ "$rc" != 0 ] || [ "$funde" != 0 ]; then
   grep -a -m1 -E 'Orakel verletzt|ERROR: (AddressSanitizer|libFuzzer|LeakSanitizer)|runtime error' \
     "$ausgabe" | sed 's/^/    /' >&2 || true
   find "$arbeit/funde" -type f | sed 's/^/    Eingabe: /' >&2
+  exit 1
+fi
+# Ein sauberes Ende zaehlt nur mit Schlusszahlen und mindestens einer ausgefuehrten Eingabe.
+if ! [[ "$ausgefuehrt" =~ ^[0-9]+$ ]] || [ "$ausgefuehrt" -eq 0 ]; then
+  echo "$name: keine Eingabe ausgefuehrt (Ende $rc); Ausgabe: $ausgabe" >&2
   exit 1
 fi

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Baut die libFuzzer-Ziele mit clang in build-fuzz und laesst jedes eine Weile laufen.
-# Aufruf: fuzzen.sh [Sekunden je Ziel, Standard 60]. Ende ungleich 0, wenn ein Ziel etwas fand
-# oder keinen Startkorpus hat; Ausgabe und Funde liegen dann in build-fuzz/fuzz/laeufe/<Ziel>/.
+# Aufruf: fuzzen.sh [Sekunden je Ziel, Standard 60]. Ende ungleich 0, wenn ein Ziel etwas fand,
+# keinen Startkorpus hat oder keine Eingabe ausfuehrte; Ausgabe und Funde liegen dann in
+# build-fuzz/fuzz/laeufe/<Ziel>/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

@@ -51,10 +51,17 @@ int main(int argc, char** argv)
     if (kopie.rolle() == app::Einzelkopie::Rolle::Stumm)
         return 1;
 
-    // Ohne Anzeige braeche Qt englisch mit 134 ab. Die Wahl geht als "-platform" an Qt, nicht
-    // ueber QT_QPA_PLATFORM: gestartete Programme erben die Umgebung unveraendert.
-    app::Anzeigewahl anzeige = app::waehleAnzeige(
-        std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"));
+    // Ohne Anzeige, auch mit einer verwaisten, braeche Qt englisch mit 134 ab. Die Wahl geht als
+    // "-platform" an Qt, nicht ueber QT_QPA_PLATFORM: gestartete Programme erben die Umgebung
+    // unveraendert.
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    app::Anzeigewahl anzeige =
+        app::waehleAnzeige(std::getenv("QT_QPA_PLATFORM"), x11, wayland, [&](app::Anzeigeart art) {
+            return art == app::Anzeigeart::X11
+                       ? app::x11Antwortet(x11)
+                       : app::waylandAntwortet(wayland, std::getenv("XDG_RUNTIME_DIR"));
+        });
     if (!anzeige.fehler.empty()) {
         base::protokolliere(anzeige.fehler);
         return 1;

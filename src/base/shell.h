@@ -20,6 +20,14 @@ public:
     virtual std::optional<Fehlstart> fuehreAus(const std::string& datei,
                                                const std::string& parameter,
                                                const std::string& verzeichnis) = 0;
+    // Der Verbindungsschritt: seine Parameter koennen Benutzername oder Passwort tragen und
+    // erscheinen in keinem Protokoll. Wer nichts protokolliert, startet ihn wie jedes Programm.
+    virtual std::optional<Fehlstart> fuehreVerbindungAus(const std::string& datei,
+                                                         const std::string& parameter,
+                                                         const std::string& verzeichnis)
+    {
+        return fuehreAus(datei, parameter, verzeichnis);
+    }
 };
 
 void setzeShell(Shell* shell);

@@ -29,7 +29,10 @@ public:
         posix_spawnattr_init(&attribute_);
         if (!verzeichnis.empty())
             posix_spawn_file_actions_addchdir_np(&aktionen_, verzeichnis.c_str());
-        // Die Ausgaben der Kinder gehoeren nicht ins Startprotokoll auf stderr.
+        // Das Terminal gehoert Kettenruf: ein Kind liest nicht daraus (es stuende sonst im
+        // Hintergrund still oder naehme dem Benutzer Eingaben weg), und seine Ausgaben gehoeren
+        // nicht ins Startprotokoll auf stderr.
+        posix_spawn_file_actions_addopen(&aktionen_, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
         posix_spawn_file_actions_addopen(&aktionen_, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
         posix_spawn_file_actions_adddup2(&aktionen_, STDOUT_FILENO, STDERR_FILENO);
         posix_spawn_file_actions_addclosefrom_np(&aktionen_, 3);
@@ -87,13 +90,14 @@ void oeffne(Startvorgabe& vorgabe, Startversuch& versuch)
 
 // Startet datei und sagt, wie es ausging.
 Startversuch versucheStart(const std::string& datei, const std::string& parameter,
-                           const std::string& verzeichnis)
+                           const std::string& verzeichnis, bool parameterVerborgen)
 {
     const std::string ort = base::utf8AusCp1252(verzeichnis);
     const std::string ziel = base::utf8AusCp1252(datei);
     std::error_code ohne;
     Startversuch versuch{ziel, base::utf8AusCp1252(parameter),
                          ort.empty() ? std::filesystem::current_path(ohne).string() : ort};
+    versuch.parameterVerborgen = parameterVerborgen;
     if (ziel.empty()) {
         versuch.fehler = Startfehler::KeinPfad;
         return versuch;
@@ -135,6 +139,20 @@ Startversuch versucheStart(const std::string& datei, const std::string& paramete
     return versuch;
 }
 
+// Der Versuch mit seiner Zeile im Startprotokoll; ein Fehlstart nennt Datei und Grund, nie die
+// Parameter.
+std::optional<base::Fehlstart> starteUndProtokolliere(const std::string& datei,
+                                                      const std::string& parameter,
+                                                      const std::string& verzeichnis,
+                                                      bool parameterVerborgen)
+{
+    const Startversuch versuch = versucheStart(datei, parameter, verzeichnis, parameterVerborgen);
+    base::protokolliere(protokollzeile(versuch));
+    if (!versuch.fehler)
+        return std::nullopt;
+    return base::Fehlstart{versuch.datei, fehlergrund(versuch)};
+}
+
 } // namespace
 
 LinuxShell::LinuxShell()
@@ -155,11 +173,14 @@ std::optional<base::Fehlstart> LinuxShell::fuehreAus(const std::string& datei,
                                                      const std::string& parameter,
                                                      const std::string& verzeichnis)
 {
-    const Startversuch versuch = versucheStart(datei, parameter, verzeichnis);
-    base::protokolliere(protokollzeile(versuch));
-    if (!versuch.fehler)
-        return std::nullopt;
-    return base::Fehlstart{versuch.datei, fehlergrund(versuch)};
+    return starteUndProtokolliere(datei, parameter, verzeichnis, false);
+}
+
+std::optional<base::Fehlstart> LinuxShell::fuehreVerbindungAus(const std::string& datei,
+                                                               const std::string& parameter,
+                                                               const std::string& verzeichnis)
+{
+    return starteUndProtokolliere(datei, parameter, verzeichnis, true);
 }
 
 } // namespace launch

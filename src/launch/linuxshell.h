@@ -8,7 +8,7 @@
 namespace launch {
 
 // Jeder Start laeuft in eigener Sitzung, im angegebenen Verzeichnis, ohne Deskriptoren ausser 0-2
-// (1 und 2 auf /dev/null), und ueberlebt Kettenruf. Jeder Versuch schreibt eine Zeile ins
+// (alle drei auf /dev/null), und ueberlebt Kettenruf. Jeder Versuch schreibt eine Zeile ins
 // Startprotokoll auf stderr; ein Fehlstart geht mit demselben Grund an den Aufrufer zurueck.
 // Solange ein Objekt lebt, raeumt der Kern beendete Kinder selbst ab (SA_NOCLDWAIT): waitpid auf
 // eigene Kinder geht dann nicht; der Destruktor stellt den alten Zustand wieder her.
@@ -22,6 +22,9 @@ public:
     // Alle Texte in Windows-1252.
     std::optional<base::Fehlstart> fuehreAus(const std::string& datei, const std::string& parameter,
                                              const std::string& verzeichnis) override;
+    std::optional<base::Fehlstart> fuehreVerbindungAus(const std::string& datei,
+                                                       const std::string& parameter,
+                                                       const std::string& verzeichnis) override;
 
 private:
     struct sigaction vorher_ {};

@@ -57,8 +57,8 @@ Startergebnis normalStart(const settings::TSetup& setup, const settings::TLaufzu
     Startbericht bericht;
     if (settings::an(setup.DFUE)) {
         if (base::dateiExistiert(setup.Normalexplorer) && !zustand.ErsterStart)
-            bericht.merke(starteProgramm(setup.Normalexplorer, setup.Normalexparameter,
-                                         setup.Normalexplorerordner));
+            bericht.merke(base::shell().fuehreVerbindungAus(
+                setup.Normalexplorer, setup.Normalexparameter, setup.Normalexplorerordner));
         else
             base::zeigeMeldung(std::string(DfueFehlt));
     }

@@ -63,7 +63,8 @@ std::string protokollzeile(const Startversuch& versuch)
         zeile += "gestartet: ";
     zeile += base::zitiert(versuch.datei);
     if (!versuch.parameter.empty())
-        zeile += " mit " + base::zitiert(versuch.parameter);
+        zeile += versuch.parameterVerborgen ? " (Parameter nicht protokolliert)"
+                                            : " mit " + base::zitiert(versuch.parameter);
     zeile += " in " + base::zitiert(versuch.verzeichnis);
     if (versuch.fehler)
         zeile += ": " + fehlergrund(versuch);

@@ -19,6 +19,9 @@ struct Startversuch {
     Startweg weg = Startweg::Direkt;
     std::optional<Startfehler> fehler{};
     int fehlernummer = 0; // errno bei Startfehler::System
+    // Die Parameter koennen Zugangsdaten tragen (der Verbindungsschritt): die Zeile nennt nur,
+    // dass es welche gab.
+    bool parameterVerborgen = false;
 };
 
 // Ohne Zeilenende.

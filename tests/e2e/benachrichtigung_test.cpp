@@ -16,6 +16,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "base/texte.h"
@@ -180,11 +181,16 @@ Kette legeKetteAn(const XSitzung& sitzung, bool mitFehlstart,
     return kette;
 }
 
-// Startet "Normal starten" von der Befehlszeile und wartet auf das Ende; gibt die Dauer zurueck
-// und nennt sie unter name.
-std::chrono::milliseconds starteKette(XSitzung& sitzung, const Sitzungsbus& bus,
-                                      const std::string& name,
-                                      const std::vector<std::string>& knopf = {"--normal"})
+struct Dauer {
+    std::chrono::milliseconds gesamt;
+    // Von der letzten Zeile des Startprotokolls bis zum Ende: das Warten auf den Dienst.
+    std::chrono::milliseconds nachlauf;
+};
+
+// Startet "Normal starten" von der Befehlszeile und wartet auf das Ende nach der Protokollzeile
+// Nummer zeilen; gibt die Dauern zurueck und nennt sie unter name.
+Dauer starteKette(XSitzung& sitzung, const Sitzungsbus& bus, const std::string& name,
+                  std::size_t zeilen, const std::vector<std::string>& knopf = {"--normal"})
 {
     const auto start = Uhr::now();
     // Wie in jeder Desktopsitzung: ohne Laufzeitordner warnte schon Qt selbst.
@@ -192,14 +198,30 @@ std::chrono::milliseconds starteKette(XSitzung& sitzung, const Sitzungsbus& bus,
     fs::create_directory(laufzeit);
     fs::permissions(laufzeit, fs::perms::owner_all);
     sitzung.starteMit(knopf, {bus.umgebung(), "XDG_RUNTIME_DIR=" + laufzeit.string()});
-    EXPECT_TRUE(sitzung.warteAufEnde(30s));
-    const auto dauer = std::chrono::duration_cast<std::chrono::milliseconds>(Uhr::now() - start);
-    std::cout << "[ Messung  ] " << name << ": Start bis Ende " << dauer.count() << " ms\n";
+    // Eng getaktet (warteBis fragt nur alle 50 ms): gemessen wird eine halbe Sekunde.
+    const auto frist = start + 30s;
+    std::optional<Uhr::time_point> letzteZeile;
+    while (Uhr::now() < frist) {
+        if (!letzteZeile && ende::zeilen(sitzung.verzeichnis() / "stderr.txt").size() >= zeilen)
+            letzteZeile = Uhr::now();
+        if (!sitzung.laeuft())
+            break;
+        std::this_thread::sleep_for(5ms);
+    }
+    const auto schluss = Uhr::now();
+    EXPECT_FALSE(sitzung.laeuft()) << "endete nicht";
+    EXPECT_TRUE(letzteZeile) << "weniger als " << zeilen << " Protokollzeilen";
+    const Dauer dauer{std::chrono::duration_cast<std::chrono::milliseconds>(schluss - start),
+                      std::chrono::duration_cast<std::chrono::milliseconds>(
+                          schluss - letzteZeile.value_or(schluss))};
+    std::cout << "[ Messung  ] " << name << ": Start bis Ende " << dauer.gesamt.count()
+              << " ms, letzte Protokollzeile bis Ende " << dauer.nachlauf.count() << " ms\n";
     return dauer;
 }
 
 TEST(EndeBenachrichtigung, FehlstartEinerKetteKommtAlsEineBenachrichtigung)
 {
+    std::vector<std::chrono::milliseconds> nachlauf;
     for (const Bus art : {Bus::MitDienst, Bus::DienstHaengt}) {
         const std::string name = art == Bus::MitDienst ? "Dienst antwortet" : "Dienst haengt";
         SCOPED_TRACE(name);
@@ -207,9 +229,10 @@ TEST(EndeBenachrichtigung, FehlstartEinerKetteKommtAlsEineBenachrichtigung)
         const Sitzungsbus bus(sitzung.verzeichnis(), art);
         const Kette kette = legeKetteAn(sitzung, true);
 
-        // Schliessen nach dem Start: die Nachricht muss noch vor dem Ende auf den Bus, und ein
-        // haengender Dienst haelt das Ende nur kurz auf.
-        EXPECT_LT(starteKette(sitzung, bus, name), 10s);
+        // Schliessen nach dem Start: die Nachricht muss noch vor dem Ende auf den Bus.
+        const Dauer dauer = starteKette(sitzung, bus, name, 2);
+        EXPECT_LT(dauer.gesamt, 10s);
+        nachlauf.push_back(dauer.nachlauf);
         EXPECT_EQ(ende::aufrufe(kette.aufrufe, 1),
                   (std::vector<std::string>{"gut " + (sitzung.verzeichnis() / "gut").string()}));
         const std::vector<std::string> notify = bus.benachrichtigungen();
@@ -231,6 +254,11 @@ TEST(EndeBenachrichtigung, FehlstartEinerKetteKommtAlsEineBenachrichtigung)
                       "\xE2\x80\x9E" +
                       (sitzung.verzeichnis() / "gut").string() + "\xE2\x80\x9C\n");
     }
+    // Ein haengender Dienst haelt das Ende hoechstens eine halbe Sekunde auf: gemessen gegen
+    // denselben Ablauf mit antwortendem Dienst, mit Spielraum fuer zwei belastete Kerne.
+    ASSERT_EQ(nachlauf.size(), 2u);
+    EXPECT_LT(nachlauf[1] - nachlauf[0], 500ms + 300ms)
+        << "antwortet: " << nachlauf[0].count() << " ms, haengt: " << nachlauf[1].count() << " ms";
 }
 
 TEST(EndeBenachrichtigung, ZugangsstartMeldetZugangsprogrammUndListeZusammen)
@@ -245,7 +273,7 @@ TEST(EndeBenachrichtigung, ZugangsstartMeldetZugangsprogrammUndListeZusammen)
     });
 
     // Schliessen: der Countdown beendet das Programm zwei Sekunden nach dem Start.
-    starteKette(sitzung, bus, "Zugangsstart", {"--zugang", "1"});
+    starteKette(sitzung, bus, "Zugangsstart", 3, {"--zugang", "1"});
     EXPECT_EQ(ende::aufrufe(kette.aufrufe, 1).size(), 1u);
     const std::vector<std::string> notify = bus.benachrichtigungen();
     ASSERT_EQ(notify.size(), 1u);
@@ -272,7 +300,7 @@ TEST(EndeBenachrichtigung, OhneFehlstartOderOhneDienstKeineBenachrichtigungUndKe
         const Kette kette = legeKetteAn(sitzung, fall.mitFehlstart);
 
         // Ein Meldungskasten hielte das Programm offen: es endet nach dem Start von selbst.
-        starteKette(sitzung, bus, fall.name);
+        starteKette(sitzung, bus, fall.name, fall.mitFehlstart ? 2 : 1);
         EXPECT_EQ(ende::aufrufe(kette.aufrufe, 1).size(), 1u);
         EXPECT_TRUE(bus.benachrichtigungen().empty());
         const std::vector<std::string> protokoll =

@@ -108,11 +108,7 @@ TEST(EndeEinstellungsort, HandAenderungBeiOffenemFensterBleibt)
     sitzung.starte();
     const std::string haupt = sitzung.warteAufKettenruf(false, 20s);
     ASSERT_FALSE(haupt.empty());
-    sitzung.taste(haupt, "alt+b");
-    std::this_thread::sleep_for(300ms);
-    sitzung.xdotool({"key", "--clearmodifiers", "Right"});
-    std::this_thread::sleep_for(300ms);
-    sitzung.xdotool({"key", "--clearmodifiers", "p"});
+    ASSERT_TRUE(sitzung.menue(haupt, {"alt+b", "Right", "p"}));
     const std::string editor = sitzung.warteAufFenster("Programme hinzufügen", 20s);
     ASSERT_FALSE(editor.empty());
 

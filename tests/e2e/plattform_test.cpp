@@ -1,12 +1,17 @@
-// Das echte Programm und sein Fenstersystem: Wayland ohne Bildschirm (weston), X11-Eltern.
+// Das echte Programm und sein Fenstersystem: Wayland ohne Bildschirm (weston), X11-Eltern,
+// verwaiste Anzeigen.
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
@@ -16,6 +21,7 @@
 #include <vector>
 
 #include "gemeinsam/endehilfe.h"
+#include "gemeinsam/testverzeichnis.h"
 #include "gemeinsam/xsitzung.h"
 
 extern char** environ;
@@ -81,10 +87,15 @@ public:
                XSitzung::warteBis([this] { return fs::exists(laufzeit_ / Steckdose); }, 10s);
     }
     // Was ein Programm in dieser Wayland-Sitzung sieht (ohne QT_QPA_PLATFORM des Benutzers).
+    // Ohne eigene Fensterrahmen laedt Qt keine Grafikanbindung (wayland-egl): die braechte Mesas
+    // EGL mit einem Treiber, dessen Code vom Prozessor abhaengt und der beim Ende entladen wird;
+    // was er angelegt hat, meldete LeakSanitizer dann als Leck eines unbekannten Moduls, das sich
+    // keiner Bibliothek zuordnen laesst. Das Programm zeichnet ohnehin in geteilten Speicher.
     std::vector<std::string> umgebung() const
     {
         return {"QT_QPA_PLATFORM=", "XDG_RUNTIME_DIR=" + laufzeit_.string(),
-                std::string("WAYLAND_DISPLAY=") + Steckdose};
+                std::string("WAYLAND_DISPLAY=") + Steckdose,
+                "QT_WAYLAND_DISABLE_WINDOWDECORATION=1"};
     }
 
 private:
@@ -173,17 +184,58 @@ TEST(EndeEltern, MeldungOhneFokusStehtUeberDemHauptfenster)
     const std::string haupt = sitzung.warteAufFenster("Kettenruf");
     ASSERT_FALSE(haupt.empty());
 
+    // Bis das Programm den Verlust bemerkt hat: dann malt es sein Fenster als inaktiv.
+    const std::vector<std::uint32_t> aktiv = sitzung.ruhigeBildpunkte(haupt);
     sitzung.nimmFokusWeg();
-    std::this_thread::sleep_for(300ms); // bis das Programm den Verlust bemerkt hat
+    ASSERT_NE(sitzung.ruhigeBildpunkte(haupt, 0, 0, aktiv), aktiv);
     // Ohne Programme meldet "Normal starten", dass erst welche definiert werden muessen.
     EXPECT_EQ(XSitzung::warteAufStatus(sitzung.starteDaneben({"--normal"}, umgebung), 10s), 0);
     const std::string kasten = sitzung.warteAufKettenruf(true);
     ASSERT_FALSE(kasten.empty());
     EXPECT_EQ(sitzung.steheUeber(kasten), haupt);
     sitzung.taste(kasten, "Return");
-    ASSERT_TRUE(sitzung.warteBisVerschwunden(kasten));
-    sitzung.taste(haupt, "F1");
+    // "Schliessen" steht wie nach dem ersten Start auf "true": nach der Meldung endet es selbst.
     EXPECT_TRUE(sitzung.warteAufEnde());
+}
+
+// Eine Anzeige, die es nicht mehr gibt (eine beendete Sitzung), endet wie gar keine: eine
+// deutsche Zeile und Status 1, nicht Qts Abbruch mit Speicherabzug.
+TEST(EndeVerwaist, VerwaisteAnzeigeEndetMitDeutscherZeileUndStatus1)
+{
+    XSitzung sitzung;
+    // Eine Wayland-Steckdose, an der niemand mehr horcht: ihre Datei blieb liegen.
+    const fs::path laufzeit = sitzung.verzeichnis() / "laufzeit";
+    fs::create_directory(laufzeit);
+    fs::permissions(laufzeit, fs::perms::owner_all);
+    const int steckdose = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un adresse{};
+    adresse.sun_family = AF_UNIX;
+    std::strncpy(adresse.sun_path, (laufzeit / "tot").c_str(), sizeof adresse.sun_path - 1);
+    ASSERT_EQ(::bind(steckdose, reinterpret_cast<sockaddr*>(&adresse), sizeof adresse), 0);
+    ::close(steckdose);
+
+    const std::string ohneWayland = "WAYLAND_DISPLAY=";
+    const std::string laufzeitordner = "XDG_RUNTIME_DIR=" + laufzeit.string();
+    const std::vector<std::vector<std::string>> faelle = {
+        {"DISPLAY=:9999", "QT_QPA_PLATFORM=", ohneWayland, laufzeitordner},
+        {"DISPLAY=", "QT_QPA_PLATFORM=xcb", ohneWayland, laufzeitordner},
+        {"DISPLAY=", "QT_QPA_PLATFORM=", "WAYLAND_DISPLAY=tot", laufzeitordner},
+    };
+    for (const auto& umgebung : faelle) {
+        SCOPED_TRACE(umgebung[0] + " " + umgebung[1] + " " + umgebung[2]);
+        const fs::path fehler = sitzung.verzeichnis() / "fehler.txt";
+        const int ausgabe = ::open(fehler.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        ASSERT_GE(ausgabe, 0);
+        const pid_t pid = sitzung.starteDaneben({"--normal"}, umgebung, ausgabe);
+        ::close(ausgabe);
+        // Ein Abbruch durch ein Signal (SIGABRT, 134 in der Shell) gaebe -1.
+        EXPECT_EQ(XSitzung::warteAufStatus(pid, 30s), 1);
+        const std::vector<std::string> zeilen = ende::zeilen(fehler);
+        ASSERT_EQ(zeilen.size(), 1u) << Testverzeichnis::lies(fehler);
+        EXPECT_TRUE(zeilen[0].starts_with("kettenruf: keine Anzeige: ")) << zeilen[0];
+        EXPECT_TRUE(zeilen[0].ends_with("; das Fenster braucht eine grafische Sitzung."))
+            << zeilen[0];
+    }
 }
 
 } // namespace

@@ -459,6 +459,7 @@ TEST_P(EndePasswortTrotzMeldung, NichtsStartetVorDemPasswort)
         ASSERT_FALSE(abfrage.empty());
         EXPECT_TRUE(bedienung.fenster(false).empty()) << "Hauptfenster sichtbar";
         // Return an das Fenster mit dem Fokus: nur die Abfrage nimmt es (leeres Passwort).
+        ASSERT_TRUE(sitzung.warteAufFokus(abfrage, Geduld));
         sitzung.xdotool({"key", "Return"});
         EXPECT_EQ(bedienung.bestaetige(1),
                   std::vector<Kasten>{fehlerKasten("Das Passwort ist falsch!")});
@@ -471,7 +472,9 @@ TEST_P(EndePasswortTrotzMeldung, NichtsStartetVorDemPasswort)
     } else {
         // Ohne lesbare Datei kennt das Programm weder Passwort noch Programme: "Normal starten"
         // scheitert an der leeren Aufrufnummer.
-        ASSERT_FALSE(bedienung.warteAufHauptfenster().empty());
+        const std::string haupt = bedienung.warteAufHauptfenster();
+        ASSERT_FALSE(haupt.empty());
+        ASSERT_TRUE(sitzung.warteAufFokus(haupt, Geduld));
         sitzung.xdotool({"key", "Return"});
         EXPECT_EQ(bedienung.bestaetige(1),
                   std::vector<Kasten>{fehlerKasten("'' ist kein gültiger Integerwert")});

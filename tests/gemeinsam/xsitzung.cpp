@@ -334,8 +334,24 @@ std::string XSitzung::xdotool(const std::vector<std::string>& argumente)
     while ((gelesen = ::read(rohr[0], puffer.data(), puffer.size())) > 0)
         ausgabe.append(puffer.data(), static_cast<std::size_t>(gelesen));
     ::close(rohr[0]);
-    ::waitpid(pid, nullptr, 0);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    // "search" endet mit 1, wenn es nichts findet; jedes andere Scheitern (ein Fenster, das es
+    // nicht gibt, eine unbekannte Taste) ist ein Fehler des Tests, kein stiller Nichtschritt.
+    const bool nichtsGefunden =
+        argumente.front() == "search" && WIFEXITED(status) && WEXITSTATUS(status) == 1;
+    if (!(WIFEXITED(status) && WEXITSTATUS(status) == 0) && !nichtsGefunden) {
+        std::string befehlszeile;
+        for (const std::string& argument : befehl)
+            befehlszeile += (befehlszeile.empty() ? "" : " ") + argument;
+        ADD_FAILURE() << befehlszeile << " scheiterte (Status " << status << ")";
+    }
     return ausgabe;
+}
+
+bool XSitzung::warteAufFokus(const std::string& fensterkennung, std::chrono::milliseconds zeit)
+{
+    return warteBis([&] { return xdotool({"getwindowfocus"}) == fensterkennung + "\n"; }, zeit);
 }
 
 std::string XSitzung::warteAufFenster(const std::string& titel, std::chrono::milliseconds zeit)

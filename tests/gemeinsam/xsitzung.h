@@ -52,6 +52,10 @@ public:
     bool warteBisVerschwunden(const std::string& titel,
                               std::chrono::milliseconds zeit = std::chrono::seconds(30));
 
+    // Wartet, bis das Fenster den Tastaturfokus hat (erst dann nimmt es Tasten ohne Ziel).
+    bool warteAufFokus(const std::string& fensterkennung,
+                       std::chrono::milliseconds zeit = std::chrono::seconds(30));
+
     // Sichtbare Fenster namens "Kettenruf": Meldungskaesten (kasten) oder das Hauptfenster.
     std::vector<std::string> kettenrufFenster(bool kasten);
     // Das erste davon; leer bei Zeitablauf.
@@ -75,7 +79,7 @@ public:
                                                 int hoehe = 0,
                                                 const std::vector<std::uint32_t>& vorher = {});
 
-    // xdotool-Aufrufe an das Fenster mit der Kennung.
+    // xdotool-Aufrufe an das Fenster mit der Kennung. Scheitert xdotool, scheitert der Test.
     void taste(const std::string& fensterkennung, const std::string& tasten);
     void tippe(const std::string& fensterkennung, const std::string& text);
     void klicke(const std::string& fensterkennung, int x, int y);
@@ -103,6 +107,8 @@ public:
     // Bildschirmfoto als PNG (fuer das Auge des Entwicklers).
     void foto(const std::filesystem::path& ziel);
 
+    // Die Ausgabe von xdotool; ein Status ausser 0 scheitert den Test (ausser "search" ohne
+    // Treffer).
     std::string xdotool(const std::vector<std::string>& argumente);
     const std::string& anzeige() const { return anzeige_; }
 

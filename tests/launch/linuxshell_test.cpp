@@ -206,7 +206,12 @@ TEST_F(LaunchLinuxShell, ParameterKommenWoertlichAnUndNichtsLeckt)
         base::cp1252AusUtf8(R"(eins "zwei drei" 'vier $(id)' `date` ; a\ b "" $HOME * Ä)");
     {
         launch::LinuxShell shell;
+        // Die eigene Eingabe (sonst das Terminal) ist fuer die Dauer des Starts die Marke.
+        const int eingabe = ::dup(STDIN_FILENO);
+        ASSERT_EQ(::dup2(leck, STDIN_FILENO), STDIN_FILENO);
         shell.fuehreAus(base::cp1252AusUtf8(skript.string()), parameter, arbeitsortCp);
+        ::dup2(eingabe, STDIN_FILENO);
+        ::close(eingabe);
         const auto aufrufeFertig = warteAufAufrufe(aufrufe, 1);
         ASSERT_EQ(aufrufeFertig.size(), 1u);
         const fs::path aufruf = aufrufeFertig[0];
@@ -223,7 +228,9 @@ TEST_F(LaunchLinuxShell, ParameterKommenWoertlichAnUndNichtsLeckt)
                 EXPECT_EQ(eigene.count(ziel), 0u);
             }
         }
-        // Die Ausgaben des Kindes mischen sich nicht ins Startprotokoll auf stderr.
+        // Das Kind liest nicht aus Kettenrufs Eingabe, und seine Ausgaben mischen sich nicht
+        // ins Startprotokoll auf stderr.
+        EXPECT_EQ(fds.at(0), "/dev/null");
         EXPECT_EQ(fds.at(1), "/dev/null");
         EXPECT_EQ(fds.at(2), "/dev/null");
         // Eigene Sitzung: Sitzungsnummer ist die eigene Prozessnummer.

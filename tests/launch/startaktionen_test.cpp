@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "base/benachrichtigung.h"
 #include "base/fehler.h"
 #include "base/texte.h"
 #include "gemeinsam/meldungsrekorder.h"
 #include "gemeinsam/shellrekorder.h"
 #include "gemeinsam/testverzeichnis.h"
+#include "launch/linuxshell.h"
 #include "launch/startaktionen.h"
 #include "settings/setup.h"
 
@@ -149,6 +155,69 @@ TEST(LaunchStartaktionen, NormalStartMitKaputterAufrufnummerSchliesstNicht)
         EXPECT_EQ(base::utf8AusCp1252(fehler.text()), "'3a' ist kein gültiger Integerwert");
     }
     EXPECT_TRUE(shell.starts.empty());
+}
+
+// Nimmt auf, was der Desktop als Benachrichtigung zeigen wuerde.
+struct Benachrichtigungsrekorder : base::Benachrichtiger {
+    Benachrichtigungsrekorder() { base::setzeBenachrichtiger(this); }
+    ~Benachrichtigungsrekorder() override { base::setzeBenachrichtiger(nullptr); }
+    void benachrichtige(const base::Benachrichtigung& nachricht) override
+    {
+        nachrichten.push_back(nachricht);
+    }
+    std::vector<base::Benachrichtigung> nachrichten;
+};
+
+TEST(LaunchStartaktionen, ZugangsdatenDesVerbindungsschrittsStehenInKeinemProtokoll)
+{
+    namespace fs = std::filesystem;
+    const Testverzeichnis verzeichnis;
+    const std::string ort = verzeichnis.pfad().string();
+    const std::string geheim = "Geheim-7x";
+    // Ein Verbindungsprogramm, das seine Argumente ablegt, und eins, dessen Interpreter fehlt.
+    const fs::path gut = verzeichnis.pfad() / "vpn";
+    Testverzeichnis::schreibe(gut, "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + ort + "/argumente'\n");
+    const fs::path kaputt = verzeichnis.pfad() / "vpn-kaputt";
+    Testverzeichnis::schreibe(kaputt, "#!/gibt/es/nicht\n");
+    for (const fs::path& programm : {gut, kaputt})
+        fs::permissions(programm, fs::perms::owner_all);
+
+    for (const fs::path& programm : {gut, kaputt}) {
+        SCOPED_TRACE(programm.string());
+        settings::TSetup setup = setupMit(0);
+        setup.DFUE = "true";
+        setup.Normalexplorer = programm.string();
+        setup.Normalexplorerordner = ort;
+        setup.Normalexparameter = "connection up id \"Heim-VPN\" password " + geheim;
+        Meldungsrekorder meldungen;
+        Benachrichtigungsrekorder benachrichtigungen;
+        launch::LinuxShell shell;
+        base::setzeShell(&shell);
+        testing::internal::CaptureStderr();
+        launch::normalStart(setup, {});
+        const std::string protokoll = testing::internal::GetCapturedStderr();
+        base::setzeShell(nullptr);
+        EXPECT_EQ(meldungen.nimm(), std::vector<std::string>{KeineProgramme});
+        EXPECT_NE(protokoll.find("„" + programm.string() + "“ (Parameter nicht protokolliert) in"),
+                  std::string::npos)
+            << protokoll;
+        EXPECT_EQ(protokoll.find(geheim), std::string::npos) << protokoll;
+        // Der Fehlstart erscheint auf dem Desktop mit Pfad und Grund, ohne die Parameter.
+        ASSERT_EQ(benachrichtigungen.nachrichten.size(), programm == kaputt ? 1u : 0u);
+        for (const base::Benachrichtigung& nachricht : benachrichtigungen.nachrichten) {
+            EXPECT_NE(nachricht.text.find(programm.string()), std::string::npos) << nachricht.text;
+            EXPECT_EQ((nachricht.titel + nachricht.text).find(geheim), std::string::npos)
+                << nachricht.text;
+        }
+    }
+    // Das Programm selbst bekommt sie vollstaendig.
+    const fs::path argumente = verzeichnis.pfad() / "argumente";
+    const auto frist = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (Testverzeichnis::lies(argumente).find(geheim) == std::string::npos &&
+           std::chrono::steady_clock::now() < frist)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(Testverzeichnis::lies(argumente),
+              "connection\nup\nid\nHeim-VPN\npassword\n" + geheim + "\n");
 }
 
 TEST(LaunchStartaktionen, ZugangsStart)

@@ -42,6 +42,15 @@ TEST(LaunchStartprotokoll, EineZeileJeVersuchMitPfadVerzeichnisUndGrund)
         {{"/s/x", "-a", "/s", Startweg::Direkt, Startfehler::System, EIO},
          "kettenruf: nicht gestartet: „/s/x“ mit „-a“ in „/s“: Systemfehler " +
              std::to_string(EIO)},
+        // Der Verbindungsschritt: nur dass es Parameter gab, nicht welche.
+        {{"/usr/bin/nmcli", "connection up id Heim-VPN password geheim", "/", Startweg::Direkt,
+          std::nullopt, 0, true},
+         "kettenruf: gestartet: „/usr/bin/nmcli“ (Parameter nicht protokolliert) in „/“"},
+        {{"/s/vpn", "-p geheim", "/s", Startweg::Direkt, Startfehler::System, EACCES, true},
+         "kettenruf: nicht gestartet: „/s/vpn“ (Parameter nicht protokolliert) in „/s“: nicht "
+         "ausführbar (keine Berechtigung)"},
+        {{"/s/vpn", "", "/s", Startweg::Direkt, std::nullopt, 0, true},
+         "kettenruf: gestartet: „/s/vpn“ in „/s“"},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.zeile);

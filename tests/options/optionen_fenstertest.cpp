@@ -218,14 +218,11 @@ TEST_F(OptionenFenster, AltBSchliesstDieOffeneBeschriftungsgruppe)
     oeffne(ohneAnimation);
     Optionen->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(Optionen));
-    const auto altB = [] {
-        QTest::keyClick(Optionen, Qt::Key_B, Qt::AltModifier);
-        QTest::qWait(300);
-    };
-    altB();
-    ASSERT_TRUE(Optionen->beschriftungGruppe->isVisible());
-    altB();
-    EXPECT_FALSE(Optionen->beschriftungGruppe->isVisible());
+    const auto gruppeOffen = [] { return Optionen->beschriftungGruppe->isVisible(); };
+    QTest::keyClick(Optionen, Qt::Key_B, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor(gruppeOffen));
+    QTest::keyClick(Optionen, Qt::Key_B, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !gruppeOffen(); }));
     EXPECT_EQ(Optionen->aussenhoehe(), 235);
     EXPECT_TRUE(Optionen->standardKnopf->isEnabled());
 }
