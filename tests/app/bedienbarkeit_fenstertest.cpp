@@ -133,6 +133,13 @@ TEST_F(Bedienbarkeit, HilfeNenntThemenSeitenUndVerweise)
     erwartet.push_back({Hilfe->abbrechenKnopf, QAccessible::Button, "Abbrechen"});
     pruefeZugang(Hilfe, erwartet);
 
+    // Jede Seite in ihrem Zustand: eine verborgene Seite hoert der Leser erst, wenn sie gezeigt
+    // ist.
+    for (int thema = 2; thema < hilfe::Credits; ++thema) {
+        SCOPED_TRACE(thema);
+        Hilfe->beiThema(thema);
+        pruefeZugang(Hilfe, {});
+    }
     Hilfe->beiThema(hilfe::Credits);
     pruefeZugang(Hilfe, {{Hilfe->rueckmeldeVerweis, QAccessible::Link, hilfe::Rueckmeldeadresse,
                           "Anklicken um eine E-Mail zu schreiben"}});

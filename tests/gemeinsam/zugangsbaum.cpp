@@ -120,13 +120,17 @@ std::vector<QString> namenlosOderDoppelt(QWidget* fenster)
     std::vector<QString> fehler;
     std::map<QString, int> anzahl;
     for (const Zugangseintrag& e : zugangsbaum(fenster)) {
-        if (!e.element || e.element->focusPolicy() == Qt::NoFocus || e.element->focusProxy() ||
-            !e.element->isEnabled())
+        // Was den Fokus nimmt, auch gesperrt (der Leser nennt es "nicht verfuegbar"), braucht
+        // einen eigenen Namen; ein Text (etwa das Farbfeld) wenigstens einen, sonst spraeche der
+        // Leser dort nichts. Ein Etikett traegt den Namen seines Felds mit Recht ein zweites Mal.
+        const bool nimmtFokus =
+            e.element && e.element->focusPolicy() != Qt::NoFocus && !e.element->focusProxy();
+        if (!nimmtFokus && e.rolle != QAccessible::StaticText)
             continue;
         if (e.name.trimmed().isEmpty())
             fehler.push_back(QStringLiteral("ohne Namen: ") +
                              QString::fromLatin1(e.element->metaObject()->className()));
-        else if (++anzahl[e.name] == 2)
+        else if (nimmtFokus && ++anzahl[e.name] == 2)
             fehler.push_back(QStringLiteral("doppelt: ") + e.name);
     }
     return fehler;

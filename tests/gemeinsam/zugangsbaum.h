@@ -16,8 +16,9 @@ struct Zugangseintrag {
 
 std::vector<Zugangseintrag> zugangsbaum(QWidget* fenster);
 Zugangseintrag zugang(QWidget* element);
-// Sichtbare Elemente, die den Fokus selbst nehmen, ohne eigenen Namen oder mit dem Namen eines
-// anderen.
+// Sichtbare Elemente, die den Fokus selbst nehmen (auch gesperrte), und sichtbare Texte, ohne
+// eigenen Namen oder mit dem Namen eines anderen. Was erst in einem Zustand sichtbar wird (eine
+// offene Gruppe, eine Hilfeseite), prueft der Test in diesem Zustand.
 std::vector<QString> namenlosOderDoppelt(QWidget* fenster);
 // Ob der Leser element mit dem Text von etikett vorstellt (Beziehung "beschriftet von").
 bool beschriftetVon(QWidget* element, QWidget* etikett);
