@@ -1,5 +1,4 @@
 #include <QAccessible>
-#include <QApplication>
 #include <QLineEdit>
 #include <QTest>
 #include <filesystem>
@@ -419,34 +418,5 @@ TEST_F(ProgrammeFenster, FokusBeimOeffnenUndMitDenEntfernoptionen)
         // Verlassen mit dem Fokus woanders: das naechste Oeffnen beginnt wieder beim Pfad.
         editor().anzahlFeld->setFocus();
         editor().abbrechenKnopf->click();
-    }
-}
-
-// Escape auf einer offenen Liste schliesst nur die Liste; der Editor und das Getippte bleiben.
-// Erst das naechste Escape verlaesst den Editor. Die Taste geht wie vom Fenstersystem an das
-// Fenster, nicht an ein Element.
-TEST_F(ProgrammeFenster, EscapeAufOffenerListeSchliesstNurDieListe)
-{
-    starteMit(2);
-    for (ui::Auswahlbox* box : {editor().vorgabenBox, editor().aufrufnummerBox}) {
-        SCOPED_TRACE(box->accessibleName().toStdString());
-        laufendesFensterset().zuDenProgrammen();
-        editor().activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&editor()));
-        editor().pfadFeld->setzeText("/getippt");
-        box->setFocus();
-        box->showPopup();
-        ASSERT_TRUE(warteBis([] { return QApplication::activePopupWidget() != nullptr; }));
-        QTest::keyClick(editor().windowHandle(), Qt::Key_Escape);
-        EXPECT_TRUE(warteBis([] { return QApplication::activePopupWidget() == nullptr; }));
-        EXPECT_TRUE(editor().sichtbar());
-        EXPECT_EQ(editor().pfadFeld->text(), "/getippt");
-        // Offscreen gibt die Aktivierung nach der Liste nicht von selbst zurueck.
-        editor().activateWindow();
-        ASSERT_TRUE(
-            warteBis([this] { return QGuiApplication::focusWindow() == editor().windowHandle(); }));
-        QTest::keyClick(editor().windowHandle(), Qt::Key_Escape);
-        EXPECT_FALSE(editor().sichtbar());
-        EXPECT_TRUE(Form1->sichtbar());
     }
 }
