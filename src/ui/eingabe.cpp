@@ -33,6 +33,7 @@ public:
         return Acceptable;
     }
 };
+
 // Qt meldet einem Bildschirmleser jede Aenderung eines Felds mit dem eingefuegten und entfernten
 // Text, auch im Passwortmodus; jeder am Zugangsbus laese das Passwort Zeichen fuer Zeichen mit.
 // Solange die Zugaenglichkeit an ist, gehen diese Meldungen verdeckt weiter: "*" je Zeichen.
