@@ -46,6 +46,9 @@ void TPasswortform::beiOk()
         navigation_.zumHauptfenster();
         break;
     case app::Passwortergebnis::Falsch:
+        // Der falsche Text bleibt stehen, aber markiert: wer ihn nicht sieht, tippt nicht
+        // hinter ihm weiter, sondern ersetzt ihn.
+        passwortFeld->selectAll();
         break;
     case app::Passwortergebnis::Beenden:
         navigation_.beenden();

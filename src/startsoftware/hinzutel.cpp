@@ -146,7 +146,10 @@ void Thinzutel::beiDurchsuchen()
 
 void Thinzutel::beiSpeichern()
 {
-    const auto ergebnis = startsoftware::speichere(setup_, zustand_, felder());
+    const auto ergebnis =
+        startsoftware::speichere(setup_, zustand_, felder(), [this](const auto& zwischenstand) {
+            zeigeFelder(zwischenstand.felder);
+        });
     zeigeFelder(ergebnis.felder);
     if (!ergebnis.gespeichert)
         return;

@@ -169,7 +169,8 @@ Editorfelder durchsuche(Editorfelder felder)
     return felder;
 }
 
-Speicherergebnis speichere(TSetup& setup, Editorzustand& zustand, Editorfelder felder)
+Speicherergebnis speichere(TSetup& setup, Editorzustand& zustand, Editorfelder felder,
+                           const std::function<void(const Speicherergebnis&)>& felderZeigen)
 {
     Speicherergebnis ergebnis{std::move(felder), false};
     Editorfelder& f = ergebnis.felder;
@@ -186,7 +187,10 @@ Speicherergebnis speichere(TSetup& setup, Editorzustand& zustand, Editorfelder f
     if (f.pfad.empty())
         f.pfad = settings::KeinPfad;
 
-    if (!launch::pruefePfad(f.pfad, zustand.verzeichnisGefunden)) {
+    const bool dateiDa = launch::pruefePfad(f.pfad, zustand.verzeichnisGefunden).has_value();
+    if (felderZeigen)
+        felderZeigen(ergebnis);
+    if (!dateiDa) {
         base::zeigeMeldung(std::string(launch::MeldungDateiFehlt));
         return ergebnis;
     }

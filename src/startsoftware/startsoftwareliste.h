@@ -75,8 +75,10 @@ struct Speicherergebnis {
     // Der Platz ist gesetzt: setup.cfg schreiben, Editor verbergen, Hauptfenster zeigen.
     bool gespeichert = false;
 };
-// "&Speichern".
-Speicherergebnis speichere(settings::TSetup& setup, Editorzustand& zustand, Editorfelder felder);
+// "&Speichern". felderZeigen bekommt die bereinigten Felder vor der Dateipruefung: deren Meldung
+// steht schon vor ihnen.
+Speicherergebnis speichere(settings::TSetup& setup, Editorzustand& zustand, Editorfelder felder,
+                           const std::function<void(const Speicherergebnis&)>& felderZeigen = {});
 
 // Gruppe oeffnen und schliessen, sofort oder ueber den Zeitgeber.
 Gruppenlage oeffneEntfernoptionen(const settings::TSetup& setup, Editorzustand& zustand,

@@ -1,5 +1,6 @@
 #include "ui/auswahlbox.h"
 
+#include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -50,6 +51,8 @@ Auswahlbox::Auswahlbox(QWidget* eltern, int links, int oben, int breite, int hoe
     setGeometry(links, oben, breite, hoehe);
     // Die Box reicht Tasten direkt an ihr Eingabefeld weiter; der Filter muss an ihr selbst sitzen.
     installEventFilter(this);
+    // Die aufgeklappte Liste hat den Fokus; Escape fragt zuerst dort nach.
+    view()->installEventFilter(this);
     connect(lineEdit(), &QLineEdit::textEdited, this, [this] { bewacht(beiAenderung); });
     connect(this, &QComboBox::activated, this, [this](int index) {
         lineEdit()->setText(itemText(index));
@@ -115,6 +118,14 @@ void Auswahlbox::setzeListe(const std::vector<std::string>& eintraege)
 
 bool Auswahlbox::eventFilter(QObject* objekt, QEvent* ereignis)
 {
+    // Escape auf der offenen Liste schliesst nur sie. Qt klappte sie zu und gaebe die Taste dann
+    // dem Fenster, dessen Escape-Kuerzel das ganze Fenster verliesse.
+    if (objekt == view() && ereignis->type() == QEvent::ShortcutOverride &&
+        static_cast<QKeyEvent*>(ereignis)->matches(QKeySequence::Cancel)) {
+        hidePopup();
+        ereignis->accept();
+        return true;
+    }
     if (objekt == this && ereignis->type() == QEvent::KeyPress) {
         const auto& taste = *static_cast<QKeyEvent*>(ereignis);
         if (altOhneKuerzel(taste))

@@ -1,5 +1,6 @@
 // Was ein Bildschirmleser in Hauptfenster, Hinweis, Passwortabfrage, Standard und Hilfe hoert,
 // und wohin der Fokus beim Zurueckkehren faellt.
+#include <QApplication>
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
@@ -22,6 +23,7 @@
 #include "settings/setup.h"
 #include "settings/setupdatei.h"
 #include "startsoftware/hinzutel.h"
+#include "ui/auswahlbox.h"
 #include "ui/behaelter.h"
 #include "ui/eingabe.h"
 #include "ui/etikett.h"
@@ -133,6 +135,13 @@ TEST_F(Bedienbarkeit, HilfeNenntThemenSeitenUndVerweise)
     erwartet.push_back({Hilfe->abbrechenKnopf, QAccessible::Button, "Abbrechen"});
     pruefeZugang(Hilfe, erwartet);
 
+    // Jede Seite in ihrem Zustand: eine verborgene Seite hoert der Leser erst, wenn sie gezeigt
+    // ist.
+    for (int thema = 2; thema < hilfe::Credits; ++thema) {
+        SCOPED_TRACE(thema);
+        Hilfe->beiThema(thema);
+        pruefeZugang(Hilfe, {});
+    }
     Hilfe->beiThema(hilfe::Credits);
     pruefeZugang(Hilfe, {{Hilfe->rueckmeldeVerweis, QAccessible::Link, hilfe::Rueckmeldeadresse,
                           "Anklicken um eine E-Mail zu schreiben"}});
@@ -225,6 +234,54 @@ TEST_F(Bedienbarkeit, ZurueckImHauptfensterStehtDerFokusAufNormalStarten)
         }
     }
     EXPECT_EQ(meldungen.nimm(), std::vector<std::string>{});
+}
+
+// Escape auf einer offenen Liste schliesst nur die Liste; der Editor und das Getippte bleiben.
+// Erst das naechste Escape verlaesst den Editor. Die Taste geht wie vom Fenstersystem an das
+// Fenster, nicht an ein Element.
+TEST_F(Bedienbarkeit, EscapeAufOffenerListeSchliesstNurDieListe)
+{
+    zeigeHauptfenster();
+    struct Fall {
+        const char* name;
+        void (Fensterset::*oeffne)();
+        std::function<ui::Fenster*()> fenster;
+        std::function<ui::Auswahlbox*()> box;
+        std::function<ui::Eingabe*()> feld;
+    };
+    const std::vector<Fall> faelle = {
+        {"Vorgaben", &Fensterset::zuDenProgrammen, [] { return Hinzufuegenprogramme; },
+         [] { return Hinzufuegenprogramme->vorgabenBox; },
+         [] { return Hinzufuegenprogramme->pfadFeld; }},
+        {"Aufruf Nummer", &Fensterset::zuDenProgrammen, [] { return Hinzufuegenprogramme; },
+         [] { return Hinzufuegenprogramme->aufrufnummerBox; },
+         [] { return Hinzufuegenprogramme->pfadFeld; }},
+        {"Startsoftware Nummer", &Fensterset::zurStartsoftware, [] { return hinzutel; },
+         [] { return hinzutel->aufrufnummerBox; }, [] { return hinzutel->pfadFeld; }},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        (laufendesFensterset().*fall.oeffne)();
+        ui::Fenster* editor = fall.fenster();
+        ASSERT_TRUE(editor->isVisible());
+        editor->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(editor));
+        fall.feld()->setzeText("/getippt");
+        fall.box()->setFocus();
+        fall.box()->showPopup();
+        ASSERT_TRUE(warteBis([] { return QApplication::activePopupWidget() != nullptr; }));
+        QTest::keyClick(editor->windowHandle(), Qt::Key_Escape);
+        EXPECT_TRUE(warteBis([] { return QApplication::activePopupWidget() == nullptr; }));
+        EXPECT_TRUE(editor->isVisible());
+        EXPECT_EQ(fall.feld()->text(), "/getippt");
+        // Offscreen gibt die Aktivierung nach der Liste nicht von selbst zurueck.
+        editor->activateWindow();
+        ASSERT_TRUE(
+            warteBis([&] { return QGuiApplication::focusWindow() == editor->windowHandle(); }));
+        QTest::keyClick(editor->windowHandle(), Qt::Key_Escape);
+        EXPECT_FALSE(editor->isVisible());
+        EXPECT_TRUE(Form1->isVisible());
+    }
 }
 
 TEST_F(Bedienbarkeit, NachHinweisUndPasswortStehtDerFokusAufNormalStarten)

@@ -9,6 +9,7 @@
 #include "app/form1.h"
 #include "app/passwortform.h"
 #include "gemeinsam/fensterhilfe.h"
+#include "gemeinsam/zugangsbaum.h"
 #include "help/hilfe.h"
 #include "options/optionen.h"
 #include "programme/hinzufuegenprogramme.h"
@@ -416,6 +417,35 @@ TEST_F(HauptfensterAbfrage, ZweiFalschDannRichtigMitEnter)
     EXPECT_FALSE(Passwortform->isVisible());
     EXPECT_TRUE(Form1->isVisible());
     EXPECT_EQ(Passwortform->Fehlversuche, 2);
+}
+
+// Wer den stehengebliebenen falschen Text nicht sieht, tippt das richtige Passwort einfach neu.
+TEST_F(HauptfensterAbfrage, NachFalschemErsetztNeuesTippenDenText)
+{
+    gibEin("Falsch");
+    EXPECT_EQ(Passwortform->passwortFeld->text(), "Falsch");
+    QTest::keyClicks(Passwortform->passwortFeld, "Geheim");
+    QTest::keyClick(Passwortform->passwortFeld, Qt::Key_Return);
+    EXPECT_EQ(meldungen.nimm(), std::vector<std::string>{"Das Passwort ist falsch!"});
+    EXPECT_TRUE(Form1->isVisible());
+}
+
+// Ein Bildschirmleser (und jeder am Zugangsbus) hoert je getipptem Zeichen nur "*", auch beim
+// Ersetzen, Loeschen und Leeren.
+TEST_F(HauptfensterAbfrage, ZugangsbusErfaehrtKeinZeichenDesPassworts)
+{
+    const Mithoerer leser;
+    gibEin("Falsch9");
+    QTest::keyClicks(Passwortform->passwortFeld, "Geheimx");
+    QTest::keyClick(Passwortform->passwortFeld, Qt::Key_Backspace);
+    QTest::keyClick(Passwortform->passwortFeld, Qt::Key_Return);
+    EXPECT_EQ(meldungen.nimm(), std::vector<std::string>{"Das Passwort ist falsch!"});
+    ASSERT_TRUE(Form1->isVisible());
+    EXPECT_GE(leser.einfuegungen(), 14);
+    std::vector<std::string> klar;
+    for (const QString& text : leser.klartext())
+        klar.push_back(utf8(text));
+    EXPECT_EQ(klar, std::vector<std::string>{});
 }
 
 TEST_F(HauptfensterAbfrage, DreimalFalschBeendet)

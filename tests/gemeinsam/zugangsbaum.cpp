@@ -1,8 +1,12 @@
 #include "gemeinsam/zugangsbaum.h"
 
+#include <QLineEdit>
 #include <QWidget>
+#include <QtGui/private/qguiapplication_p.h>
 #include <algorithm>
 #include <map>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 
 namespace {
 
@@ -26,7 +30,78 @@ void sammle(QAccessibleInterface* schnittstelle, const QWidget* fenster,
         sammle(schnittstelle->child(i), fenster, liste);
 }
 
+struct Gehoertes {
+    std::vector<QString> texte;
+    int einfuegungen = 0;
+    QAccessible::UpdateHandler vorher = nullptr;
+};
+Gehoertes gehoertes;
+
+void hoere(QAccessibleEvent* ereignis)
+{
+    auto* feld = qobject_cast<QLineEdit*>(ereignis->object());
+    if (!feld || feld->echoMode() == QLineEdit::Normal)
+        return;
+    auto& texte = gehoertes.texte;
+    switch (ereignis->type()) {
+    case QAccessible::TextInserted:
+        ++gehoertes.einfuegungen;
+        texte.push_back(static_cast<QAccessibleTextInsertEvent*>(ereignis)->textInserted());
+        break;
+    case QAccessible::TextRemoved:
+        texte.push_back(static_cast<QAccessibleTextRemoveEvent*>(ereignis)->textRemoved());
+        break;
+    case QAccessible::TextUpdated:
+        texte.push_back(static_cast<QAccessibleTextUpdateEvent*>(ereignis)->textInserted());
+        texte.push_back(static_cast<QAccessibleTextUpdateEvent*>(ereignis)->textRemoved());
+        break;
+    case QAccessible::ValueChanged:
+        texte.push_back(static_cast<QAccessibleValueChangeEvent*>(ereignis)->value().toString());
+        break;
+    default:
+        break;
+    }
+    QAccessibleInterface* schnittstelle = ereignis->accessibleInterface();
+    if (!schnittstelle)
+        return;
+    texte.push_back(schnittstelle->text(QAccessible::Value));
+    if (QAccessibleTextInterface* text = schnittstelle->textInterface())
+        texte.push_back(text->text(0, text->characterCount()));
+}
+
+QPlatformAccessibility& plattform()
+{
+    return *QGuiApplicationPrivate::platformIntegration()->accessibility();
+}
+
 } // namespace
+
+Mithoerer::Mithoerer()
+{
+    gehoertes = {};
+    gehoertes.vorher = QAccessible::installUpdateHandler(&hoere);
+    plattform().setActive(true);
+}
+
+Mithoerer::~Mithoerer()
+{
+    plattform().setActive(false);
+    QAccessible::installUpdateHandler(gehoertes.vorher);
+}
+
+std::vector<QString> Mithoerer::klartext() const
+{
+    std::vector<QString> klar;
+    for (const QString& text : gehoertes.texte)
+        if (std::any_of(text.begin(), text.end(), [](QChar z) { return z != u'*'; }))
+            klar.push_back(text);
+    return klar;
+}
+
+int Mithoerer::einfuegungen() const
+{
+    return gehoertes.einfuegungen;
+}
 
 std::vector<Zugangseintrag> zugangsbaum(QWidget* fenster)
 {
@@ -45,13 +120,17 @@ std::vector<QString> namenlosOderDoppelt(QWidget* fenster)
     std::vector<QString> fehler;
     std::map<QString, int> anzahl;
     for (const Zugangseintrag& e : zugangsbaum(fenster)) {
-        if (!e.element || e.element->focusPolicy() == Qt::NoFocus || e.element->focusProxy() ||
-            !e.element->isEnabled())
+        // Was den Fokus nimmt, auch gesperrt (der Leser nennt es "nicht verfuegbar"), braucht
+        // einen eigenen Namen; ein Text (etwa das Farbfeld) wenigstens einen, sonst spraeche der
+        // Leser dort nichts. Ein Etikett traegt den Namen seines Felds mit Recht ein zweites Mal.
+        const bool nimmtFokus =
+            e.element && e.element->focusPolicy() != Qt::NoFocus && !e.element->focusProxy();
+        if (!nimmtFokus && e.rolle != QAccessible::StaticText)
             continue;
         if (e.name.trimmed().isEmpty())
             fehler.push_back(QStringLiteral("ohne Namen: ") +
                              QString::fromLatin1(e.element->metaObject()->className()));
-        else if (++anzahl[e.name] == 2)
+        else if (nimmtFokus && ++anzahl[e.name] == 2)
             fehler.push_back(QStringLiteral("doppelt: ") + e.name);
     }
     return fehler;

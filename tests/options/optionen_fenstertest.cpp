@@ -298,6 +298,31 @@ TEST_F(OptionenFenster, DfueUebernehmen)
     EXPECT_EQ(s.DFUE, "true");
 }
 
+// Auch in den drei Passwortfeldern hoert ein Bildschirmleser (und jeder am Zugangsbus) je
+// getipptem Zeichen nur "*".
+TEST_F(OptionenFenster, PasswortfelderVerratenDemZugangsbusKeinZeichen)
+{
+    oeffne([](TSetup& s) {
+        ohneAnimation(s);
+        s.Passwort = "alt";
+    });
+    TOptionen* f = Optionen;
+    f->passwortKnopf->click();
+    const Mithoerer leser;
+    tippe(f->altesPasswortFeld, "alt");
+    f->altesPasswortOkKnopf->click();
+    tippe(f->neuesPasswortFeld, "neu9");
+    f->neuesPasswortOkKnopf->click();
+    tippe(f->bestaetigungFeld, "neu9");
+    f->bestaetigungOkKnopf->click();
+    ASSERT_TRUE(f->passwortUebernehmenKnopf->isEnabled());
+    EXPECT_GE(leser.einfuegungen(), 11);
+    std::vector<std::string> klar;
+    for (const QString& text : leser.klartext())
+        klar.push_back(utf8(text));
+    EXPECT_EQ(klar, std::vector<std::string>{});
+}
+
 TEST_F(OptionenFenster, PasswortSetzenInDenStufen)
 {
     oeffne(ohneAnimation);

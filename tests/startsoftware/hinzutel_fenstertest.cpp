@@ -6,7 +6,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 #include <map>
+#include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "app/form1.h"
@@ -194,6 +196,29 @@ TEST_F(StartsoftwareFenster, GetipptesSpeichernLandetImErstenFreienPlatz)
     const settings::TStartsoftwareEintrag erwartet = {pfad, verzeichnis.pfad().string(), "T-Online",
                                                       "leer"};
     EXPECT_EQ(gelesen.Startsoftware[2], erwartet);
+}
+
+// Hinter der Meldung der fehlenden Datei stehen die Felder schon bereinigt: der Pfad ohne
+// Anfuehrungszeichen, die zu lange Bezeichnung durch ihre Vorgabe ersetzt.
+TEST_F(StartsoftwareFenster, AbgelehntesSpeichernZeigtDieBereinigtenFelderVorDerMeldung)
+{
+    starteMit(0);
+    laufendesFensterset().zurStartsoftware();
+    hinzutel->pfadFeld->setzeText("\"/fehlt/zugang\"");
+    hinzutel->bezeichnungFeld->setzeText(std::string(101, 'x'));
+    std::vector<std::pair<std::string, std::string>> felder;
+    meldungen.waehrendMeldung = [&](const std::string&) {
+        felder.emplace_back(hinzutel->pfadFeld->text(), hinzutel->bezeichnungFeld->text());
+    };
+    hinzutel->speichernKnopf->click();
+    EXPECT_EQ(meldungen.nimm(),
+              (Liste{"Anmerkung und Bezeichnung dürfen maximal 100 Zeichen lang sein.",
+                     "Die angegebene Datei existiert nicht. Wählen sie ein Programm aus oder "
+                     "klicken sie auf Abbrechen."}));
+    using Felder = std::pair<std::string, std::string>;
+    EXPECT_EQ(felder, (std::vector<Felder>{{"\"/fehlt/zugang\"", std::string(101, 'x')},
+                                           {"/fehlt/zugang", "Startsoftware"}}));
+    EXPECT_TRUE(hinzutel->isVisible());
 }
 
 TEST_F(StartsoftwareFenster, GetippteNummerZeigtDenLetztenBelegtenPlatz)
