@@ -249,12 +249,16 @@ void THilfe::zeigeHilfeseite()
 void THilfe::beiThema(int thema)
 {
     // Stand der Fokus auf der alten Seite, geht er mit auf die neue statt zum naechsten Verweis.
-    const bool fokusAufSeite =
-        std::find(seiten.begin(), seiten.end(), focusWidget()) != seiten.end();
+    // Stand er auf dem Thema (Eingabe, Leertaste), geht er auf die Seite, die es oeffnet: dort
+    // liest man weiter, wie nach einem Klick, nicht erst sechs Tabs spaeter.
+    const auto fokusIn = [fokus = focusWidget()](const auto& elemente) {
+        return std::find(elemente.begin(), elemente.end(), fokus) != elemente.end();
+    };
+    const bool fokusZurSeite = fokusIn(seiten) || fokusIn(themenVerweise);
     hilfe::klickeThema(wahl_, einblendung_, thema, setup_);
     zeigeHilfeseite();
     zeigeEinblendung();
-    if (fokusAufSeite)
+    if (fokusZurSeite)
         setzeAnfangsfokus();
 }
 

@@ -5,6 +5,7 @@
 #include "base/texte.h"
 #include "settings/setupdatei.h"
 #include "ui/behaelter.h"
+#include "ui/editorfeld.h"
 #include "ui/eingabe.h"
 #include "ui/etikett.h"
 #include "ui/haekchen.h"
@@ -135,6 +136,14 @@ TOptionen::TOptionen(settings::TSetup& setup, base::Navigation& navigation)
     beschriftungAbbrechenKnopf->beimKlick = [this] { beiBeschriftungAbbrechen(); };
     erweitertKnopf->beimKlick = [this] { beiErweitert(); };
     durchsuchenKnopf->beimKlick = [this] { beiDurchsuchen(); };
+    // Enter in einem Passwortfeld bestaetigt seine Zeile wie ihr "OK".
+    for (auto [feld, ok] : {std::pair{altesPasswortFeld, altesPasswortOkKnopf},
+                            std::pair{neuesPasswortFeld, neuesPasswortOkKnopf},
+                            std::pair{bestaetigungFeld, bestaetigungOkKnopf}})
+        feld->beiTaste = [ok](char taste) {
+            if (taste == '\r')
+                ok->click();
+        };
     dfueUebernehmenKnopf->beimKlick = [this] { beiDfueUebernehmen(); };
     dfueAbbrechenKnopf->beimKlick = [this] { beiDfueAbbrechen(); };
 }
@@ -221,8 +230,12 @@ void TOptionen::anwenden()
         {einstellungenGruppe, abbrechenKnopf, speichernKnopf, passwortKnopf, beschriftungKnopf},
         unterteil_.obenAktiv);
     gezeigt_ = unterteil_.sichtbar;
-    if (QWidget* ziel =
-            element(options::fokusNachWechsel(vorher, gezeigt_, freigaben_, fokusInDerGruppe)))
+    QWidget* ziel =
+        element(options::fokusNachWechsel(vorher, gezeigt_, freigaben_, fokusInDerGruppe));
+    // Ein Feld wird betreten wie in den Editoren: Tippen ersetzt seinen Text.
+    if (auto* feld = qobject_cast<QLineEdit*>(ziel))
+        ui::betrete(feld);
+    else if (ziel)
         ziel->setFocus();
 }
 
@@ -258,6 +271,8 @@ void TOptionen::hakeAlle()
 void TOptionen::nimmFokusZurueck()
 {
     setzeBedienbar(true);
+    // Das Sperren nahm dem Knopf den Fokus; ohne das landete er auf dem ersten Schalter.
+    standardKnopf->setFocus();
     raise();
     activateWindow();
 }

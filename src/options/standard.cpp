@@ -18,7 +18,7 @@ TStandard::TStandard(settings::TSetup& setup, base::Navigation& navigation)
       abbrechenKnopf(new ui::Knopf(flaeche(), "A&bbrechen", 109, 76, 75, 25)), setup_(setup),
       navigation_(navigation)
 {
-    meldeAlsDialog();
+    meldeAlsDialogSeinesFensters();
     warnungEtikett->setzeUnterstrichen(true);
     // Esc verlaesst auch dieses Fenster, wie jedes andere.
     abbrechenKnopf->setzeAbbrechen(true);

@@ -197,6 +197,13 @@ void Fenster::zentriere()
          flaeche.y() + (flaeche.height() - aussenhoehe_) / 2);
 }
 
+void Fenster::meldeAlsDialogSeinesFensters()
+{
+    meldeAlsDialog();
+    // Erst der Dialogtyp laesst Qt unter X11 das Elternfenster eintragen.
+    setWindowFlag(Qt::Dialog);
+}
+
 void Fenster::zeige()
 {
     if (dialog_) {

@@ -1,5 +1,6 @@
 #pragma once
-// Grundlage jedes Fensters: fester einfacher Rahmen, zentriert, Aussenmasse wie die Logik sie setzt.
+// Grundlage jedes Fensters: fester einfacher Rahmen, zentriert, Aussenmasse wie die Logik sie
+// setzt.
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -40,6 +41,9 @@ public:
     // Bildschirmleser lesen das Fenster als Dialog mit seinem Text (den Zeilen seiner
     // Beschriftungen); gezeigt steht es ueber dem Fenster des Programms, das dann sichtbar ist.
     void meldeAlsDialog() { dialog_ = true; }
+    // Ein Dialog, der das Fenster unter sich sperrt: der Fenstermanager fuehrt ihn als dessen
+    // Dialog (unter X11 WM_TRANSIENT_FOR und Dialogtyp) und hebt das gesperrte nie ueber ihn.
+    void meldeAlsDialogSeinesFensters();
     bool istDialog() const { return dialog_; }
 
     // Hauptmenue; legt die Leiste beim ersten Aufruf an.

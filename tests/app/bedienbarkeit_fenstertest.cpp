@@ -207,6 +207,28 @@ TEST_F(Bedienbarkeit, ThemaPerMausNimmtDenFokusDerSeiteMit)
     EXPECT_EQ(Hilfe->focusWidget(), Hilfe->Programme);
 }
 
+// Eingabe oder Leertaste auf einem Thema bringt den Fokus auf die Seite, die es oeffnet.
+TEST_F(Bedienbarkeit, ThemaPerTasteNimmtDenFokusAufDieSeite)
+{
+    zeigeHauptfenster();
+    Form1->bedienungEintrag->trigger();
+    QApplication::setActiveWindow(Hilfe);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Hilfe));
+    struct Fall {
+        std::size_t thema;
+        Qt::Key taste;
+        QWidget* seite;
+    };
+    for (const Fall& fall :
+         {Fall{4, Qt::Key_Return, Hilfe->Programme}, Fall{2, Qt::Key_Space, Hilfe->Benutzung}}) {
+        SCOPED_TRACE(fall.thema);
+        Hilfe->themenVerweise.at(fall.thema - 1)->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), fall.taste);
+        EXPECT_EQ(Hilfe->hilfeThema(), static_cast<int>(fall.thema));
+        EXPECT_EQ(QApplication::focusWidget(), fall.seite);
+    }
+}
+
 TEST_F(Bedienbarkeit, ZurueckImHauptfensterStehtDerFokusAufNormalStarten)
 {
     zeigeHauptfenster();

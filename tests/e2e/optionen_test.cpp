@@ -97,4 +97,32 @@ TEST(EndeOptionen, PasswortPerTastaturSetzenUndBeimNaechstenStartAbfragen)
     EXPECT_TRUE(sitzung.warteAufEnde());
 }
 
+// "Standard" gehoert zum gesperrten Optionsfenster: ein Fensterwechsel hebt nicht das gesperrte
+// Fenster ueber die Frage, die allein bedienbar ist.
+TEST(EndeOptionen, StandardIstEinDialogDesOptionsfensters)
+{
+    XSitzung sitzung;
+    legeSetupAn(sitzung);
+    sitzung.starte();
+    const std::string haupt = sitzung.warteAufFenster("Kettenruf");
+    ASSERT_FALSE(haupt.empty());
+    ASSERT_TRUE(sitzung.menue(haupt, {"alt+b", "o"}));
+    const std::string optionen = sitzung.warteAufFenster("Optionen");
+    ASSERT_FALSE(optionen.empty());
+
+    sitzung.taste(optionen, "alt+t");
+    const std::string standard = sitzung.warteAufFenster("Standard");
+    ASSERT_FALSE(standard.empty());
+    EXPECT_TRUE(sitzung.istDialog(standard));
+    EXPECT_EQ(sitzung.steheUeber(standard), optionen);
+
+    sitzung.taste(standard, "Escape");
+    ASSERT_TRUE(sitzung.warteBisVerschwunden("Standard"));
+    sitzung.taste(optionen, "alt+a");
+    const std::string zurueck = sitzung.warteAufFenster("Kettenruf");
+    ASSERT_FALSE(zurueck.empty());
+    sitzung.taste(zurueck, "F1");
+    EXPECT_TRUE(sitzung.warteAufEnde());
+}
+
 } // namespace

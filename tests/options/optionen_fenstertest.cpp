@@ -386,6 +386,27 @@ TEST_F(OptionenFenster, PasswortSetzenInDenStufen)
     EXPECT_EQ(datei().Passwort, "");
 }
 
+// Enter in einem Passwortfeld wirkt wie das "OK" seiner Zeile.
+TEST_F(OptionenFenster, EnterInEinemPasswortfeldBestaetigtSeineZeile)
+{
+    oeffne([](TSetup& s) {
+        s.Animation = "false";
+        s.Passwort = settings::bildePasswortHash("geheim");
+    });
+    TOptionen* f = Optionen;
+    f->passwortKnopf->click();
+    tippe(f->altesPasswortFeld, "geheim");
+    QTest::keyClick(f->altesPasswortFeld, Qt::Key_Return);
+    ASSERT_TRUE(f->neuesPasswortFeld->isEnabled());
+    tippe(f->neuesPasswortFeld, "neu");
+    QTest::keyClick(f->neuesPasswortFeld, Qt::Key_Return);
+    ASSERT_TRUE(f->bestaetigungFeld->isEnabled());
+    tippe(f->bestaetigungFeld, "neu");
+    QTest::keyClick(f->bestaetigungFeld, Qt::Key_Return);
+    EXPECT_TRUE(f->passwortUebernehmenKnopf->isEnabled());
+    EXPECT_EQ(meldungen.nimm(), std::vector<std::string>{});
+}
+
 TEST_F(OptionenFenster, ErneutesOeffnenSetztDieFehlversucheZurueck)
 {
     oeffne([](TSetup& s) { s.Passwort = settings::bildePasswortHash("geheim"); });
@@ -452,7 +473,7 @@ TEST_F(OptionenFenster, StandardFragtErstUndSetztDannZurueck)
         s.Normalexplorer = "/opt/dfue.exe";
     });
     const std::string vorher = inhalt();
-    Optionen->standardKnopf->click();
+    QTest::mouseClick(Optionen->standardKnopf, Qt::LeftButton);
     EXPECT_TRUE(Standard->isVisible());
     EXPECT_EQ(Standard->windowTitle(), "Standard");
     EXPECT_TRUE(Optionen->isVisible());
@@ -461,6 +482,8 @@ TEST_F(OptionenFenster, StandardFragtErstUndSetztDannZurueck)
     Standard->abbrechenKnopf->click();
     EXPECT_FALSE(Standard->isVisible());
     EXPECT_TRUE(Optionen->isEnabled());
+    // Der Fokus steht wieder auf dem Knopf, der gefragt hat, nicht auf dem ersten Schalter.
+    EXPECT_EQ(Optionen->focusWidget(), Optionen->standardKnopf);
     EXPECT_EQ(inhalt(), vorher);
 
     Optionen->standardKnopf->click();
@@ -706,6 +729,30 @@ TEST_F(OptionenFenster, FokusFolgtDenGruppen)
         QWidget* fokus = f->focusWidget();
         EXPECT_EQ(fokus, schritt.fokus);
         EXPECT_TRUE(fokus && fokus->isVisible() && fokus->isEnabled());
+    }
+}
+
+// Ein Feld, das mit seiner Gruppe den Fokus bekommt, ist ganz markiert: Tippen ersetzt den alten
+// Text, statt ihn zu verlaengern.
+TEST_F(OptionenFenster, FeldDerAufgehendenGruppeIstGanzMarkiert)
+{
+    oeffne([](TSetup& s) {
+        s.Animation = "false";
+        s.Normalcaption = "Los";
+        s.Normalexplorer = "/opt/dfue.exe";
+    });
+    TOptionen* f = Optionen;
+    const std::vector<std::tuple<const char*, ui::Knopf*, ui::Eingabe*, std::string>> faelle = {
+        {"Beschriftung", f->beschriftungKnopf, f->bezeichnungFeld, "Los"},
+        {"Erweitert", f->erweitertKnopf, f->programmFeld, "/opt/dfue.exe"},
+    };
+    for (const auto& [name, knopf, feld, text] : faelle) {
+        SCOPED_TRACE(name);
+        QTest::mouseClick(knopf, Qt::LeftButton);
+        ASSERT_EQ(f->focusWidget(), feld);
+        EXPECT_EQ(utf8(feld->selectedText()), text);
+        QTest::keyClicks(feld, "Neu");
+        EXPECT_EQ(feld->text(), "Neu");
     }
 }
 
