@@ -1,6 +1,7 @@
 #include "ui/zugang.h"
 
 #include <QAccessibleWidget>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QValidator>
@@ -43,6 +44,17 @@ public:
         zustand.passwordEdit = verdeckt();
         zustand.selectableText = true;
         return zustand;
+    }
+
+    // Das Feld einer Auswahlbox ist beschriftet wie sie: Der Leser nennt es nach ihrem Etikett.
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+    relations(QAccessible::Relation art) const override
+    {
+        auto bezuege = QAccessibleWidget::relations(art);
+        auto* box = qobject_cast<QComboBox*>(feld()->parentWidget());
+        if (box && (art & QAccessible::Label))
+            bezuege += QAccessible::queryAccessibleInterface(box)->relations(QAccessible::Label);
+        return bezuege;
     }
 
     QString text(QAccessible::Text art) const override
