@@ -10,6 +10,7 @@
 #include "ui/qttext.h"
 #include "ui/tastenzeichen.h"
 #include "ui/waechter.h"
+#include "ui/zugang.h"
 
 namespace ui {
 
@@ -42,6 +43,7 @@ Auswahlbox::Auswahlbox(QWidget* eltern, int links, int oben, int breite, int hoe
 {
     static const bool fabrikDa = (QAccessible::installFactory(&auswahlFabrik), true);
     (void)fabrikDa;
+    richteFeldzugangEin();
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
     // Keine Selbstvervollstaendigung: "O" bleibt "O" und wird nicht zu "Outlook"; die

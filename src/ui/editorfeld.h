@@ -2,7 +2,6 @@
 // Was beide Editoren mit ihren Feldern tun: zeigen, was ein Schritt der Logik ergab, und sie
 // fuer Bildschirmleser und Tastatur erreichbar machen (jedes Feld mit seinem Etikett verbunden
 // und nach ihm benannt, der Fokus nie auf einem verborgenen Element).
-#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <string>
@@ -39,10 +38,9 @@ inline void zeigeNummernbox(Auswahlbox& box, const base::Nummernbox& inhalt)
 inline void verbindeFeld(QLabel* etikett, QWidget* feld, std::string_view name, QWidget* frage)
 {
     etikett->setBuddy(feld);
+    // Das Textfeld einer Auswahlbox bleibt ohne eigenen Namen (ein Leser naehme ihn als Wert
+    // der leeren Box); es ist beschriftet wie die Box.
     setzeZugangsname(feld, name);
-    // Das Textfeld einer Auswahlbox gibt den Fokus an die Box; es heisst wie sie.
-    if (auto* box = qobject_cast<QComboBox*>(feld); box && box->lineEdit())
-        setzeZugangsname(box->lineEdit(), name);
     setzeZugangsname(frage, "Hilfe zu " + std::string(name));
 }
 

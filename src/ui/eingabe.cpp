@@ -8,6 +8,7 @@
 #include "ui/qttext.h"
 #include "ui/tastenzeichen.h"
 #include "ui/waechter.h"
+#include "ui/zugang.h"
 
 namespace ui {
 
@@ -119,6 +120,7 @@ QValidator* einzeilig(QObject* eltern)
 Eingabe::Eingabe(QWidget* eltern, std::string_view text, int links, int oben, int breite, int hoehe)
     : QLineEdit(eltern)
 {
+    richteFeldzugangEin();
     setGeometry(links, oben, breite, hoehe);
     setValidator(einzeilig(this));
     setzeText(text);

@@ -9,5 +9,7 @@ namespace ui {
 void setzeZugangsname(QWidget* element, std::string_view name);
 // Die zweite Zeile, die der Leser nach dem Namen vorliest (etwa der Kommentar eines Knopfs).
 void setzeZugangsbeschreibung(QWidget* element, std::string_view beschreibung);
+// Eingabefelder (auch die der Auswahlboxen) lesen sich ganz vor; einmal aufrufen genuegt.
+void richteFeldzugangEin();
 
 } // namespace ui

@@ -74,6 +74,12 @@ QPlatformAccessibility& plattform()
     return *QGuiApplicationPrivate::platformIntegration()->accessibility();
 }
 
+bool beschriftet(QWidget* element)
+{
+    return element &&
+           !QAccessible::queryAccessibleInterface(element)->relations(QAccessible::Label).isEmpty();
+}
+
 } // namespace
 
 Mithoerer::Mithoerer()
@@ -127,10 +133,12 @@ std::vector<QString> namenlosOderDoppelt(QWidget* fenster)
             e.element && e.element->focusPolicy() != Qt::NoFocus && !e.element->focusProxy();
         if (!nimmtFokus && e.rolle != QAccessible::StaticText)
             continue;
-        if (e.name.trimmed().isEmpty())
-            fehler.push_back(QStringLiteral("ohne Namen: ") +
-                             QString::fromLatin1(e.element->metaObject()->className()));
-        else if (nimmtFokus && ++anzahl[e.name] == 2)
+        if (e.name.trimmed().isEmpty()) {
+            // Ohne eigenen Namen nennt der Leser ein Feld nach seinem Etikett.
+            if (!beschriftet(e.element))
+                fehler.push_back(QStringLiteral("ohne Namen: ") +
+                                 QString::fromLatin1(e.element->metaObject()->className()));
+        } else if (nimmtFokus && ++anzahl[e.name] == 2)
             fehler.push_back(QStringLiteral("doppelt: ") + e.name);
     }
     return fehler;

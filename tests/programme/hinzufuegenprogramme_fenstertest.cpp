@@ -392,6 +392,26 @@ TEST_F(ProgrammeFenster, BildschirmleserNenntJedesElementBeimEigenenNamen)
     EXPECT_TRUE(beschriftetVon(editor().entfernnummerBox, editor().entfernnummerEtikett));
 }
 
+// Ist ein Feld leer, nennt ein Leser statt des Werts den Namen des Felds; haette das Textfeld der
+// Box ihren Namen, hoerte man "Vorgaben" als Wert. Es ist ohne eigenen Namen nach dem Etikett
+// benannt.
+TEST_F(ProgrammeFenster, LeereAuswahlboxKlingtLeer)
+{
+    starteMit(2, true);
+    QLineEdit* feld = editor().vorgabenBox->lineEdit();
+    QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(feld);
+    auto gehoert = [&] {
+        QAccessibleTextInterface* text = zugang->textInterface();
+        const QString wert = text->text(0, text->characterCount());
+        return wert.isEmpty() ? zugang->text(QAccessible::Name) : wert;
+    };
+    editor().vorgabenBox->setzeText("");
+    EXPECT_EQ(gehoert(), QString());
+    EXPECT_TRUE(beschriftetVon(feld, editor().vorgabenEtikett));
+    editor().vorgabenBox->setzeText("3");
+    EXPECT_EQ(gehoert(), QStringLiteral("3"));
+}
+
 TEST_F(ProgrammeFenster, FokusBeimOeffnenUndMitDenEntfernoptionen)
 {
     starteMit(2, true);

@@ -1,9 +1,16 @@
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
 #include <QTest>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <gtest/gtest.h>
+#include <mutex>
+#include <thread>
 
 #include "ui/auswahlbox.h"
 #include "ui/eingabe.h"
@@ -26,6 +33,128 @@ TEST(UiEingabe, EinfuegenEndetVorDemErstenZeilenumbruch)
         box.lineEdit()->clear();
         box.lineEdit()->paste();
         EXPECT_EQ(box.text(), "/usr/bin/a") << eingefuegt;
+    }
+}
+
+// Die Felder eines Fensters, wie ein Bildschirmleser sie liest: ein Eingabefeld und das Feld
+// einer Auswahlbox, beide mit text.
+struct Lesefelder {
+    QWidget eltern;
+    ui::Eingabe feld{&eltern, "", 0, 0, 100};
+    ui::Auswahlbox box{&eltern, 0, 30, 100};
+
+    std::vector<QLineEdit*> mit(const char* text)
+    {
+        feld.setzeText(text);
+        box.setzeText(text);
+        return {&feld, box.lineEdit()};
+    }
+};
+
+QAccessibleTextInterface* textzugang(QLineEdit* feld)
+{
+    QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(feld);
+    return zugang ? zugang->textInterface() : nullptr;
+}
+
+// Der Leser setzt die Zeile aus den Attributlaeufen zusammen: Ein Lauf muss den ganzen Text
+// abdecken, sonst fehlt das letzte Zeichen ("Normal starte") oder ein Wert aus einem Zeichen.
+// Ein Passwortfeld nennt dabei nur Sterne.
+TEST(UiEingabe, LeserHoertDenGanzenWert)
+{
+    Lesefelder felder;
+    struct Fall {
+        const char* text;
+        bool maskiert;
+        QString gehoert;
+    };
+    for (const Fall& fall : {Fall{"Normal starten", false, QStringLiteral("Normal starten")},
+                             Fall{"1", false, QStringLiteral("1")}, Fall{"", false, QString()},
+                             Fall{"geheim", true, QStringLiteral("******")}}) {
+        felder.feld.setzeMaskiert(fall.maskiert);
+        for (QLineEdit* feld : felder.mit(fall.text)) {
+            if (fall.maskiert && feld != &felder.feld)
+                continue;
+            QAccessibleTextInterface* text = textzugang(feld);
+            ASSERT_NE(text, nullptr);
+            const int laenge = static_cast<int>(fall.gehoert.size());
+            for (int offset : {0, laenge / 2, laenge}) {
+                int anfang = -1;
+                int ende = -1;
+                text->attributes(offset, &anfang, &ende);
+                EXPECT_EQ(anfang, 0) << fall.text << " bei " << offset;
+                EXPECT_EQ(ende, laenge) << fall.text << " bei " << offset;
+            }
+            EXPECT_EQ(text->text(0, text->characterCount()), fall.gehoert) << fall.text;
+            EXPECT_EQ(QAccessible::queryAccessibleInterface(feld)->text(QAccessible::Value),
+                      fall.gehoert)
+                << fall.text;
+        }
+    }
+}
+
+// Bricht den ganzen Lauf ab, wenn pruefe nicht binnen 5 s zurueckkehrt (Qt liefe endlos).
+void mitWachhund(const std::string& was, const std::function<void()>& pruefe)
+{
+    std::mutex sperre;
+    std::condition_variable bescheid;
+    bool zurueck = false;
+    std::thread hund([&] {
+        std::unique_lock<std::mutex> warte(sperre);
+        if (!bescheid.wait_for(warte, std::chrono::seconds(5), [&] { return zurueck; })) {
+            std::fprintf(stderr, "Kehrt nicht zurueck: %s\n", was.c_str());
+            std::abort();
+        }
+    });
+    pruefe();
+    {
+        const std::lock_guard<std::mutex> halte(sperre);
+        zurueck = true;
+    }
+    bescheid.notify_one();
+    hund.join();
+}
+
+// Fragt der Leser am Textende (dort steht die Schreibmarke nach dem Tippen) nach Zeichen, Wort,
+// Satz oder Zeile, kommt die Antwort sofort und liegt im Text; die Zeile ist der ganze Text.
+TEST(UiEingabe, LeserFragtAmTextendeOhneHaenger)
+{
+    Lesefelder felder;
+    using Frage =
+        QString (QAccessibleTextInterface::*)(int, QAccessible::TextBoundaryType, int*, int*) const;
+    const std::pair<const char*, Frage> fragen[] = {
+        {"bei", &QAccessibleTextInterface::textAtOffset},
+        {"nach", &QAccessibleTextInterface::textAfterOffset},
+        {"vor", &QAccessibleTextInterface::textBeforeOffset}};
+    for (const char* wert : {"Normal starten", "1", ""}) {
+        for (QLineEdit* feld : felder.mit(wert)) {
+            QAccessibleTextInterface* text = textzugang(feld);
+            ASSERT_NE(text, nullptr);
+            const int laenge = text->characterCount();
+            for (const auto art : {QAccessible::CharBoundary, QAccessible::WordBoundary,
+                                   QAccessible::SentenceBoundary, QAccessible::LineBoundary}) {
+                for (const auto& [name, frage] : fragen) {
+                    for (int offset : {0, laenge}) {
+                        const std::string fall = std::string(wert) + ", " + name + " " +
+                                                 std::to_string(offset) + ", Art " +
+                                                 std::to_string(art);
+                        int anfang = -2;
+                        int ende = -2;
+                        mitWachhund(fall, [&] { (text->*frage)(offset, art, &anfang, &ende); });
+                        EXPECT_LE(anfang, ende) << fall;
+                        EXPECT_LE(ende, laenge) << fall;
+                    }
+                }
+            }
+            int anfang = -1;
+            int ende = -1;
+            EXPECT_EQ(text->textAtOffset(laenge, QAccessible::LineBoundary, &anfang, &ende),
+                      QString::fromUtf8(wert));
+            if (laenge > 0) {
+                EXPECT_EQ(text->textAtOffset(laenge, QAccessible::WordBoundary, &anfang, &ende),
+                          QString::fromUtf8(wert).section(u' ', -1));
+            }
+        }
     }
 }
 
