@@ -152,10 +152,9 @@ std::optional<fs::path> laufzeitordner(const char* laufzeit, const char* heim, u
 {
     if (laufzeit && fs::path(laufzeit).is_absolute() && nurFuer(laufzeit, uid))
         return fs::path(laufzeit);
-    // Im eigenen Heim, nicht in /tmp: dort koennte ein anderer den Ordner vorher anlegen und so
-    // die Uebergabe abschalten.
-    // Nur im Heim, das dem Benutzer gehoert: root mit dem HOME eines anderen (sudo -E) legte dort
-    // sonst Ordner an, die jenem danach nicht gehoeren.
+    // Im eigenen Heim, nicht in /tmp (dort koennte ein anderer den Ordner vorher anlegen und so
+    // die Uebergabe abschalten), und nur in einem Heim, das dem Benutzer gehoert: root mit dem
+    // HOME eines anderen (sudo -E) legte dort sonst Ordner an, die jenem nicht gehoeren.
     struct stat heimart {};
     if (!heim || !fs::path(heim).is_absolute() || ::stat(heim, &heimart) != 0 ||
         !S_ISDIR(heimart.st_mode) || heimart.st_uid != uid)
