@@ -1,16 +1,24 @@
 #include "launch/linuxshell.h"
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <spawn.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <variant>
 #include <vector>
 
+#include "base/aktivierung.h"
 #include "base/protokoll.h"
 #include "base/texte.h"
+#include "launch/desktopeintrag.h"
 #include "launch/shellworte.h"
 #include "launch/startprotokoll.h"
 
@@ -73,16 +81,81 @@ private:
     posix_spawnattr_t attribute_{};
 };
 
-// Uebergibt versuch.datei an xdg-open (ohne Parameter) und traegt den Ausgang ein.
-void oeffne(Startvorgabe& vorgabe, Startversuch& versuch)
+// Uebergibt ziel an xdg-open (ohne Parameter) und traegt den Ausgang ein.
+void oeffne(Startvorgabe& vorgabe, Startversuch& versuch, const std::string& ziel)
 {
     versuch.weg = Startweg::Oeffner;
     versuch.parameter.clear();
-    std::vector<std::string> argumente{"xdg-open", versuch.datei};
+    std::vector<std::string> argumente{"xdg-open", ziel};
     const int fehler = vorgabe.starte("xdg-open", argumente, true);
     if (fehler == ENOENT) {
         versuch.fehler = Startfehler::OeffnerFehlt;
     } else if (fehler != 0) {
+        versuch.fehler = Startfehler::System;
+        versuch.fehlernummer = fehler;
+    }
+}
+
+std::string umgebung(const char* name)
+{
+    const char* wert = std::getenv(name);
+    return wert ? wert : "";
+}
+
+std::string heimatordner()
+{
+    if (const std::string heim = umgebung("HOME"); !heim.empty())
+        return heim;
+    const passwd* eintrag = ::getpwuid(::getuid());
+    return eintrag && eintrag->pw_dir ? eintrag->pw_dir : "/";
+}
+
+// Ein Desktop-Eintrag startet, was er beschreibt, mit denselben Vorgaben wie jedes Programm; die
+// Parameter sind seine Dateien (%f %F %u %U).
+void starteEintrag(const std::filesystem::path& pfad, Startversuch& versuch)
+{
+    std::ifstream datei(pfad, std::ios::binary);
+    const std::string inhalt{std::istreambuf_iterator<char>(datei), {}};
+    std::string sprache = umgebung("LC_ALL");
+    for (const char* name : {"LC_MESSAGES", "LANG"})
+        if (sprache.empty())
+            sprache = umgebung(name);
+    const auto gelesen = leseDesktopeintrag(
+        inhalt, {pfad.string(), teileParameter(versuch.parameter), sprache, umgebung("PATH")});
+    if (const auto* grund = std::get_if<std::string>(&gelesen)) {
+        versuch.fehler = Startfehler::Eintrag;
+        versuch.eintragsgrund = *grund;
+        return;
+    }
+    const Eintragsstart& start = std::get<Eintragsstart>(gelesen);
+    if (!start.adresse.empty()) {
+        versuch.programm = start.adresse;
+        Startvorgabe vorgabe(versuch.verzeichnis);
+        oeffne(vorgabe, versuch, start.adresse);
+        return;
+    }
+    versuch.verzeichnis = start.verzeichnis.empty() ? heimatordner() : start.verzeichnis;
+    std::error_code ohne;
+    if (!std::filesystem::is_directory(versuch.verzeichnis, ohne)) {
+        versuch.fehler = Startfehler::VerzeichnisFehlt;
+        return;
+    }
+    if (!start.busname.empty()) {
+        versuch.programm = start.busname;
+        if (base::aktiviere(start.busname, start.objektpfad)) {
+            versuch.weg = Startweg::Bus;
+            return;
+        }
+        if (start.argumente.empty()) {
+            versuch.fehler = Startfehler::Eintrag;
+            versuch.eintragsgrund = "Start über D-Bus gescheitert, und Exec fehlt";
+            return;
+        }
+    }
+    std::vector<std::string> argumente = start.argumente;
+    versuch.programm = argumente.front();
+    Startvorgabe vorgabe(versuch.verzeichnis);
+    if (const int fehler = vorgabe.starte(argumente.front(), argumente, false)) {
         versuch.fehler = Startfehler::System;
         versuch.fehlernummer = fehler;
     }
@@ -106,10 +179,10 @@ Startversuch versucheStart(const std::string& datei, const std::string& paramete
         versuch.fehler = Startfehler::VerzeichnisFehlt;
         return versuch;
     }
-    Startvorgabe vorgabe(ort);
     if (istAdresse(ziel)) {
         versuch.datei = kodiereAdresse(ziel);
-        oeffne(vorgabe, versuch);
+        Startvorgabe vorgabe(ort);
+        oeffne(vorgabe, versuch, versuch.datei);
         return versuch;
     }
     // Ein relativer Name gilt wie beim Windows-Vorbild im Arbeitsverzeichnis.
@@ -125,7 +198,16 @@ Startversuch versucheStart(const std::string& datei, const std::string& paramete
         versuch.fehlernummer = fehler;
         return versuch;
     }
+    if (S_ISREG(info.st_mode) && pfad.extension() == ".desktop") {
+        starteEintrag(pfad, versuch);
+        return versuch;
+    }
     if (S_ISREG(info.st_mode) && (info.st_mode & (S_IXUSR | S_IXGRP | S_IXOTH)) != 0) {
+        // Ein Programm aus einem Ordner des Suchpfads (/usr/bin, /usr/games, ...) startet wie im
+        // Desktop im Heimatordner, nicht in seinem Programmordner.
+        if (liegtImSuchpfad(pfad.string(), umgebung("PATH")))
+            versuch.verzeichnis = heimatordner();
+        Startvorgabe vorgabe(versuch.verzeichnis);
         std::vector<std::string> argumente = teileParameter(versuch.parameter);
         argumente.insert(argumente.begin(), pfad.string());
         if (const int fehler = vorgabe.starte(pfad.string(), argumente, false)) {
@@ -135,7 +217,8 @@ Startversuch versucheStart(const std::string& datei, const std::string& paramete
         return versuch;
     }
     // Dokument (oder Ordner): der Oeffner des Desktops entscheidet.
-    oeffne(vorgabe, versuch);
+    Startvorgabe vorgabe(ort);
+    oeffne(vorgabe, versuch, versuch.datei);
     return versuch;
 }
 

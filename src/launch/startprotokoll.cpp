@@ -46,6 +46,8 @@ std::string fehlergrund(const Startversuch& versuch)
         return "Arbeitsverzeichnis nicht gefunden";
     case Startfehler::OeffnerFehlt:
         return "xdg-open nicht gefunden (Paket xdg-utils)";
+    case Startfehler::Eintrag:
+        return versuch.eintragsgrund;
     case Startfehler::System:
         break;
     }
@@ -59,9 +61,13 @@ std::string protokollzeile(const Startversuch& versuch)
         zeile += "nicht gestartet: ";
     else if (versuch.weg == Startweg::Oeffner)
         zeile += "an xdg-open übergeben: ";
+    else if (versuch.weg == Startweg::Bus)
+        zeile += "über D-Bus gestartet: ";
     else
         zeile += "gestartet: ";
     zeile += base::zitiert(versuch.datei);
+    if (!versuch.programm.empty())
+        zeile += " als " + base::zitiert(versuch.programm);
     if (!versuch.parameter.empty())
         zeile += versuch.parameterVerborgen ? " (Parameter nicht protokolliert)"
                                             : " mit " + base::zitiert(versuch.parameter);

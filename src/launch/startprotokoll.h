@@ -7,10 +7,11 @@
 
 namespace launch {
 
-// Die Datei selbst ausfuehren, oder sie dem Oeffner des Desktops (xdg-open) geben.
-enum class Startweg { Direkt, Oeffner };
+// Die Datei selbst ausfuehren, sie dem Oeffner des Desktops (xdg-open) geben, oder die Anwendung
+// eines Desktop-Eintrags ueber den Sitzungsbus starten.
+enum class Startweg { Direkt, Oeffner, Bus };
 
-enum class Startfehler { KeinPfad, DateiFehlt, VerzeichnisFehlt, OeffnerFehlt, System };
+enum class Startfehler { KeinPfad, DateiFehlt, VerzeichnisFehlt, OeffnerFehlt, Eintrag, System };
 
 struct Startversuch {
     std::string datei; // wie gestartet: aufgeloester Pfad oder Adresse
@@ -22,6 +23,9 @@ struct Startversuch {
     // Die Parameter koennen Zugangsdaten tragen (der Verbindungsschritt): die Zeile nennt nur,
     // dass es welche gab.
     bool parameterVerborgen = false;
+    std::string eintragsgrund{}; // bei Startfehler::Eintrag
+    // Bei einem Desktop-Eintrag, was er startet: Programm, Adresse oder Name auf dem Bus.
+    std::string programm{};
 };
 
 // Ohne Zeilenende.

@@ -13,6 +13,7 @@
 #include <sstream>
 #include <thread>
 
+#include "base/aktivierung.h"
 #include "base/texte.h"
 #include "gemeinsam/meldungsrekorder.h"
 #include "gemeinsam/testverzeichnis.h"
@@ -162,18 +163,50 @@ int eigeneZombies()
     return anzahl;
 }
 
-// Setzt PATH fuer die Dauer eines Tests: vorne davor, oder allein.
-class Suchpfad {
+// Setzt eine Umgebungsvariable fuer die Dauer eines Tests.
+class Umgebungswert {
 public:
-    explicit Suchpfad(const fs::path& vorne, bool allein = false)
-        : alt_(std::getenv("PATH") ? std::getenv("PATH") : "")
+    Umgebungswert(const char* name, const std::string& wert)
+        : name_(name), alt_(std::getenv(name) ? std::getenv(name) : "")
     {
-        ::setenv("PATH", (allein ? vorne.string() : vorne.string() + ":" + alt_).c_str(), 1);
+        ::setenv(name_, wert.c_str(), 1);
     }
-    ~Suchpfad() { ::setenv("PATH", alt_.c_str(), 1); }
+    ~Umgebungswert() { ::setenv(name_, alt_.c_str(), 1); }
+    Umgebungswert(const Umgebungswert&) = delete;
+    Umgebungswert& operator=(const Umgebungswert&) = delete;
 
 private:
+    const char* name_;
     std::string alt_;
+};
+
+// PATH: vorne davor, oder allein.
+class Suchpfad : public Umgebungswert {
+public:
+    explicit Suchpfad(const fs::path& vorne, bool allein = false)
+        : Umgebungswert("PATH", allein ? vorne.string()
+                                       : vorne.string() + ":" +
+                                             (std::getenv("PATH") ? std::getenv("PATH") : ""))
+    {
+    }
+};
+
+// Nimmt Aktivierungen ueber den Bus an oder lehnt sie ab, und merkt sie sich.
+class Aktivierungsrekorder : public base::Aktivierer {
+public:
+    explicit Aktivierungsrekorder(bool gelingt) : gelingt_(gelingt) { base::setzeAktivierer(this); }
+    ~Aktivierungsrekorder() override { base::setzeAktivierer(nullptr); }
+    Aktivierungsrekorder(const Aktivierungsrekorder&) = delete;
+    Aktivierungsrekorder& operator=(const Aktivierungsrekorder&) = delete;
+    bool aktiviere(const std::string& busname, const std::string& objektpfad) override
+    {
+        aufrufe.push_back(busname + " " + objektpfad);
+        return gelingt_;
+    }
+    std::vector<std::string> aufrufe;
+
+private:
+    bool gelingt_;
 };
 
 class LaunchLinuxShell : public testing::Test {
@@ -182,11 +215,14 @@ protected:
     {
         fs::create_directories(aufrufe);
         fs::create_directories(arbeitsort);
+        fs::create_directories(heim);
     }
     Testverzeichnis verzeichnis;
     fs::path aufrufe = verzeichnis.pfad() / "aufrufe";
     fs::path arbeitsort = verzeichnis.pfad() / "Mein Ordner \xC3\xA4";
     std::string arbeitsortCp = base::cp1252AusUtf8(arbeitsort.string());
+    fs::path heim = verzeichnis.pfad() / "heim";
+    Umgebungswert heimatordner{"HOME", heim.string()};
 };
 
 } // namespace
@@ -378,6 +414,9 @@ TEST_F(LaunchLinuxShell, GescheiterterStartNenntImProtokollDenGrund)
     const fs::path leer = verzeichnis.pfad() / "leer";
     fs::create_directories(leer);
     const Suchpfad ohneOeffner(leer, true);
+    const fs::path kaputt = arbeitsort / "kaputt.desktop";
+    Testverzeichnis::schreibe(kaputt, "[Desktop Entry]\nType=Application\nExec=/bin/true\n"
+                                      "TryExec=gibtsnicht\n");
 
     const std::string ort = verzeichnis.pfad().string();
     struct Fall {
@@ -394,6 +433,8 @@ TEST_F(LaunchLinuxShell, GescheiterterStartNenntImProtokollDenGrund)
          "„" + dokument.string() + "“ in „" + ort + "“: xdg-open nicht gefunden (Paket xdg-utils)"},
         {"https://example.org/a b",
          "„https://example.org/a%20b“ in „" + ort + "“: xdg-open nicht gefunden (Paket xdg-utils)"},
+        {kaputt.string(), "„" + kaputt.string() + "“ in „" + ort +
+                              "“: Programm aus TryExec nicht gefunden: gibtsnicht"},
     };
     launch::LinuxShell shell;
     for (const Fall& fall : faelle) {
@@ -406,4 +447,104 @@ TEST_F(LaunchLinuxShell, GescheiterterStartNenntImProtokollDenGrund)
         EXPECT_TRUE(fall.zeile.ends_with("“: " + fehlstart->grund)) << fehlstart->grund;
     }
     EXPECT_TRUE(warteAufAufrufe(aufrufe, 0).empty());
+}
+
+TEST_F(LaunchLinuxShell, DesktopEintragStartetSeinExecInSeinemPathOderImHeimatordner)
+{
+    const fs::path skript = schreibeSkript(verzeichnis.pfad(), "uhr.sh", aufrufe);
+    const fs::path mitPfad = arbeitsort / "Uhr \xC3\xA4.desktop";
+    Testverzeichnis::schreibe(
+        mitPfad, "[Desktop Entry]\nType=Application\nName=Uhr\nExec=\"" + skript.string() +
+                     "\" --name %c %k %F\nPath=" + arbeitsort.string() + "\n");
+    const fs::path ohnePfad = verzeichnis.pfad() / "ohne.desktop";
+    Testverzeichnis::schreibe(ohnePfad, "[Desktop Entry]\nType=Application\nName=Uhr\nExec=" +
+                                            skript.string() + " %f eins\n");
+
+    launch::LinuxShell shell;
+    testing::internal::CaptureStderr();
+    // Die Parameter des Verbindungsschritts sind die Dateien des Eintrags.
+    EXPECT_FALSE(shell.fuehreVerbindungAus(base::cp1252AusUtf8(mitPfad.string()), "a 'b c'",
+                                           verzeichnis.pfad().string()));
+    EXPECT_FALSE(shell.fuehreAus(ohnePfad.string(), "", arbeitsortCp));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "kettenruf: gestartet: „" + mitPfad.string() + "“ als „" + skript.string() +
+                  "“ (Parameter nicht protokolliert) in „" + arbeitsort.string() +
+                  "“\n"
+                  "kettenruf: gestartet: „" +
+                  ohnePfad.string() + "“ als „" + skript.string() + "“ in „" + heim.string() +
+                  "“\n");
+
+    const auto fertig = warteAufAufrufe(aufrufe, 2);
+    ASSERT_EQ(fertig.size(), 2u);
+    EXPECT_EQ(argumente(fertig[0]),
+              (std::vector<std::string>{"--name", "Uhr", mitPfad.string(), "a", "b c"}));
+    EXPECT_EQ(arbeitsverzeichnis(fertig[0]), arbeitsort.string());
+    EXPECT_EQ(argumente(fertig[1]), std::vector<std::string>{"eins"});
+    EXPECT_EQ(arbeitsverzeichnis(fertig[1]), heim.string());
+    // Dieselben Garantien wie bei jedem Programm: 0-2 auf /dev/null, eigene Sitzung.
+    const auto fds = deskriptoren(fertig[0]);
+    EXPECT_EQ(fds.at(0), "/dev/null");
+    EXPECT_EQ(fds.at(2), "/dev/null");
+    const auto status = statusAus(lies(fertig[0].string() + ".stat"));
+    EXPECT_EQ(std::to_string(status.sitzung), fertig[0].extension().string().substr(1));
+}
+
+TEST_F(LaunchLinuxShell, ProgrammAusEinemOrdnerDesSuchpfadsStartetImHeimatordner)
+{
+    const fs::path bin = verzeichnis.pfad() / "bin";
+    fs::create_directories(bin);
+    const fs::path werkzeug = schreibeSkript(bin, "werkzeug", aufrufe);
+    // Wie /bin neben /usr/bin: der Ordner steht nur ueber einen Verweis im Suchpfad.
+    fs::create_directory_symlink(bin, verzeichnis.pfad() / "verweis");
+    const Suchpfad suchpfad(verzeichnis.pfad() / "verweis");
+
+    launch::LinuxShell shell;
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(shell.fuehreAus(werkzeug.string(), "-x", bin.string()));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "kettenruf: gestartet: „" +
+                                                          werkzeug.string() + "“ mit „-x“ in „" +
+                                                          heim.string() + "“\n");
+    const auto fertig = warteAufAufrufe(aufrufe, 1);
+    ASSERT_EQ(fertig.size(), 1u);
+    EXPECT_EQ(argumente(fertig[0]), std::vector<std::string>{"-x"});
+    EXPECT_EQ(arbeitsverzeichnis(fertig[0]), heim.string());
+}
+
+TEST_F(LaunchLinuxShell, DesktopEintragMitDBusActivatableGehtUeberDenBusSonstUeberExec)
+{
+    const fs::path skript = schreibeSkript(verzeichnis.pfad(), "uhr.sh", aufrufe);
+    const fs::path eintrag = verzeichnis.pfad() / "org.example.Uhr.desktop";
+    Testverzeichnis::schreibe(eintrag, "[Desktop Entry]\nType=Application\nName=Uhr\n"
+                                       "DBusActivatable=true\nExec=" +
+                                           skript.string() + " ueber-exec\n");
+    launch::LinuxShell shell;
+    {
+        Aktivierungsrekorder bus(true);
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(shell.fuehreAus(eintrag.string(), "", ""));
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  "kettenruf: über D-Bus gestartet: „" + eintrag.string() +
+                      "“ als „org.example.Uhr“ in „" + heim.string() + "“\n");
+        EXPECT_EQ(bus.aufrufe, std::vector<std::string>{"org.example.Uhr /org/example/Uhr"});
+    }
+    {
+        Aktivierungsrekorder bus(false);
+        EXPECT_FALSE(shell.fuehreAus(eintrag.string(), "", ""));
+        EXPECT_EQ(bus.aufrufe.size(), 1u);
+    }
+    // Nur der abgelehnte Aufruf startete Exec.
+    const auto fertig = warteAufAufrufe(aufrufe, 1);
+    ASSERT_EQ(fertig.size(), 1u);
+    EXPECT_EQ(argumente(fertig[0]), std::vector<std::string>{"ueber-exec"});
+    EXPECT_EQ(arbeitsverzeichnis(fertig[0]), heim.string());
+
+    // Ohne Exec bleibt nach einer Ablehnung nur der Grund.
+    Testverzeichnis::schreibe(
+        eintrag, "[Desktop Entry]\nType=Application\nName=Uhr\nDBusActivatable=true\n");
+    Aktivierungsrekorder bus(false);
+    testing::internal::CaptureStderr();
+    const auto fehlstart = shell.fuehreAus(eintrag.string(), "", "");
+    testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(fehlstart);
+    EXPECT_EQ(fehlstart->grund, "Start über D-Bus gescheitert, und Exec fehlt");
 }
