@@ -14,6 +14,7 @@
 #include "app/einzelkopie.h"
 #include "app/fensterset.h"
 #include "app/form1.h"
+#include "base/anwendungsbereich.h"
 #include "base/benachrichtigung.h"
 #include "base/dateidialog.h"
 #include "base/meldung.h"
@@ -22,6 +23,7 @@
 #include "settings/setup.h"
 #include "settings/setuport.h"
 #include "ui/desktopbenachrichtigung.h"
+#include "ui/desktopbereich.h"
 #include "ui/qtnaehte.h"
 #include "ui/schrift.h"
 #include "ui/sprache.h"
@@ -94,6 +96,8 @@ int main(int argc, char** argv)
     base::setzeShell(&shell);
     ui::Desktopbenachrichtigung benachrichtigung;
     base::setzeBenachrichtiger(&benachrichtigung);
+    ui::Desktopbereich bereich;
+    base::setzeBereichsverwalter(&bereich);
 
     Fensterset fenster(settings::Setup, settings::Laufzustand);
     TForm1& hauptfenster = fenster.fenster<TForm1>();
@@ -120,5 +124,6 @@ int main(int argc, char** argv)
     base::setzeMeldungsanzeige(nullptr);
     base::setzeDateidialog(nullptr);
     base::setzeBenachrichtiger(nullptr);
+    base::setzeBereichsverwalter(nullptr);
     return ergebnis;
 }
