@@ -76,6 +76,9 @@ void Desktopbereich::verlege(const std::string& einheit, const std::string& besc
     // "fail": gibt es die Einheit schon, soll systemd nichts ersetzen.
     aufruf << QString::fromStdString(einheit) << QStringLiteral("fail")
            << QVariant::fromValue(eigenschaften) << QVariant::fromValue(QList<Hilfseinheit>{});
+    // Laeuft keine Dienstverwaltung, startet auch der Bus keine: ihr Aktivierungseintrag fuehrt
+    // ohne sie nur zu einem Fehlschlag.
+    aufruf.setAutoStartService(false);
     auftraege_.sende(aufruf);
 }
 
