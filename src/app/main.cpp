@@ -15,6 +15,7 @@
 #include "app/fensterset.h"
 #include "app/form1.h"
 #include "base/aktivierung.h"
+#include "base/anwendungsbereich.h"
 #include "base/benachrichtigung.h"
 #include "base/dateidialog.h"
 #include "base/meldung.h"
@@ -24,6 +25,7 @@
 #include "settings/setuport.h"
 #include "ui/desktopaktivierung.h"
 #include "ui/desktopbenachrichtigung.h"
+#include "ui/desktopbereich.h"
 #include "ui/qtnaehte.h"
 #include "ui/schrift.h"
 #include "ui/sprache.h"
@@ -98,6 +100,8 @@ int main(int argc, char** argv)
     base::setzeBenachrichtiger(&benachrichtigung);
     ui::Desktopaktivierung aktivierung;
     base::setzeAktivierer(&aktivierung);
+    ui::Desktopbereich bereich;
+    base::setzeBereichsverwalter(&bereich);
 
     Fensterset fenster(settings::Setup, settings::Laufzustand);
     TForm1& hauptfenster = fenster.fenster<TForm1>();
@@ -125,5 +129,6 @@ int main(int argc, char** argv)
     base::setzeDateidialog(nullptr);
     base::setzeBenachrichtiger(nullptr);
     base::setzeAktivierer(nullptr);
+    base::setzeBereichsverwalter(nullptr);
     return ergebnis;
 }

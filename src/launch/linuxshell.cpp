@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "base/aktivierung.h"
+#include "base/anwendungsbereich.h"
 #include "base/protokoll.h"
 #include "base/texte.h"
 #include "launch/desktopeintrag.h"
@@ -70,10 +71,13 @@ public:
             argv.push_back(a.data());
         argv.push_back(nullptr);
         pid_t kind = 0;
-        return imPfad ? posix_spawnp(&kind, programm.c_str(), &aktionen_, &attribute_, argv.data(),
-                                     environ)
-                      : posix_spawn(&kind, programm.c_str(), &aktionen_, &attribute_, argv.data(),
-                                    environ);
+        const int fehler = imPfad ? posix_spawnp(&kind, programm.c_str(), &aktionen_, &attribute_,
+                                                 argv.data(), environ)
+                                  : posix_spawn(&kind, programm.c_str(), &aktionen_, &attribute_,
+                                                argv.data(), environ);
+        if (fehler == 0)
+            base::gibEigenenBereich(programm, kind);
+        return fehler;
     }
 
 private:

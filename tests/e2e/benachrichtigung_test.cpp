@@ -1,5 +1,6 @@
-// Gescheiterte Starts erreichen den Desktop: eine Benachrichtigung je Start auf einem eigenen
-// Sitzungsbus mit dem nachgebildeten Benachrichtigungsdienst von python3-dbusmock.
+// Der Desktop erfaehrt von den Starts, auf einem eigenen Sitzungsbus mit den nachgebildeten
+// Diensten von python3-dbusmock: gescheiterte Starts als eine Benachrichtigung je Start, und jedes
+// gestartete Programm bekommt bei der Dienstverwaltung einen eigenen Bereich.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -9,6 +10,8 @@
 #include <functional>
 #include <iostream>
 #include <optional>
+#include <regex>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -29,15 +32,37 @@ using Uhr = std::chrono::steady_clock;
 
 enum class Bus { Keiner, OhneDienst, MitDienst, DienstHaengt };
 
-// Ein eigener Sitzungsbus, auf Wunsch mit dem Benachrichtigungsdienst, der jeden Aufruf ins
-// Protokoll schreibt; Bus::Keiner zeigt auf einen Bus, den es nicht gibt, Bus::DienstHaengt hat
-// einen Dienst, der auf Notify 20 s lang nicht antwortet. Fehlt dbus-daemon oder dbusmock,
-// scheitert der Test, statt zu fehlen.
+// Ein nachgebildeter Dienst: Vorlage von dbusmock, Name und Objekt auf dem Bus, ein Aufruf, auf
+// den er antwortet, sobald er bereit ist, und die Methode, die er haengend nicht beantwortet
+// (Schnittstelle, Name, Signaturen von Argumenten und Ergebnis, Ergebnis).
+struct Dienst {
+    std::string vorlage;
+    std::string name;
+    std::string objekt;
+    std::string bereit;
+    std::string haengt;
+};
+
+const Dienst Benachrichtigungsdienst{
+    "notification_daemon", "org.freedesktop.Notifications", "/org/freedesktop/Notifications",
+    "org.freedesktop.Notifications.GetServerInformation",
+    "string:org.freedesktop.Notifications string:Notify 'string:susssasa{sv}i' string:u "
+    "'string:import time; time.sleep(20); ret = 0'"};
+const Dienst Dienstverwaltung{
+    "systemd", "org.freedesktop.systemd1", "/org/freedesktop/systemd1",
+    "org.freedesktop.DBus.Properties.Get string:org.freedesktop.systemd1.Manager string:Version",
+    "string:org.freedesktop.systemd1.Manager string:StartTransientUnit "
+    "'string:ssa(sv)a(sa(sv))' string:o 'string:import time; time.sleep(20); ret = \"/\"'"};
+
+// Ein eigener Sitzungsbus, auf Wunsch mit einem Dienst, der jeden Aufruf ins Protokoll schreibt;
+// Bus::Keiner zeigt auf einen Bus, den es nicht gibt, Bus::DienstHaengt hat einen Dienst, der auf
+// seine Methode 20 s lang nicht antwortet. Fehlt dbus-daemon oder dbusmock, scheitert der Test,
+// statt zu fehlen.
 class Sitzungsbus {
 public:
-    Sitzungsbus(const fs::path& ordner, Bus art)
+    Sitzungsbus(const fs::path& ordner, Bus art, const Dienst& dienst = Benachrichtigungsdienst)
         : umgebung_("DBUS_SESSION_BUS_ADDRESS=unix:path=" + (ordner / "bus").string()),
-          protokoll_(ordner / "dienst.log")
+          protokoll_(ordner / "dienst.log"), dienst_(dienst)
     {
         if (art == Bus::Keiner)
             return;
@@ -49,33 +74,34 @@ public:
         if (art == Bus::OhneDienst)
             return;
         // Das Modul kommt als Debian-Paket fuer das Python des Systems.
-        dienst_.emplace(std::vector<std::string>{"/usr/bin/python3", "-m", "dbusmock", "--template",
-                                                 "notification_daemon", "-l", protokoll_.string()},
-                        umgebung_);
-        if (!XSitzung::warteBis([&] { return frage("Notifications.GetServerInformation"); }, 20s))
-            throw std::runtime_error("der Benachrichtigungsdienst meldet sich nicht");
+        dienstprozess_.emplace(std::vector<std::string>{"/usr/bin/python3", "-m", "dbusmock",
+                                                        "--session", "--template", dienst.vorlage,
+                                                        "-l", protokoll_.string()},
+                               umgebung_);
+        if (!XSitzung::warteBis([&] { return frage(dienst.bereit); }, 20s))
+            throw std::runtime_error(dienst.vorlage + " meldet sich nicht");
         if (art == Bus::DienstHaengt &&
-            !frage("DBus.Mock.AddMethod string:org.freedesktop.Notifications string:Notify "
-                   "'string:susssasa{sv}i' string:u 'string:import time; time.sleep(20); ret = 0'"))
-            throw std::runtime_error("Notify laesst sich nicht ersetzen");
+            !frage("org.freedesktop.DBus.Mock.AddMethod " + dienst.haengt))
+            throw std::runtime_error(dienst.vorlage + ": Methode laesst sich nicht ersetzen");
     }
 
     // "DBUS_SESSION_BUS_ADDRESS=..." fuer die Umgebung des Programms.
     const std::string& umgebung() const { return umgebung_; }
 
-    // Die Notify-Aufrufe, die beim Dienst ankamen, je mit allen Argumenten (Text mit Umbruechen).
-    // Jeder Aufruf im Protokoll beginnt mit einer Zeile "<Sekunden>.<Bruchteil> <Methode> ...".
-    std::vector<std::string> benachrichtigungen() const
+    // Die Aufrufe von methode, die beim Dienst ankamen, je mit allen Argumenten (Text mit
+    // Umbruechen). Jeder Aufruf im Protokoll beginnt mit einer Zeile "<Sekunden>.<Bruchteil>
+    // <Methode> ...".
+    std::vector<std::string> aufrufe(const std::string& methode) const
     {
         std::istringstream log(Testverzeichnis::lies(protokoll_));
         std::vector<std::string> aufrufe;
-        bool imNotify = false;
+        bool imAufruf = false;
         for (std::string zeile; std::getline(log, zeile);) {
-            if (const auto methode = methodeNachZeitstempel(zeile)) {
-                imNotify = methode->starts_with("Notify ");
-                if (imNotify)
-                    aufrufe.push_back(*methode + "\n");
-            } else if (imNotify) {
+            if (const auto rest = methodeNachZeitstempel(zeile)) {
+                imAufruf = rest->starts_with(methode + " ");
+                if (imAufruf)
+                    aufrufe.push_back(*rest + "\n");
+            } else if (imAufruf) {
                 aufrufe.back() += zeile + "\n";
             }
         }
@@ -101,20 +127,19 @@ private:
         return zeile.substr(leer + 1);
     }
 
-    // Ruft org.freedesktop.<aufruf> beim Dienst auf; true bei Antwort.
+    // Ruft <Schnittstelle>.<Methode> [Argumente] beim Dienst auf; true bei Antwort.
     bool frage(const std::string& aufruf) const
     {
-        return std::system(("env '" + umgebung_ +
-                            "' dbus-send --print-reply --dest=org.freedesktop.Notifications "
-                            "/org/freedesktop/Notifications org.freedesktop." +
-                            aufruf + " >/dev/null 2>&1")
+        return std::system(("env '" + umgebung_ + "' dbus-send --print-reply --dest=" +
+                            dienst_.name + " " + dienst_.objekt + " " + aufruf + " >/dev/null 2>&1")
                                .c_str()) == 0;
     }
 
     std::string umgebung_;
     fs::path protokoll_;
+    Dienst dienst_;
     std::optional<Hilfsprozess> bus_;
-    std::optional<Hilfsprozess> dienst_;
+    std::optional<Hilfsprozess> dienstprozess_;
 };
 
 struct Kette {
@@ -199,7 +224,7 @@ TEST(EndeBenachrichtigung, FehlstartEinerKetteKommtAlsEineBenachrichtigung)
         nachlauf.push_back(dauer.nachlauf);
         EXPECT_EQ(ende::aufrufe(kette.aufrufe, 1),
                   (std::vector<std::string>{"gut " + (sitzung.verzeichnis() / "gut").string()}));
-        const std::vector<std::string> notify = bus.benachrichtigungen();
+        const std::vector<std::string> notify = bus.aufrufe("Notify");
         ASSERT_EQ(notify.size(), 1u);
         const std::string pfad = sitzung.verzeichnis().string() + "/M&amp;M &lt;alt&gt; \xC3\xA4";
         EXPECT_EQ(notify[0], "Notify \"Kettenruf\" 0 \"kettenruf\" \"Kettenruf: Programm nicht "
@@ -239,7 +264,7 @@ TEST(EndeBenachrichtigung, ZugangsstartMeldetZugangsprogrammUndListeZusammen)
     // Schliessen: der Countdown beendet das Programm zwei Sekunden nach dem Start.
     starteKette(sitzung, bus, "Zugangsstart", 3, {"--zugang", "1"});
     EXPECT_EQ(ende::aufrufe(kette.aufrufe, 1).size(), 1u);
-    const std::vector<std::string> notify = bus.benachrichtigungen();
+    const std::vector<std::string> notify = bus.aufrufe("Notify");
     ASSERT_EQ(notify.size(), 1u);
     const std::string erwartet =
         "\"Kettenruf: 2 Programme nicht gestartet\" \"\xE2\x80\x9E" + zugang.string() +
@@ -266,13 +291,59 @@ TEST(EndeBenachrichtigung, OhneFehlstartOderOhneDienstKeineBenachrichtigungUndKe
         // Ein Meldungskasten hielte das Programm offen: es endet nach dem Start von selbst.
         starteKette(sitzung, bus, fall.name, fall.mitFehlstart ? 2 : 1);
         EXPECT_EQ(ende::aufrufe(kette.aufrufe, 1).size(), 1u);
-        EXPECT_TRUE(bus.benachrichtigungen().empty());
+        EXPECT_TRUE(bus.aufrufe("Notify").empty());
         const std::vector<std::string> protokoll =
             ende::zeilen(sitzung.verzeichnis() / "stderr.txt");
         EXPECT_EQ(protokoll.size(), fall.mitFehlstart ? 2u : 1u);
         for (const std::string& zeile : protokoll)
             EXPECT_TRUE(zeile.starts_with("kettenruf: ")) << zeile;
     }
+}
+
+TEST(EndeBereich, JedesGestarteteProgrammKommtInEinenEigenenBereich)
+{
+    std::vector<std::chrono::milliseconds> nachlauf;
+    for (const Bus art : {Bus::MitDienst, Bus::DienstHaengt, Bus::OhneDienst}) {
+        const std::string name = art == Bus::MitDienst      ? "Dienstverwaltung antwortet"
+                                 : art == Bus::DienstHaengt ? "Dienstverwaltung haengt"
+                                                            : "keine Dienstverwaltung";
+        SCOPED_TRACE(name);
+        XSitzung sitzung;
+        const Sitzungsbus bus(sitzung.verzeichnis(), art, Dienstverwaltung);
+        // Dasselbe Programm zweimal: zwei Prozesse, zwei Bereiche.
+        const Kette kette = legeKetteAn(sitzung, false, [](settings::TSetup& setup) {
+            setup.Programme[1].Anzahlaufrufe = "2";
+        });
+
+        const Dauer dauer = starteKette(sitzung, bus, name, 2);
+        nachlauf.push_back(dauer.nachlauf);
+        ASSERT_EQ(ende::aufrufe(kette.aufrufe, 2).size(), 2u);
+        // Kein Bereich, kein Fehler: das Protokoll hat nur die Zeilen der Starts.
+        EXPECT_EQ(ende::zeilen(sitzung.verzeichnis() / "stderr.txt").size(), 2u);
+        if (art != Bus::MitDienst)
+            continue;
+        std::set<std::string> kinder;
+        for (const std::string& zeile : ende::zeilen(kette.aufrufe))
+            kinder.insert(zeile.substr(0, zeile.find(' ')));
+        const std::regex aufruf(
+            R"re(StartTransientUnit "(app-kettenruf-aufnahme-[0-9a-f]{8}\.scope)" "fail" )re"
+            R"re(\[.*'Slice'.*'app\.slice'.*'PIDs'.*dbus\.UInt32\((\d+)\).*\] \[\]\n)re");
+        std::set<std::string> einheiten;
+        std::set<std::string> verlegt;
+        for (const std::string& gesehen : bus.aufrufe("StartTransientUnit")) {
+            std::smatch treffer;
+            ASSERT_TRUE(std::regex_match(gesehen, treffer, aufruf)) << gesehen;
+            einheiten.insert(treffer[1]);
+            verlegt.insert(treffer[2]);
+        }
+        EXPECT_EQ(einheiten.size(), 2u);
+        EXPECT_EQ(verlegt, kinder);
+    }
+    // Eine haengende oder fehlende Dienstverwaltung haelt nichts auf; beim Ende wartet Kettenruf
+    // hoechstens eine halbe Sekunde auf den Aufruf.
+    ASSERT_EQ(nachlauf.size(), 3u);
+    EXPECT_LT(nachlauf[1] - nachlauf[0], 500ms + 300ms);
+    EXPECT_LT(nachlauf[2] - nachlauf[0], 300ms);
 }
 
 } // namespace
