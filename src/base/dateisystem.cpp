@@ -2,6 +2,8 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+
 #include "base/texte.h"
 
 namespace base {
@@ -29,6 +31,18 @@ bool dateiExistiert(std::string_view pfadCp1252)
         return false;
     struct stat info {};
     return ::stat(hostPfad(pfadCp1252).c_str(), &info) == 0 && !S_ISDIR(info.st_mode);
+}
+
+std::vector<std::filesystem::path> ordnerliste(std::string_view liste)
+{
+    std::vector<std::filesystem::path> ordner;
+    while (!liste.empty()) {
+        const auto ende = std::min(liste.find(':'), liste.size());
+        if (liste.front() == '/')
+            ordner.emplace_back(liste.substr(0, ende));
+        liste.remove_prefix(std::min(ende + 1, liste.size()));
+    }
+    return ordner;
 }
 
 const std::filesystem::path& programmVerzeichnis()

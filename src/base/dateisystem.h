@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace base {
 
@@ -10,6 +11,10 @@ std::filesystem::path hostPfad(std::string_view pfadCp1252);
 
 // Nur Dateien zaehlen, Verzeichnisse nicht.
 bool dateiExistiert(std::string_view pfadCp1252);
+
+// Die absoluten Ordner einer Liste wie PATH oder XDG_DATA_DIRS ("/a:/b"), in Host-Kodierung;
+// leere und relative Eintraege fallen weg, sie hingen vom Arbeitsordner ab.
+std::vector<std::filesystem::path> ordnerliste(std::string_view liste);
 
 // Verzeichnis der ausfuehrbaren Datei; Tests lenken es um.
 const std::filesystem::path& programmVerzeichnis();

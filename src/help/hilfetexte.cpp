@@ -211,10 +211,34 @@ des Pfades.
 
 Durchsuchen:
 Öffnet ein Fenster, in dem Sie die
-Datei auswählen.
+Datei auswählen. Unter Linux stehen
+links auch die Ordner der Anwendungen,
+z. B. ~/.local/share/applications; der
+Dateityp "Anwendungen" zeigt dort nur
+deren .desktop-Dateien.
 
 Tipp: Wie Sie den Pfad eines Programms
 finden, steht am Ende von Punkt 3.
+
+Unter Linux:
+Eine Anwendung: ihre .desktop-Datei,
+z. B. /usr/share/applications/
+firefox-esr.desktop
+Ein Programm: z. B. /usr/bin/xterm
+oder nur xterm; ein Name ohne / wird
+im PATH gesucht und mit vollem Pfad
+gespeichert.
+Ein Skript: mit vollem Pfad; es muss
+ausführbar sein (chmod +x).
+Parameter: Dafür hat die Liste kein
+Feld. Legen Sie eine .desktop-Datei in
+~/.local/share/applications an, z. B.
+beispiel.desktop mit diesen Zeilen:
+[Desktop Entry]
+Type=Application
+Name=Beispiel
+Exec=firefox https://example.org
+und wählen Sie sie mit Durchsuchen aus.
 
 Vorgaben:
 Fertige Einträge für
@@ -288,6 +312,11 @@ Datei auswählen.
 
 Tipp: Wie Sie den Pfad eines Programms
 finden, steht am Ende von Punkt 3.
+
+Unter Linux:
+Wie bei den Programmen (Punkt 4): eine
+.desktop-Datei, ein Programm (auch nur
+sein Name, z. B. pppd) oder ein Skript.
 
 Bezeichnung:
 Diese Aufschrift erscheint auf dem

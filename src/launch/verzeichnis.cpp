@@ -1,9 +1,31 @@
 #include "launch/verzeichnis.h"
 
+#include <unistd.h>
+
+#include <cstdlib>
+
 #include "base/dateisystem.h"
 #include "settings/setup.h"
 
 namespace launch {
+
+namespace {
+// Ein blosser Befehlsname ("xterm") meint wie in der Shell die erste ausfuehrbare Datei dieses
+// Namens in PATH; gespeichert wird ihr voller Pfad, der nicht vom Arbeitsordner abhaengt.
+std::optional<std::string> imSuchpfad(const std::string& name)
+{
+    const char* suchpfad = std::getenv("PATH");
+    if (name.empty() || name.find_first_of("\\/") != std::string::npos || !suchpfad)
+        return std::nullopt;
+    for (const auto& ordner : base::ordnerliste(suchpfad)) {
+        // Ein Ordner, den Windows-1252 nicht fassen kann, faellt hier durch die Pruefung.
+        std::string kandidat = base::cp1252AusUtf8(ordner.string()) + '/' + name;
+        if (base::dateiExistiert(kandidat) && ::access(base::hostPfad(kandidat).c_str(), X_OK) == 0)
+            return kandidat;
+    }
+    return std::nullopt;
+}
+} // namespace
 
 Verzeichnisergebnis ermittleVerzeichnis(const std::string& pfadfeld)
 {
@@ -36,8 +58,9 @@ Verzeichnisergebnis ermittleVerzeichnis(const std::string& pfadfeld)
 std::optional<std::string> pruefePfad(std::string& pfadfeld, bool& verzeichnisGefunden)
 {
     Verzeichnisergebnis ergebnis = ermittleVerzeichnis(pfadfeld);
-    if (ergebnis.feldNeuSchreiben)
-        pfadfeld = ergebnis.bereinigt;
+    if (auto befehl = imSuchpfad(ergebnis.bereinigt))
+        ergebnis = ermittleVerzeichnis(*befehl);
+    pfadfeld = ergebnis.bereinigt;
     if (ergebnis.gefunden)
         verzeichnisGefunden = true;
     if (!base::dateiExistiert(pfadfeld)) {

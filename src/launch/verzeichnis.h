@@ -18,7 +18,8 @@ struct Verzeichnisergebnis {
 
 Verzeichnisergebnis ermittleVerzeichnis(const std::string& pfadfeld);
 
-// Die Pruefung eines getippten Pfads, gleich in allen drei Fenstern: das Feld wird bereinigt;
+// Die Pruefung eines getippten Pfads, gleich in allen drei Fenstern: das Feld wird bereinigt,
+// ein blosser Befehlsname (ohne / und \), den PATH kennt, wird zu seinem vollen Pfad;
 // die Flagge verzeichnisGefunden wird gesetzt, wenn es ein Verzeichnis gibt, und faellt, wenn
 // die Datei fehlt. Zurueck kommt das Verzeichnis, oder nichts, wenn die Datei fehlt (dann
 // gehoert MeldungDateiFehlt gezeigt).

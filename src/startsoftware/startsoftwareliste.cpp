@@ -156,10 +156,9 @@ Editorfelder platzGeaendert(const TSetup& setup, TLaufzustand& lauf, Editorzusta
 
 base::Dateiauswahl dateiauswahl()
 {
-    return {std::string("Telefongesellschaft öffnen"_cp),
-            std::string("Ausführbare Dateien (*.exe.)(*.bat*)(*.com)|*.exe;*.bat;*.com|"
-                        "Alle Dateien|*.*"_cp),
-            "C:\\"};
+    return base::programmauswahl(
+        std::string("Telefongesellschaft öffnen"_cp),
+        "Ausführbare Dateien (*.exe.)(*.bat*)(*.com)|*.exe;*.bat;*.com|Alle Dateien|*.*"_cp);
 }
 
 Editorfelder durchsuche(Editorfelder felder)

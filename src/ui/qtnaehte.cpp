@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QShortcut>
+#include <QUrl>
 
 #include "base/dateisystem.h"
 #include "ui/fenster.h"
@@ -83,9 +84,12 @@ std::optional<std::string> QtDateidialog::oeffne(const base::Dateiauswahl& auswa
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     const std::vector<QString> filter = qtFilter(auswahl.filter);
     dialog.setNameFilters(QStringList(filter.begin(), filter.end()));
-    // Programme haben unter Linux keine Endung: "Alle Dateien" ist vorgewaehlt.
-    if (!filter.empty())
-        dialog.selectNameFilter(filter.back());
+    if (auswahl.vorauswahl < filter.size())
+        dialog.selectNameFilter(filter[auswahl.vorauswahl]);
+    QList<QUrl> orte = dialog.sidebarUrls();
+    for (const auto& ort : auswahl.orte)
+        orte.append(QUrl::fromLocalFile(QString::fromStdString(ort.string())));
+    dialog.setSidebarUrls(orte);
     const QDir start(QString::fromStdString(base::hostPfad(auswahl.startverzeichnis).string()));
     dialog.setDirectory(start.exists() && !auswahl.startverzeichnis.empty() ? start.path()
                                                                             : QDir::homePath());

@@ -34,6 +34,14 @@ Testverzeichnis::~Testverzeichnis()
     std::filesystem::remove_all(pfad_, fehler);
 }
 
+std::string Testverzeichnis::mitPfad(std::string text) const
+{
+    const std::string ersatz = pfad_.string();
+    for (auto at = text.find('@'); at != std::string::npos; at = text.find('@', at + ersatz.size()))
+        text.replace(at, 1, ersatz);
+    return text;
+}
+
 void Testverzeichnis::sperreKonfigurationsordner() const
 {
     // Unter einer Geraetedatei laesst sich kein Ordner anlegen, auch nicht als root.

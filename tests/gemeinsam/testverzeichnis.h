@@ -17,6 +17,8 @@ public:
 
     const std::filesystem::path& pfad() const { return pfad_; }
     std::filesystem::path setupCfg() const { return pfad_ / "setup.cfg"; }
+    // Der Text mit pfad() an Stelle jedes '@' (Tabellen von Pfaden im Testverzeichnis).
+    std::string mitPfad(std::string text) const;
     // Der Konfigurationsordner laesst sich dann nicht anlegen.
     void sperreKonfigurationsordner() const;
 

@@ -4,6 +4,7 @@
 
 #include "base/texte.h"
 #include "gemeinsam/testverzeichnis.h"
+#include "gemeinsam/umgebung.h"
 #include "launch/verzeichnis.h"
 
 namespace {
@@ -109,4 +110,61 @@ TEST(LaunchVerzeichnis, PruefungBereinigtDasFeldUndSetztDieFlaggeNurMitDatei)
     EXPECT_EQ(launch::pruefePfad(feld, nie), std::nullopt);
     EXPECT_EQ(feld, "");
     EXPECT_FALSE(nie);
+}
+
+namespace {
+
+// '@' steht fuer das Testverzeichnis, das zugleich der Arbeitsordner ist; eins/ und zwei/ halten
+// je ein ausfuehrbares xterm, zwei/ auch eine nicht ausfuehrbare Datei und einen Ordner.
+struct Befehlsfall {
+    const char* suchpfad;
+    const char* feld;        // UTF-8
+    const char* danach;      // das Feld nach der Pruefung, UTF-8
+    const char* verzeichnis; // nullptr: die Datei fehlt
+};
+
+const Befehlsfall befehlsfaelle[] = {
+    {"@/eins:@/zwei", "xterm", "@/eins/xterm", "@/eins"},
+    {"@/zwei:@/eins", "\"xterm\"", "@/zwei/xterm", "@/zwei"},
+    // Relative und leere Eintraege meinten den Arbeitsordner: sie zaehlen nicht.
+    {"eins::@/zwei", "xterm", "@/zwei/xterm", "@/zwei"},
+    {"@/zwei", "wählen", "@/zwei/wählen", "@/zwei"},
+    {"@/zwei", "nurlesbar", "nurlesbar", nullptr},
+    {"@/zwei", "ordner", "ordner", nullptr},
+    {"@/zwei", "@/eins/xterm", "@/eins/xterm", "@/eins"},
+    {"@/zwei", "Verzeichnis und Datei auswählen", "Verzeichnis und Datei auswählen", nullptr},
+};
+
+} // namespace
+
+TEST(LaunchVerzeichnis, BefehlsnameWirdZumVollenPfadAusPath)
+{
+    const Testverzeichnis verzeichnis;
+    const std::filesystem::path& wurzel = verzeichnis.pfad();
+    const auto ausfuehrbar = [](const std::filesystem::path& datei) {
+        Testverzeichnis::schreibe(datei, "#!/bin/sh\n");
+        std::filesystem::permissions(datei, std::filesystem::perms::owner_all);
+    };
+    std::filesystem::create_directories(wurzel / "eins");
+    std::filesystem::create_directories(wurzel / "zwei" / "ordner");
+    ausfuehrbar(wurzel / "eins" / "xterm");
+    ausfuehrbar(wurzel / "zwei" / "xterm");
+    ausfuehrbar(wurzel / "zwei" / "wählen");
+    Testverzeichnis::schreibe(wurzel / "zwei" / "nurlesbar", "");
+    const std::filesystem::path vorher = std::filesystem::current_path();
+    std::filesystem::current_path(wurzel);
+
+    for (const Befehlsfall& fall : befehlsfaelle) {
+        SCOPED_TRACE(std::string(fall.suchpfad) + " " + fall.feld);
+        const Umgebungswert suchpfad("PATH", verzeichnis.mitPfad(fall.suchpfad).c_str());
+        std::string feld = base::cp1252AusUtf8(verzeichnis.mitPfad(fall.feld));
+        bool gefunden = false;
+        const auto ergebnis = launch::pruefePfad(feld, gefunden);
+        EXPECT_EQ(base::utf8AusCp1252(feld), verzeichnis.mitPfad(fall.danach));
+        EXPECT_EQ(ergebnis,
+                  fall.verzeichnis
+                      ? std::optional(base::cp1252AusUtf8(verzeichnis.mitPfad(fall.verzeichnis)))
+                      : std::nullopt);
+    }
+    std::filesystem::current_path(vorher);
 }

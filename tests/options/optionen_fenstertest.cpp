@@ -256,7 +256,8 @@ TEST_F(OptionenFenster, DfueGruppeSperrtDenRestUndBehaeltGetippteTexte)
     EXPECT_EQ(Optionen->programmFeld->text(), "/opt/gewaehlt.exe");
     ASSERT_TRUE(dateidialog.letzteAnfrage);
     EXPECT_EQ(dateidialog.letzteAnfrage->filter,
-              "Ausführbare Dateien (*.exe)(*.bat)(*.com)|*.exe;*.bat;*.com|Alle Dateien|*.*"_cp);
+              "Ausführbare Dateien (*.exe)(*.bat)(*.com)|*.exe;*.bat;*.com|Alle Dateien|*.*|"
+              "Anwendungen|*.desktop"_cp);
     EXPECT_EQ(dateidialog.letzteAnfrage->startverzeichnis, "C:\\");
     dateidialog.antwort.reset();
     Optionen->durchsuchenKnopf->click();

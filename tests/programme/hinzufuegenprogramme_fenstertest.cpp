@@ -12,6 +12,7 @@
 #include "app/form1.h"
 #include "base/texte.h"
 #include "gemeinsam/fensterhilfe.h"
+#include "gemeinsam/umgebung.h"
 #include "gemeinsam/zugangsbaum.h"
 #include "help/hilfe.h"
 #include "programme/hinzufuegenprogramme.h"
@@ -293,7 +294,8 @@ TEST_F(ProgrammeFenster, DurchsuchenUndVorgaben)
     ASSERT_TRUE(dateidialog.letzteAnfrage);
     EXPECT_EQ(utf8(dateidialog.letzteAnfrage->titel), "Programm auswählen");
     EXPECT_EQ(utf8(dateidialog.letzteAnfrage->filter),
-              "Ausführbare Dateien (*.exe)(*.bat)(*.com)|*.exe;*.bat;*.com|Alle Dateien|*.*");
+              "Ausführbare Dateien (*.exe)(*.bat)(*.com)|*.exe;*.bat;*.com|Alle Dateien|*.*|"
+              "Anwendungen|*.desktop");
     EXPECT_EQ(dateidialog.letzteAnfrage->startverzeichnis, "C:\\");
 
     dateidialog.antwort.reset();
@@ -319,6 +321,40 @@ TEST_F(ProgrammeFenster, DurchsuchenUndVorgaben)
     editor().abbrechenKnopf->click();
     laufendesFensterset().zuDenProgrammen();
     EXPECT_EQ(editor().vorgabenBox->text(), "");
+}
+
+// Die Ordner der Starter stehen in der Seitenleiste, soweit es sie gibt.
+TEST_F(ProgrammeFenster, DurchsuchenBietetDieAnwendungsordner)
+{
+    starteMit(0);
+    laufendesFensterset().zuDenProgrammen();
+    std::filesystem::create_directories(verzeichnis.mitPfad("@/h/.local/share/applications"));
+    std::filesystem::create_directories(verzeichnis.mitPfad("@/a/applications"));
+    const Umgebungswert home("HOME", verzeichnis.mitPfad("@/h").c_str());
+    const Umgebungswert datenHeim("XDG_DATA_HOME", nullptr);
+    const Umgebungswert datenOrdner("XDG_DATA_DIRS", verzeichnis.mitPfad("@/a:@/fehlt").c_str());
+    editor().durchsuchenKnopf->click();
+    ASSERT_TRUE(dateidialog.letzteAnfrage);
+    std::vector<std::filesystem::path> erwartet = {
+        verzeichnis.mitPfad("@/h/.local/share/applications"),
+        verzeichnis.mitPfad("@/a/applications")};
+    const std::filesystem::path systemweit = "/var/lib/flatpak/exports/share/applications";
+    if (std::filesystem::is_directory(systemweit))
+        erwartet.push_back(systemweit);
+    EXPECT_EQ(dateidialog.letzteAnfrage->orte, erwartet);
+}
+
+// Ein blosser Befehlsname wird in PATH gefunden und mit vollem Pfad gespeichert.
+TEST_F(ProgrammeFenster, BefehlsnameWirdMitVollemPfadGespeichert)
+{
+    starteMit(0);
+    std::filesystem::permissions(programm(1), std::filesystem::perms::owner_all);
+    const Umgebungswert suchpfad("PATH", ordner().c_str());
+    laufendesFensterset().zuDenProgrammen();
+    tippe(editor().pfadFeld, QStringLiteral("P1"));
+    editor().speichernKnopf->click();
+    EXPECT_FALSE(editor().sichtbar());
+    EXPECT_EQ(gespeichert().Programme[1], (settings::TProgrammEintrag{programm(1), ordner(), "1"}));
 }
 
 TEST_F(ProgrammeFenster, PfadfeldZeigtSeinenAnfangstextGanzUndDenPfadAlsTooltip)

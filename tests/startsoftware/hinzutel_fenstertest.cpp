@@ -171,7 +171,8 @@ TEST_F(StartsoftwareFenster, FragezeichenUndDurchsuchen)
     ASSERT_TRUE(dateidialog.letzteAnfrage);
     EXPECT_EQ(utf8(dateidialog.letzteAnfrage->titel), "Telefongesellschaft öffnen");
     EXPECT_EQ(utf8(dateidialog.letzteAnfrage->filter),
-              "Ausführbare Dateien (*.exe.)(*.bat*)(*.com)|*.exe;*.bat;*.com|Alle Dateien|*.*");
+              "Ausführbare Dateien (*.exe.)(*.bat*)(*.com)|*.exe;*.bat;*.com|Alle Dateien|*.*|"
+              "Anwendungen|*.desktop");
     EXPECT_EQ(dateidialog.letzteAnfrage->startverzeichnis, "C:\\");
     dateidialog.antwort = base::cp1252AusUtf8("/opt/zugang/wählen");
     klicke(hinzutel->durchsuchenKnopf);
