@@ -1,12 +1,11 @@
 #include "launch/desktopeintrag.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <map>
+
+#include "launch/suchpfad.h"
 
 namespace launch {
 
@@ -117,28 +116,6 @@ std::string lokalisiert(const Werte& werte, const std::string& schluessel,
         if (werte.contains(schluessel + "[" + kandidat + "]"))
             return wert(werte, schluessel + "[" + kandidat + "]");
     return wert(werte, schluessel);
-}
-
-bool istAusfuehrbar(const std::string& datei)
-{
-    struct stat info {};
-    return ::stat(datei.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
-           ::access(datei.c_str(), X_OK) == 0;
-}
-
-// Nur absolute Ordner: ein leerer oder relativer Eintrag in PATH hinge vom Arbeitsordner ab.
-std::vector<std::string> ordnerDesSuchpfads(const std::string& suchpfad)
-{
-    std::vector<std::string> ordner;
-    for (std::size_t pos = 0; pos <= suchpfad.size();) {
-        auto ende = suchpfad.find(':', pos);
-        if (ende == std::string::npos)
-            ende = suchpfad.size();
-        if (ende > pos && suchpfad[pos] == '/')
-            ordner.push_back(suchpfad.substr(pos, ende - pos));
-        pos = ende + 1;
-    }
-    return ordner;
 }
 
 // Ein Programmname mit Pfad gilt, wie er steht; ein blosser Name wird im Suchpfad gesucht.
@@ -263,24 +240,6 @@ std::string objektpfadZu(const std::string& busname)
 }
 
 } // namespace
-
-std::optional<std::string> sucheImSuchpfad(const std::string& name, const std::string& suchpfad)
-{
-    for (const std::string& ordner : ordnerDesSuchpfads(suchpfad))
-        if (istAusfuehrbar(ordner + "/" + name))
-            return ordner + "/" + name;
-    return std::nullopt;
-}
-
-bool liegtImSuchpfad(const std::string& datei, const std::string& suchpfad)
-{
-    const std::filesystem::path ordner = std::filesystem::path(datei).parent_path();
-    std::error_code ohne;
-    // equivalent statt Textvergleich: /bin ist oft nur ein Verweis auf /usr/bin.
-    return std::ranges::any_of(ordnerDesSuchpfads(suchpfad), [&](const std::string& eintrag) {
-        return std::filesystem::equivalent(ordner, eintrag, ohne);
-    });
-}
 
 std::variant<Eintragsstart, std::string> leseDesktopeintrag(std::string_view inhalt,
                                                             const Eintragsumgebung& umgebung)

@@ -34,10 +34,4 @@ struct Eintragsstart {
 std::variant<Eintragsstart, std::string> leseDesktopeintrag(std::string_view inhalt,
                                                             const Eintragsumgebung& umgebung);
 
-// Eine ausfuehrbare Datei dieses Namens im ersten passenden Ordner des Suchpfads.
-std::optional<std::string> sucheImSuchpfad(const std::string& name, const std::string& suchpfad);
-
-// Liegt die Datei in einem Ordner des Suchpfads (etwa /usr/bin)?
-bool liegtImSuchpfad(const std::string& datei, const std::string& suchpfad);
-
 } // namespace launch

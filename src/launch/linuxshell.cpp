@@ -22,6 +22,7 @@
 #include "launch/desktopeintrag.h"
 #include "launch/shellworte.h"
 #include "launch/startprotokoll.h"
+#include "launch/suchpfad.h"
 
 extern char** environ;
 

@@ -1,10 +1,10 @@
 #include "launch/verzeichnis.h"
 
-#include <unistd.h>
-
 #include <cstdlib>
 
 #include "base/dateisystem.h"
+#include "base/texte.h"
+#include "launch/suchpfad.h"
 #include "settings/setup.h"
 
 namespace launch {
@@ -17,13 +17,11 @@ std::optional<std::string> imSuchpfad(const std::string& name)
     const char* suchpfad = std::getenv("PATH");
     if (name.empty() || name.find_first_of("\\/") != std::string::npos || !suchpfad)
         return std::nullopt;
-    for (const auto& ordner : base::ordnerliste(suchpfad)) {
-        // Ein Ordner, den Windows-1252 nicht fassen kann, faellt hier durch die Pruefung.
-        std::string kandidat = base::cp1252AusUtf8(ordner.string()) + '/' + name;
-        if (base::dateiExistiert(kandidat) && ::access(base::hostPfad(kandidat).c_str(), X_OK) == 0)
-            return kandidat;
-    }
-    return std::nullopt;
+    const auto gefunden = sucheImSuchpfad(base::hostPfad(name).string(), suchpfad);
+    // Ein Ordner, den Windows-1252 nicht fassen kann, taugt nicht fuers Pfadfeld.
+    if (!gefunden || base::hostPfad(base::cp1252AusUtf8(*gefunden)) != *gefunden)
+        return std::nullopt;
+    return base::cp1252AusUtf8(*gefunden);
 }
 } // namespace
 
