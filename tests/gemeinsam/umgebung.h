@@ -2,6 +2,7 @@
 // Setzt eine Umgebungsvariable fuer die Dauer eines Tests (nullptr entfernt sie) und stellt den
 // alten Zustand danach wieder her.
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -28,4 +29,16 @@ private:
 
     std::string name_;
     std::optional<std::string> alt_;
+};
+
+// PATH: ein Ordner vorne davor, oder allein.
+class Suchpfad : public Umgebungswert {
+public:
+    explicit Suchpfad(const std::filesystem::path& vorne, bool allein = false)
+        : Umgebungswert("PATH", (allein || !std::getenv("PATH")
+                                     ? vorne.string()
+                                     : vorne.string() + ":" + std::getenv("PATH"))
+                                    .c_str())
+    {
+    }
 };

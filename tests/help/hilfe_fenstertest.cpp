@@ -17,6 +17,7 @@
 #include "app/form1.h"
 #include "base/zufall.h"
 #include "gemeinsam/fensterhilfe.h"
+#include "gemeinsam/umgebung.h"
 #include "help/hilfe.h"
 #include "launch/linuxshell.h"
 #include "options/optionen.h"
@@ -353,26 +354,6 @@ TEST_F(HilfeFenster, UnterstreichungUndLinkfarbenFolgenDerMaus)
     EXPECT_EQ(schriftfarbe(Hilfe->homepageVerweis), QColor(0, 0, 128));
     EXPECT_FALSE(label2->font().underline());
 }
-
-namespace {
-
-// Setzt PATH fuer die Dauer eines Tests.
-class Suchpfad {
-public:
-    explicit Suchpfad(const std::filesystem::path& vorne)
-        : alt_(std::getenv("PATH") ? std::getenv("PATH") : "")
-    {
-        ::setenv("PATH", (vorne.string() + ":" + alt_).c_str(), 1);
-    }
-    ~Suchpfad() { ::setenv("PATH", alt_.c_str(), 1); }
-    Suchpfad(const Suchpfad&) = delete;
-    Suchpfad& operator=(const Suchpfad&) = delete;
-
-private:
-    std::string alt_;
-};
-
-} // namespace
 
 TEST_F(HilfeFenster, VerweiseKommenBeimEchtenOeffnerAn)
 {

@@ -17,6 +17,7 @@
 #include "base/texte.h"
 #include "gemeinsam/meldungsrekorder.h"
 #include "gemeinsam/testverzeichnis.h"
+#include "gemeinsam/umgebung.h"
 #include "launch/linuxshell.h"
 #include "launch/starter.h"
 #include "settings/setup.h"
@@ -163,34 +164,6 @@ int eigeneZombies()
     return anzahl;
 }
 
-// Setzt eine Umgebungsvariable fuer die Dauer eines Tests.
-class Umgebungswert {
-public:
-    Umgebungswert(const char* name, const std::string& wert)
-        : name_(name), alt_(std::getenv(name) ? std::getenv(name) : "")
-    {
-        ::setenv(name_, wert.c_str(), 1);
-    }
-    ~Umgebungswert() { ::setenv(name_, alt_.c_str(), 1); }
-    Umgebungswert(const Umgebungswert&) = delete;
-    Umgebungswert& operator=(const Umgebungswert&) = delete;
-
-private:
-    const char* name_;
-    std::string alt_;
-};
-
-// PATH: vorne davor, oder allein.
-class Suchpfad : public Umgebungswert {
-public:
-    explicit Suchpfad(const fs::path& vorne, bool allein = false)
-        : Umgebungswert("PATH", allein ? vorne.string()
-                                       : vorne.string() + ":" +
-                                             (std::getenv("PATH") ? std::getenv("PATH") : ""))
-    {
-    }
-};
-
 // Nimmt Aktivierungen ueber den Bus an oder lehnt sie ab, und merkt sie sich.
 class Aktivierungsrekorder : public base::Aktivierer {
 public:
@@ -222,7 +195,7 @@ protected:
     fs::path arbeitsort = verzeichnis.pfad() / "Mein Ordner \xC3\xA4";
     std::string arbeitsortCp = base::cp1252AusUtf8(arbeitsort.string());
     fs::path heim = verzeichnis.pfad() / "heim";
-    Umgebungswert heimatordner{"HOME", heim.string()};
+    Umgebungswert heimatordner{"HOME", heim.c_str()};
 };
 
 } // namespace
