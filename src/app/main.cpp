@@ -22,6 +22,7 @@
 #include "settings/setup.h"
 #include "settings/setuport.h"
 #include "ui/desktopbenachrichtigung.h"
+#include "ui/netzbeobachtung.h"
 #include "ui/qtnaehte.h"
 #include "ui/schrift.h"
 #include "ui/sprache.h"
@@ -94,6 +95,8 @@ int main(int argc, char** argv)
     base::setzeShell(&shell);
     ui::Desktopbenachrichtigung benachrichtigung;
     base::setzeBenachrichtiger(&benachrichtigung);
+    ui::Netzbeobachtung netz;
+    base::setzeNetzbeobachter(&netz);
 
     Fensterset fenster(settings::Setup, settings::Laufzustand);
     TForm1& hauptfenster = fenster.fenster<TForm1>();
@@ -120,5 +123,6 @@ int main(int argc, char** argv)
     base::setzeMeldungsanzeige(nullptr);
     base::setzeDateidialog(nullptr);
     base::setzeBenachrichtiger(nullptr);
+    base::setzeNetzbeobachter(nullptr);
     return ergebnis;
 }

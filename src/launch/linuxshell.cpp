@@ -13,6 +13,7 @@
 #include "base/texte.h"
 #include "launch/shellworte.h"
 #include "launch/startprotokoll.h"
+#include "launch/verbindungskind.h"
 
 extern char** environ;
 
@@ -23,7 +24,9 @@ namespace {
 // Haelt die Startattribute; posix_spawn*-Objekte wollen ein destroy.
 class Startvorgabe {
 public:
-    explicit Startvorgabe(const std::string& verzeichnis)
+    // Mit ende startet ein Kind, dessen Ende dort sichtbar wird (der Verbindungsschritt).
+    Startvorgabe(const std::string& verzeichnis, base::Deskriptor* ende)
+        : verzeichnis_(verzeichnis), ende_(ende)
     {
         posix_spawn_file_actions_init(&aktionen_);
         posix_spawnattr_init(&attribute_);
@@ -56,6 +59,8 @@ public:
     // Gibt den Fehler von posix_spawn zurueck, 0 bei Erfolg.
     int starte(const std::string& programm, std::vector<std::string>& argumente, bool imPfad)
     {
+        if (ende_)
+            return starteSichtbar(programm, argumente, imPfad, verzeichnis_, *ende_);
         std::vector<char*> argv;
         argv.reserve(argumente.size() + 1);
         for (std::string& a : argumente)
@@ -69,6 +74,8 @@ public:
     }
 
 private:
+    std::string verzeichnis_;
+    base::Deskriptor* ende_;
     posix_spawn_file_actions_t aktionen_{};
     posix_spawnattr_t attribute_{};
 };
@@ -88,9 +95,10 @@ void oeffne(Startvorgabe& vorgabe, Startversuch& versuch)
     }
 }
 
-// Startet datei und sagt, wie es ausging.
+// Startet datei und sagt, wie es ausging; mit ende sichtbar (siehe Startvorgabe).
 Startversuch versucheStart(const std::string& datei, const std::string& parameter,
-                           const std::string& verzeichnis, bool parameterVerborgen)
+                           const std::string& verzeichnis, bool parameterVerborgen,
+                           base::Deskriptor* ende)
 {
     const std::string ort = base::utf8AusCp1252(verzeichnis);
     const std::string ziel = base::utf8AusCp1252(datei);
@@ -106,7 +114,7 @@ Startversuch versucheStart(const std::string& datei, const std::string& paramete
         versuch.fehler = Startfehler::VerzeichnisFehlt;
         return versuch;
     }
-    Startvorgabe vorgabe(ort);
+    Startvorgabe vorgabe(ort, ende);
     if (istAdresse(ziel)) {
         versuch.datei = kodiereAdresse(ziel);
         oeffne(vorgabe, versuch);
@@ -144,9 +152,11 @@ Startversuch versucheStart(const std::string& datei, const std::string& paramete
 std::optional<base::Fehlstart> starteUndProtokolliere(const std::string& datei,
                                                       const std::string& parameter,
                                                       const std::string& verzeichnis,
-                                                      bool parameterVerborgen)
+                                                      bool parameterVerborgen,
+                                                      base::Deskriptor* ende = nullptr)
 {
-    const Startversuch versuch = versucheStart(datei, parameter, verzeichnis, parameterVerborgen);
+    const Startversuch versuch =
+        versucheStart(datei, parameter, verzeichnis, parameterVerborgen, ende);
     base::protokolliere(protokollzeile(versuch));
     if (!versuch.fehler)
         return std::nullopt;
@@ -176,11 +186,18 @@ std::optional<base::Fehlstart> LinuxShell::fuehreAus(const std::string& datei,
     return starteUndProtokolliere(datei, parameter, verzeichnis, false);
 }
 
-std::optional<base::Fehlstart> LinuxShell::fuehreVerbindungAus(const std::string& datei,
-                                                               const std::string& parameter,
-                                                               const std::string& verzeichnis)
+base::Verbindungsstart LinuxShell::fuehreVerbindungAus(const std::string& datei,
+                                                       const std::string& parameter,
+                                                       const std::string& verzeichnis)
 {
-    return starteUndProtokolliere(datei, parameter, verzeichnis, true);
+    base::Verbindungsstart start;
+    start.fehlstart = starteUndProtokolliere(datei, parameter, verzeichnis, true, &start.ende);
+    return start;
+}
+
+std::optional<int> LinuxShell::verbindungsstatus(int ende)
+{
+    return endstatus(ende);
 }
 
 } // namespace launch

@@ -2,10 +2,6 @@
 // Sitzungsbus mit dem nachgebildeten Benachrichtigungsdienst von python3-dbusmock.
 #include <gtest/gtest.h>
 
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <cctype>
 #include <chrono>
 #include <cstdlib>
@@ -21,47 +17,15 @@
 
 #include "base/texte.h"
 #include "gemeinsam/endehilfe.h"
+#include "gemeinsam/hilfsprozess.h"
 #include "gemeinsam/testverzeichnis.h"
 #include "gemeinsam/xsitzung.h"
-
-extern char** environ;
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using Uhr = std::chrono::steady_clock;
-
-// Ein Hilfsprozess mit der eigenen Umgebung und einem Zusatz; endet mit dem Objekt.
-class Hilfsprozess {
-public:
-    Hilfsprozess(std::vector<std::string> befehl, const std::string& zusatz)
-    {
-        std::vector<std::string> umgebung{zusatz};
-        for (char** e = environ; *e; ++e)
-            umgebung.emplace_back(*e);
-        std::vector<char*> argv;
-        for (std::string& wort : befehl)
-            argv.push_back(wort.data());
-        argv.push_back(nullptr);
-        std::vector<char*> envp;
-        for (std::string& eintrag : umgebung)
-            envp.push_back(eintrag.data());
-        envp.push_back(nullptr);
-        if (posix_spawnp(&pid_, argv[0], nullptr, nullptr, argv.data(), envp.data()) != 0)
-            throw std::runtime_error("kann nicht starten: " + befehl[0]);
-    }
-    ~Hilfsprozess()
-    {
-        ::kill(pid_, SIGTERM);
-        ::waitpid(pid_, nullptr, 0);
-    }
-    Hilfsprozess(const Hilfsprozess&) = delete;
-    Hilfsprozess& operator=(const Hilfsprozess&) = delete;
-
-private:
-    pid_t pid_ = -1;
-};
 
 enum class Bus { Keiner, OhneDienst, MitDienst, DienstHaengt };
 
