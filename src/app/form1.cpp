@@ -321,6 +321,8 @@ void TForm1::nachStart(launch::Startergebnis ergebnis)
 
 void TForm1::warteAufVerbindung(launch::Verbindungsschritt schritt)
 {
+    // Ein Countdown eines frueheren Starts zaehlte sonst am Wartetext weiter.
+    countdownTakt->setzeAktiv(false);
     wartet_ = true;
     wartendeArt_ = schritt.art;
     verbindungsprogramm_ = std::move(schritt.programm);

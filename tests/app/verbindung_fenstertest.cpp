@@ -77,8 +77,8 @@ TEST_F(VerbindungFenster, ListeWartetSichtbarBisOnlineOderZumNaechstenKlick)
         EXPECT_EQ(shell.starts.back().datei, "/opt/eins/eins");
         EXPECT_EQ(zaehler(), "1");
         EXPECT_EQ(zaehlername(), "Anzahl der Programme: 1");
+        // Der naechste Klick kommt mitten im Countdown.
         EXPECT_TRUE(Form1->countdownTakt->aktiv());
-        Form1->countdownTakt->setzeAktiv(false);
     }
     EXPECT_TRUE(meldungen.nimm().empty());
 }
