@@ -16,13 +16,19 @@
 #include "base/meldung.h"
 #include "base/protokoll.h"
 #include "base/texte.h"
-#include "launch/startaktionen.h"
 #include "ui/etikett.h"
 #include "ui/knopf.h"
 #include "ui/menue.h"
 #include "ui/waechter.h"
 #include "ui/zeitgeber.h"
 #include "ui/zugang.h"
+
+namespace {
+// Der Zaehler sagt, worauf die Liste wartet.
+constexpr std::string_view Wartetext = "Warte auf Verbindung";
+constexpr int ZaehlerSchrift = 32;
+constexpr int WarteSchrift = 12;
+} // namespace
 
 TForm1::TForm1(settings::TSetup& setup, settings::TLaufzustand& lauf, base::Navigation& navigation)
     : ui::Fenster("Kettenruf", 194, 121, ui::Titelleiste::MitKnoepfen),
@@ -41,7 +47,7 @@ TForm1::TForm1(settings::TSetup& setup, settings::TLaufzustand& lauf, base::Navi
       navigation_(navigation)
 {
     zaehlerAnzeige->setzeFarbe(Qt::red);
-    zaehlerAnzeige->setzeSchrift(32, true);
+    zaehlerAnzeige->setzeSchrift(ZaehlerSchrift, true);
     zaehlerAnzeige->setzeTooltip(app::Urheberzeile);
     zaehlerAnzeige->beimKlick = [this] { beiZaehlerKlick(); };
     zeigeZaehler("0");
@@ -175,7 +181,12 @@ void TForm1::richteZaehlerEin()
 void TForm1::zeigeZaehler(std::string_view text)
 {
     zaehlerAnzeige->setzeText(text);
-    ui::setzeZugangsname(zaehlerAnzeige, "Anzahl der Programme: " + std::string(text));
+    benenneZaehler("Anzahl der Programme: " + std::string(text));
+}
+
+void TForm1::benenneZaehler(const std::string& name)
+{
+    ui::setzeZugangsname(zaehlerAnzeige, name);
 }
 
 void TForm1::showEvent(QShowEvent* ereignis)
@@ -298,24 +309,69 @@ void TForm1::beiZaehlerKlick()
     app::zaehlerKlick(Klickzaehler);
 }
 
-void TForm1::nachStart(bool countdownAn, bool schliessen)
+void TForm1::nachStart(launch::Startergebnis ergebnis)
 {
-    if (countdownAn)
+    if (ergebnis.verbindung)
+        warteAufVerbindung(std::move(*ergebnis.verbindung));
+    if (ergebnis.countdownAn)
         countdownTakt->setzeAktiv(true);
-    if (schliessen)
+    if (ergebnis.schliessen)
         beenden();
+}
+
+void TForm1::warteAufVerbindung(launch::Verbindungsschritt schritt)
+{
+    // Ein Countdown eines frueheren Starts zaehlte sonst am Wartetext weiter.
+    countdownTakt->setzeAktiv(false);
+    wartet_ = true;
+    wartendeArt_ = schritt.art;
+    verbindungsprogramm_ = std::move(schritt.programm);
+    zaehlerVorWarten_ = zaehlerAnzeige->text();
+    // Klein genug fuer die Breite des Fensters; der Zaehler bekommt danach seine Schrift zurueck.
+    zaehlerAnzeige->setzeSchrift(WarteSchrift, true);
+    zaehlerAnzeige->setzeText(Wartetext);
+    benenneZaehler(std::string(Wartetext));
+    zaehlerAnzeige->setzeLinks(app::zaehlerLinks(aussenbreite(), zaehlerAnzeige->breite()));
+    wache_ = std::make_unique<Verbindungswache>(
+        std::move(schritt.ende),
+        [this](launch::Wartezug zug, int status) { nachVerbindung(zug, status); });
+    wache_->beginne();
+}
+
+void TForm1::nachVerbindung(launch::Wartezug zug, int status)
+{
+    wartet_ = false;
+    zaehlerAnzeige->setzeSchrift(ZaehlerSchrift, true);
+    zeigeZaehler(zaehlerVorWarten_);
+    zaehlerAnzeige->setzeLinks(app::zaehlerLinks(aussenbreite(), zaehlerAnzeige->breite()));
+    // Die Wache ruft gerade selbst: fort erst danach, und nur, wenn kein neuer Start sie ersetzte.
+    QTimer::singleShot(0, this, [this, fertig = wache_.get()] {
+        if (wache_.get() == fertig)
+            wache_.reset();
+    });
+    if (zug == launch::Wartezug::Abbrechen) {
+        launch::meldeGescheitert(verbindungsprogramm_, status);
+        return;
+    }
+    if (zug == launch::Wartezug::OhneVerbindung)
+        launch::meldeOhneVerbindung(static_cast<int>(launch::Verbindungswarten::Grenze.count()));
+    ui::bewacht([this] { nachStart(launch::starteListe(setup_, wartendeArt_)); });
 }
 
 void TForm1::beiNormalStarten()
 {
-    const launch::Startergebnis ergebnis = launch::normalStart(setup_, lauf_);
-    nachStart(ergebnis.countdownAn, ergebnis.schliessen);
+    if (wartet_)
+        wache_->nochmal();
+    else
+        nachStart(launch::normalStart(setup_, lauf_));
 }
 
 void TForm1::beiZugang(int platz)
 {
-    const launch::Startergebnis ergebnis = launch::zugangsStart(setup_, platz);
-    nachStart(ergebnis.countdownAn, ergebnis.schliessen);
+    if (wartet_)
+        wache_->nochmal();
+    else
+        nachStart(launch::zugangsStart(setup_, platz));
 }
 
 void TForm1::beiCountdownTakt()

@@ -3,10 +3,14 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
+#include "app/verbindungswache.h"
 #include "base/navigation.h"
+#include "launch/startaktionen.h"
 #include "settings/setup.h"
 #include "ui/fenster.h"
 
@@ -76,9 +80,13 @@ private:
     void zentriereZaehler();
     void richteZaehlerEin();
     void zeigeZaehler(std::string_view text);
+    void benenneZaehler(const std::string& name);
     // Der Knopf in Reihe 1..3 unter "Normal starten", nullptr fuer eine leere Reihe.
     ui::Knopf* knopfInReihe(int reihe) const;
-    void nachStart(bool countdownAn, bool schliessen);
+    void nachStart(launch::Startergebnis ergebnis);
+    // Die Liste wartet auf die Verbindung; der Zaehler sagt es, bis die Wache entscheidet.
+    void warteAufVerbindung(launch::Verbindungsschritt schritt);
+    void nachVerbindung(launch::Wartezug zug, int status);
     void pruefeStartauftrag();
     void klickeNaechstenAuftrag();
     // Das Fenster vor dem Hauptfenster (ein Kasten, ein anderes Fenster), sonst nullptr.
@@ -101,4 +109,10 @@ private:
     // Die Startpruefung laeuft erst nach dem ganzen ersten Zeigen, auch wenn dabei Meldungen
     // (mit eigener Ereignisschleife) kamen: vorher ist das Passwort noch nicht gelesen.
     bool erstesZeigenVorbei_ = false;
+    // Solange sie lebt und wartet_ gilt, startet ein weiterer Klick die wartende Liste sofort.
+    std::unique_ptr<Verbindungswache> wache_;
+    bool wartet_ = false;
+    launch::Startart wartendeArt_ = launch::Startart::Normal;
+    std::string verbindungsprogramm_;
+    std::string zaehlerVorWarten_;
 };

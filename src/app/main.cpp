@@ -26,6 +26,7 @@
 #include "ui/desktopaktivierung.h"
 #include "ui/desktopbenachrichtigung.h"
 #include "ui/desktopbereich.h"
+#include "ui/netzbeobachtung.h"
 #include "ui/qtnaehte.h"
 #include "ui/schrift.h"
 #include "ui/sprache.h"
@@ -102,6 +103,8 @@ int main(int argc, char** argv)
     base::setzeAktivierer(&aktivierung);
     ui::Desktopbereich bereich;
     base::setzeBereichsverwalter(&bereich);
+    ui::Netzbeobachtung netz;
+    base::setzeNetzbeobachter(&netz);
 
     Fensterset fenster(settings::Setup, settings::Laufzustand);
     TForm1& hauptfenster = fenster.fenster<TForm1>();
@@ -130,5 +133,6 @@ int main(int argc, char** argv)
     base::setzeBenachrichtiger(nullptr);
     base::setzeAktivierer(nullptr);
     base::setzeBereichsverwalter(nullptr);
+    base::setzeNetzbeobachter(nullptr);
     return ergebnis;
 }

@@ -9,6 +9,12 @@ public:
     explicit Deskriptor(int fd = -1) : fd_(fd) {}
     ~Deskriptor();
     Deskriptor(Deskriptor&& anderer) noexcept : fd_(std::exchange(anderer.fd_, -1)) {}
+    // Der bisherige Deskriptor schliesst sich dabei.
+    Deskriptor& operator=(Deskriptor&& anderer) noexcept
+    {
+        Deskriptor alt(std::exchange(fd_, anderer.gib()));
+        return *this;
+    }
     Deskriptor(const Deskriptor&) = delete;
     Deskriptor& operator=(const Deskriptor&) = delete;
 

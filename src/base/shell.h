@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "base/deskriptor.h"
+
 namespace base {
 
 // Ein Start, der nicht gelang: was gestartet werden sollte und warum es nicht ging, beides so,
@@ -13,6 +15,13 @@ struct Fehlstart {
     bool operator==(const Fehlstart&) const = default;
 };
 
+// Der angestossene Verbindungsschritt. Ohne Fehlstart wird ende lesbar, sobald das Programm endet;
+// ohne Deskriptor gilt es als schon mit Status 0 beendet.
+struct Verbindungsstart {
+    std::optional<Fehlstart> fehlstart;
+    Deskriptor ende;
+};
+
 class Shell {
 public:
     virtual ~Shell() = default;
@@ -21,13 +30,17 @@ public:
                                                const std::string& parameter,
                                                const std::string& verzeichnis) = 0;
     // Der Verbindungsschritt: seine Parameter koennen Benutzername oder Passwort tragen und
-    // erscheinen in keinem Protokoll. Wer nichts protokolliert, startet ihn wie jedes Programm.
-    virtual std::optional<Fehlstart> fuehreVerbindungAus(const std::string& datei,
-                                                         const std::string& parameter,
-                                                         const std::string& verzeichnis)
+    // erscheinen in keinem Protokoll; sein Ende zaehlt. Wer nichts protokolliert und kein Ende
+    // sieht, startet ihn wie jedes Programm.
+    virtual Verbindungsstart fuehreVerbindungAus(const std::string& datei,
+                                                 const std::string& parameter,
+                                                 const std::string& verzeichnis)
     {
-        return fuehreAus(datei, parameter, verzeichnis);
+        return {fuehreAus(datei, parameter, verzeichnis), Deskriptor()};
     }
+    // Der Status des Verbindungsschritts hinter ende (Exit-Code, 128 + Signal), sobald ende
+    // lesbar ist; raeumt das Programm ab. Nichts, solange es laeuft.
+    virtual std::optional<int> verbindungsstatus(int /*ende*/) { return 0; }
 };
 
 void setzeShell(Shell* shell);

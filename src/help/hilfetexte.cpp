@@ -186,6 +186,32 @@ oder / ihres Pfades. "Übernehmen" prüft,
 ob die Datei existiert, und speichert
 sofort.
 
+Unter Linux etwa mit NetworkManager:
+Programm /usr/bin/nmcli, Parameter
+connection up id "Heim-VPN".
+
+Erst online, dann die Programme: Nach
+dem Verbindungsprogramm (auch einem
+Zugangsprogramm) wartet der Kettenruf
+auf die Verbindung. Endet es mit
+Status 0 und meldet NetworkManager den
+Rechner online (oder gibt es keinen
+NetworkManager), starten die Programme
+sofort. Läuft es weiter (ein Einwahl-
+programm), starten sie, sobald Network-
+Manager online meldet, und ohne Network-
+Manager oder wenn der Rechner schon
+online war, nach wenigen Sekunden.
+Spätestens nach 60 Sekunden starten sie
+trotzdem, mit einer Benachrichtigung.
+Endet das Verbindungsprogramm mit einem
+Fehler, startet nichts; ein neuer Klick
+versucht es noch einmal. Während des
+Wartens steht "Warte auf Verbindung"
+oben; derselbe Knopf noch einmal
+startet die Programme sofort, Beenden
+(Esc, F1) startet keine mehr.
+
 Tipp: Den Pfad eines Programms finden
 Sie unter Windows in den Eigenschaften
 seiner Verknüpfung (rechte Maustaste,

@@ -67,4 +67,18 @@ fehlstartmeldung(const std::vector<base::Fehlstart>& fehlstarts)
     return nachricht;
 }
 
+base::Benachrichtigung verbindungGescheitert(const std::string& programm, int status)
+{
+    return {"Kettenruf: Verbindung gescheitert",
+            alsAuszeichnungstext(base::zitiert(programm)) + " endete mit Status " +
+                std::to_string(status) + "; die Programme starten nicht."};
+}
+
+base::Benachrichtigung keineVerbindungGemeldet(int sekunden)
+{
+    return {"Kettenruf: keine Verbindung gemeldet",
+            "Nach " + std::to_string(sekunden) +
+                " Sekunden meldete niemand eine Verbindung; die Programme starten trotzdem."};
+}
+
 } // namespace launch

@@ -2,6 +2,7 @@
 // Was ein Start dem Desktop meldet: alle Programme, die er nicht starten konnte, in einer
 // Benachrichtigung mit Pfad und Grund.
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "base/benachrichtigung.h"
@@ -13,5 +14,10 @@ namespace launch {
 // Zeile mit der Zahl der Versuche.
 std::optional<base::Benachrichtigung>
 fehlstartmeldung(const std::vector<base::Fehlstart>& fehlstarts);
+
+// Der Verbindungsschritt programm (UTF-8) endete mit status: die Liste startet nicht.
+base::Benachrichtigung verbindungGescheitert(const std::string& programm, int status);
+// Bis zur Grenze meldete niemand eine Verbindung: die Liste startet trotzdem.
+base::Benachrichtigung keineVerbindungGemeldet(int sekunden);
 
 } // namespace launch

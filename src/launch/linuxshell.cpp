@@ -23,6 +23,7 @@
 #include "launch/shellworte.h"
 #include "launch/startprotokoll.h"
 #include "launch/suchpfad.h"
+#include "launch/verbindungskind.h"
 
 extern char** environ;
 
@@ -33,7 +34,9 @@ namespace {
 // Haelt die Startattribute; posix_spawn*-Objekte wollen ein destroy.
 class Startvorgabe {
 public:
-    explicit Startvorgabe(const std::string& verzeichnis)
+    // Mit ende startet ein Kind, dessen Ende dort sichtbar wird (der Verbindungsschritt).
+    Startvorgabe(const std::string& verzeichnis, base::Deskriptor* ende)
+        : verzeichnis_(verzeichnis), ende_(ende)
     {
         posix_spawn_file_actions_init(&aktionen_);
         posix_spawnattr_init(&attribute_);
@@ -66,6 +69,8 @@ public:
     // Gibt den Fehler von posix_spawn zurueck, 0 bei Erfolg.
     int starte(const std::string& programm, std::vector<std::string>& argumente, bool imPfad)
     {
+        if (ende_)
+            return starteSichtbar(programm, argumente, imPfad, verzeichnis_, *ende_);
         std::vector<char*> argv;
         argv.reserve(argumente.size() + 1);
         for (std::string& a : argumente)
@@ -82,6 +87,8 @@ public:
     }
 
 private:
+    std::string verzeichnis_;
+    base::Deskriptor* ende_;
     posix_spawn_file_actions_t aktionen_{};
     posix_spawnattr_t attribute_{};
 };
@@ -117,7 +124,7 @@ std::string heimatordner()
 
 // Ein Desktop-Eintrag startet, was er beschreibt, mit denselben Vorgaben wie jedes Programm; die
 // Parameter sind seine Dateien (%f %F %u %U).
-void starteEintrag(const std::filesystem::path& pfad, Startversuch& versuch)
+void starteEintrag(const std::filesystem::path& pfad, Startversuch& versuch, base::Deskriptor* ende)
 {
     std::ifstream datei(pfad, std::ios::binary);
     const std::string inhalt{std::istreambuf_iterator<char>(datei), {}};
@@ -135,7 +142,7 @@ void starteEintrag(const std::filesystem::path& pfad, Startversuch& versuch)
     const Eintragsstart& start = std::get<Eintragsstart>(gelesen);
     if (!start.adresse.empty()) {
         versuch.programm = start.adresse;
-        Startvorgabe vorgabe(versuch.verzeichnis);
+        Startvorgabe vorgabe(versuch.verzeichnis, ende);
         oeffne(vorgabe, versuch, start.adresse);
         return;
     }
@@ -159,16 +166,17 @@ void starteEintrag(const std::filesystem::path& pfad, Startversuch& versuch)
     }
     std::vector<std::string> argumente = start.argumente;
     versuch.programm = argumente.front();
-    Startvorgabe vorgabe(versuch.verzeichnis);
+    Startvorgabe vorgabe(versuch.verzeichnis, ende);
     if (const int fehler = vorgabe.starte(argumente.front(), argumente, false)) {
         versuch.fehler = Startfehler::System;
         versuch.fehlernummer = fehler;
     }
 }
 
-// Startet datei und sagt, wie es ausging.
+// Startet datei und sagt, wie es ausging; mit ende sichtbar (siehe Startvorgabe).
 Startversuch versucheStart(const std::string& datei, const std::string& parameter,
-                           const std::string& verzeichnis, bool parameterVerborgen)
+                           const std::string& verzeichnis, bool parameterVerborgen,
+                           base::Deskriptor* ende)
 {
     const std::string ort = base::utf8AusCp1252(verzeichnis);
     const std::string ziel = base::utf8AusCp1252(datei);
@@ -186,7 +194,7 @@ Startversuch versucheStart(const std::string& datei, const std::string& paramete
     }
     if (istAdresse(ziel)) {
         versuch.datei = kodiereAdresse(ziel);
-        Startvorgabe vorgabe(ort);
+        Startvorgabe vorgabe(ort, ende);
         oeffne(vorgabe, versuch, versuch.datei);
         return versuch;
     }
@@ -204,7 +212,7 @@ Startversuch versucheStart(const std::string& datei, const std::string& paramete
         return versuch;
     }
     if (S_ISREG(info.st_mode) && pfad.extension() == ".desktop") {
-        starteEintrag(pfad, versuch);
+        starteEintrag(pfad, versuch, ende);
         return versuch;
     }
     if (S_ISREG(info.st_mode) && (info.st_mode & (S_IXUSR | S_IXGRP | S_IXOTH)) != 0) {
@@ -212,7 +220,7 @@ Startversuch versucheStart(const std::string& datei, const std::string& paramete
         // Desktop im Heimatordner, nicht in seinem Programmordner.
         if (liegtImSuchpfad(pfad.string(), umgebung("PATH")))
             versuch.verzeichnis = heimatordner();
-        Startvorgabe vorgabe(versuch.verzeichnis);
+        Startvorgabe vorgabe(versuch.verzeichnis, ende);
         std::vector<std::string> argumente = teileParameter(versuch.parameter);
         argumente.insert(argumente.begin(), pfad.string());
         if (const int fehler = vorgabe.starte(pfad.string(), argumente, false)) {
@@ -222,7 +230,7 @@ Startversuch versucheStart(const std::string& datei, const std::string& paramete
         return versuch;
     }
     // Dokument (oder Ordner): der Oeffner des Desktops entscheidet.
-    Startvorgabe vorgabe(ort);
+    Startvorgabe vorgabe(ort, ende);
     oeffne(vorgabe, versuch, versuch.datei);
     return versuch;
 }
@@ -232,9 +240,11 @@ Startversuch versucheStart(const std::string& datei, const std::string& paramete
 std::optional<base::Fehlstart> starteUndProtokolliere(const std::string& datei,
                                                       const std::string& parameter,
                                                       const std::string& verzeichnis,
-                                                      bool parameterVerborgen)
+                                                      bool parameterVerborgen,
+                                                      base::Deskriptor* ende = nullptr)
 {
-    const Startversuch versuch = versucheStart(datei, parameter, verzeichnis, parameterVerborgen);
+    const Startversuch versuch =
+        versucheStart(datei, parameter, verzeichnis, parameterVerborgen, ende);
     base::protokolliere(protokollzeile(versuch));
     if (!versuch.fehler)
         return std::nullopt;
@@ -264,11 +274,18 @@ std::optional<base::Fehlstart> LinuxShell::fuehreAus(const std::string& datei,
     return starteUndProtokolliere(datei, parameter, verzeichnis, false);
 }
 
-std::optional<base::Fehlstart> LinuxShell::fuehreVerbindungAus(const std::string& datei,
-                                                               const std::string& parameter,
-                                                               const std::string& verzeichnis)
+base::Verbindungsstart LinuxShell::fuehreVerbindungAus(const std::string& datei,
+                                                       const std::string& parameter,
+                                                       const std::string& verzeichnis)
 {
-    return starteUndProtokolliere(datei, parameter, verzeichnis, true);
+    base::Verbindungsstart start;
+    start.fehlstart = starteUndProtokolliere(datei, parameter, verzeichnis, true, &start.ende);
+    return start;
+}
+
+std::optional<int> LinuxShell::verbindungsstatus(int ende)
+{
+    return endstatus(ende);
 }
 
 } // namespace launch

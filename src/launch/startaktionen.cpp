@@ -10,7 +10,10 @@
 #include "base/fehler.h"
 #include "base/ganzzahl.h"
 #include "base/meldung.h"
+#include "base/protokoll.h"
 #include "base/shell.h"
+#include "base/terminaltext.h"
+#include "base/texte.h"
 #include "launch/fehlstartmeldung.h"
 #include "launch/starter.h"
 
@@ -49,18 +52,14 @@ public:
 private:
     std::vector<base::Fehlstart> fehlstarts_;
 };
-} // namespace
 
-Startergebnis normalStart(const settings::TSetup& setup, const settings::TLaufzustand& zustand)
+Startergebnis liste(const settings::TSetup& setup, Startart art, Startbericht& bericht)
 {
     Startergebnis ergebnis;
-    Startbericht bericht;
-    if (settings::an(setup.DFUE)) {
-        if (base::dateiExistiert(setup.Normalexplorer) && !zustand.ErsterStart)
-            bericht.merke(base::shell().fuehreVerbindungAus(
-                setup.Normalexplorer, setup.Normalexparameter, setup.Normalexplorerordner));
-        else
-            base::zeigeMeldung(std::string(DfueFehlt));
+    if (art == Startart::Zugang) {
+        bericht.merke(starteProgrammfolge(setup));
+        ergebnis.countdownAn = true;
+        return ergebnis;
     }
     // Wirft vor dem Schliessen: bei kaputtem Zaehlertext bleibt das Programm offen.
     if (base::zahlOderFehler(setup.AufrufnummerText) < 2)
@@ -73,17 +72,62 @@ Startergebnis normalStart(const settings::TSetup& setup, const settings::TLaufzu
     return ergebnis;
 }
 
+// Startet den Verbindungsschritt; ist er angestossen, wartet die Liste, sonst startet sie gleich.
+Startergebnis verbindeUndStarte(const settings::TSetup& setup, Startart art,
+                                const std::string& datei, const std::string& parameter,
+                                const std::string& verzeichnis)
+{
+    Startbericht bericht;
+    base::Verbindungsstart start = base::shell().fuehreVerbindungAus(datei, parameter, verzeichnis);
+    if (!start.fehlstart) {
+        Startergebnis ergebnis;
+        ergebnis.verbindung =
+            Verbindungsschritt{art, base::utf8AusCp1252(datei), std::move(start.ende)};
+        return ergebnis;
+    }
+    bericht.merke(std::move(start.fehlstart));
+    return liste(setup, art, bericht);
+}
+} // namespace
+
+Startergebnis normalStart(const settings::TSetup& setup, const settings::TLaufzustand& zustand)
+{
+    if (settings::an(setup.DFUE)) {
+        if (base::dateiExistiert(setup.Normalexplorer) && !zustand.ErsterStart)
+            return verbindeUndStarte(setup, Startart::Normal, setup.Normalexplorer,
+                                     setup.Normalexparameter, setup.Normalexplorerordner);
+        base::zeigeMeldung(std::string(DfueFehlt));
+    }
+    return starteListe(setup, Startart::Normal);
+}
+
 Startergebnis zugangsStart(const settings::TSetup& setup, int platz)
 {
-    Startergebnis ergebnis;
     const settings::TStartsoftwareEintrag& eintrag = setup.Startsoftware[platz];
     if (eintrag.Pfad == settings::KeinPfad || eintrag.Verzeichnis == settings::KeinVerzeichnis)
-        return ergebnis;
+        return {};
+    return verbindeUndStarte(setup, Startart::Zugang, eintrag.Pfad, "", eintrag.Verzeichnis);
+}
+
+Startergebnis starteListe(const settings::TSetup& setup, Startart art)
+{
     Startbericht bericht;
-    bericht.merke(starteProgramm(eintrag.Pfad, "", eintrag.Verzeichnis));
-    bericht.merke(starteProgrammfolge(setup));
-    ergebnis.countdownAn = true;
-    return ergebnis;
+    return liste(setup, art, bericht);
+}
+
+void meldeGescheitert(const std::string& programm, int status)
+{
+    base::protokolliere("kettenruf: Verbindungsschritt " + base::zitiert(programm) +
+                        " endete mit Status " + std::to_string(status) +
+                        "; Programme nicht gestartet");
+    base::benachrichtige(verbindungGescheitert(programm, status));
+}
+
+void meldeOhneVerbindung(int sekunden)
+{
+    base::protokolliere("kettenruf: nach " + std::to_string(sekunden) +
+                        " s keine Verbindung gemeldet; Programme trotzdem gestartet");
+    base::benachrichtige(keineVerbindungGemeldet(sekunden));
 }
 
 Countdownschritt countdownTick(const std::string& zaehlertext, const settings::TSetup& setup)

@@ -27,6 +27,8 @@ Hilfsprozess::Hilfsprozess(std::vector<std::string> befehl, const std::string& z
 
 Hilfsprozess::~Hilfsprozess()
 {
+    // Ein angehaltener Prozess (haengender Dienst) endet erst nach SIGCONT.
     ::kill(pid_, SIGTERM);
+    ::kill(pid_, SIGCONT);
     ::waitpid(pid_, nullptr, 0);
 }

@@ -13,6 +13,8 @@ public:
     Hilfsprozess(const Hilfsprozess&) = delete;
     Hilfsprozess& operator=(const Hilfsprozess&) = delete;
 
+    pid_t pid() const { return pid_; }
+
 private:
     pid_t pid_ = -1;
 };

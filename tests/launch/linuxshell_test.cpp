@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,6 +15,7 @@
 #include <thread>
 
 #include "base/aktivierung.h"
+#include "base/deskriptor.h"
 #include "base/texte.h"
 #include "gemeinsam/meldungsrekorder.h"
 #include "gemeinsam/testverzeichnis.h"
@@ -213,14 +215,24 @@ TEST_F(LaunchLinuxShell, ParameterKommenWoertlichAnUndNichtsLeckt)
 
     const std::string parameter =
         base::cp1252AusUtf8(R"(eins "zwei drei" 'vier $(id)' `date` ; a\ b "" $HOME * Ä)");
-    {
+    // Der Verbindungsschritt startet anders (sein Ende bleibt sichtbar), mit denselben Zusagen.
+    for (const bool verbindung : {false, true}) {
+        SCOPED_TRACE(verbindung ? "Verbindungsschritt" : "Programm");
+        fs::remove_all(aufrufe);
+        fs::create_directories(aufrufe);
         launch::LinuxShell shell;
         // Die eigene Eingabe (sonst das Terminal) ist fuer die Dauer des Starts die Marke.
         const int eingabe = ::dup(STDIN_FILENO);
         ASSERT_EQ(::dup2(leck, STDIN_FILENO), STDIN_FILENO);
-        shell.fuehreAus(base::cp1252AusUtf8(skript.string()), parameter, arbeitsortCp);
+        const std::string datei = base::cp1252AusUtf8(skript.string());
+        base::Deskriptor ende;
+        if (verbindung)
+            ende = shell.fuehreVerbindungAus(datei, parameter, arbeitsortCp).ende;
+        else
+            shell.fuehreAus(datei, parameter, arbeitsortCp);
         ::dup2(eingabe, STDIN_FILENO);
         ::close(eingabe);
+        EXPECT_EQ(ende.fd() >= 0, verbindung);
         const auto aufrufeFertig = warteAufAufrufe(aufrufe, 1);
         ASSERT_EQ(aufrufeFertig.size(), 1u);
         const fs::path aufruf = aufrufeFertig[0];
@@ -410,16 +422,61 @@ TEST_F(LaunchLinuxShell, GescheiterterStartNenntImProtokollDenGrund)
                               "“: Programm aus TryExec nicht gefunden: gibtsnicht"},
     };
     launch::LinuxShell shell;
-    for (const Fall& fall : faelle) {
-        SCOPED_TRACE(fall.datei);
-        testing::internal::CaptureStderr();
-        const auto fehlstart = shell.fuehreAus(base::cp1252AusUtf8(fall.datei), "", ort);
-        EXPECT_EQ(testing::internal::GetCapturedStderr(),
-                  "kettenruf: nicht gestartet: " + fall.zeile + "\n");
-        ASSERT_TRUE(fehlstart);
-        EXPECT_TRUE(fall.zeile.ends_with("“: " + fehlstart->grund)) << fehlstart->grund;
-    }
+    for (const bool verbindung : {false, true})
+        for (const Fall& fall : faelle) {
+            SCOPED_TRACE(fall.datei + (verbindung ? " als Verbindungsschritt" : ""));
+            const std::string datei = base::cp1252AusUtf8(fall.datei);
+            testing::internal::CaptureStderr();
+            base::Verbindungsstart start;
+            if (verbindung)
+                start = shell.fuehreVerbindungAus(datei, "", ort);
+            else
+                start.fehlstart = shell.fuehreAus(datei, "", ort);
+            EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                      "kettenruf: nicht gestartet: " + fall.zeile + "\n");
+            ASSERT_TRUE(start.fehlstart);
+            EXPECT_EQ(start.ende.fd(), -1);
+            EXPECT_TRUE(fall.zeile.ends_with("“: " + start.fehlstart->grund))
+                << start.fehlstart->grund;
+        }
     EXPECT_TRUE(warteAufAufrufe(aufrufe, 0).empty());
+    EXPECT_EQ(eigeneZombies(), 0);
+}
+
+TEST_F(LaunchLinuxShell, VerbindungsschrittMeldetSeinenStatusUndKeinKindBleibtZombie)
+{
+    struct Fall {
+        const char* ende;
+        int status;
+    };
+    const std::vector<Fall> faelle = {
+        {"exit 0", 0}, {"exit 3", 3}, {"kill -TERM $$", 128 + SIGTERM}};
+    launch::LinuxShell shell;
+    const std::string ort = verzeichnis.pfad().string();
+    // Ein gewoehnliches Programm daneben raeumt der Kern weiter selbst ab.
+    const fs::path nebenbei = schreibeSkript(verzeichnis.pfad(), "nebenbei.sh", aufrufe);
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.ende);
+        const fs::path skript = verzeichnis.pfad() / "verbinde.sh";
+        // Laeuft, bis die Marke da ist: vorher gibt es keinen Status.
+        Testverzeichnis::schreibe(skript, "#!/bin/sh\nwhile [ ! -e '" + ort +
+                                              "/los' ]; do sleep 0.01; done\n" + fall.ende + "\n");
+        fs::permissions(skript, fs::perms::owner_all);
+        fs::remove(verzeichnis.pfad() / "los");
+        base::Verbindungsstart start = shell.fuehreVerbindungAus(skript.string(), "", ort);
+        ASSERT_FALSE(start.fehlstart);
+        EXPECT_FALSE(shell.fuehreAus(nebenbei.string(), "", ort));
+        EXPECT_FALSE(shell.verbindungsstatus(start.ende.fd()));
+        Testverzeichnis::schreibe(verzeichnis.pfad() / "los", "");
+        pollfd ende{start.ende.fd(), POLLIN, 0};
+        ASSERT_EQ(::poll(&ende, 1, 10000), 1);
+        EXPECT_EQ(shell.verbindungsstatus(start.ende.fd()), fall.status);
+    }
+    EXPECT_EQ(warteAufAufrufe(aufrufe, faelle.size()).size(), faelle.size());
+    const auto frist = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (eigeneZombies() > 0 && std::chrono::steady_clock::now() < frist)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(eigeneZombies(), 0);
 }
 
 TEST_F(LaunchLinuxShell, DesktopEintragStartetSeinExecInSeinemPathOderImHeimatordner)
@@ -436,8 +493,10 @@ TEST_F(LaunchLinuxShell, DesktopEintragStartetSeinExecInSeinemPathOderImHeimator
     launch::LinuxShell shell;
     testing::internal::CaptureStderr();
     // Die Parameter des Verbindungsschritts sind die Dateien des Eintrags.
-    EXPECT_FALSE(shell.fuehreVerbindungAus(base::cp1252AusUtf8(mitPfad.string()), "a 'b c'",
-                                           verzeichnis.pfad().string()));
+    EXPECT_FALSE(shell
+                     .fuehreVerbindungAus(base::cp1252AusUtf8(mitPfad.string()), "a 'b c'",
+                                          verzeichnis.pfad().string())
+                     .fehlstart);
     EXPECT_FALSE(shell.fuehreAus(ohnePfad.string(), "", arbeitsortCp));
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
               "kettenruf: gestartet: „" + mitPfad.string() + "“ als „" + skript.string() +

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <poll.h>
+
 #include <chrono>
 #include <filesystem>
 #include <thread>
@@ -44,6 +46,14 @@ settings::TSetup setupMit(int programme)
                                  ? settings::TProgrammEintrag{"/p" + std::to_string(k), "/d", "1"}
                                  : settings::leeresProgramm();
     return setup;
+}
+
+// Setzt einen Start, dessen Liste auf die Verbindung wartet, fort, als stuende sie.
+launch::Startergebnis mitListe(launch::Startergebnis ergebnis, const settings::TSetup& setup)
+{
+    if (!ergebnis.verbindung)
+        return ergebnis;
+    return launch::starteListe(setup, ergebnis.verbindung->art);
 }
 
 } // namespace
@@ -134,7 +144,7 @@ TEST(LaunchStartaktionen, NormalStart)
         settings::TLaufzustand zustand;
         zustand.ErsterStart = fall.ersterStart;
 
-        const auto ergebnis = launch::normalStart(setup, zustand);
+        const auto ergebnis = mitListe(launch::normalStart(setup, zustand), setup);
         EXPECT_EQ(shell.starts, fall.starts);
         EXPECT_EQ(meldungen.nimm(), fall.meldungen);
         EXPECT_EQ(ergebnis.countdownAn, fall.countdown);
@@ -194,7 +204,13 @@ TEST(LaunchStartaktionen, ZugangsdatenDesVerbindungsschrittsStehenInKeinemProtok
         launch::LinuxShell shell;
         base::setzeShell(&shell);
         testing::internal::CaptureStderr();
-        launch::normalStart(setup, {});
+        launch::Startergebnis ergebnis = launch::normalStart(setup, {});
+        if (ergebnis.verbindung) {
+            pollfd ende{ergebnis.verbindung->ende.fd(), POLLIN, 0};
+            ASSERT_EQ(::poll(&ende, 1, 10000), 1);
+            EXPECT_EQ(shell.verbindungsstatus(ende.fd), 0);
+            mitListe(std::move(ergebnis), setup);
+        }
         const std::string protokoll = testing::internal::GetCapturedStderr();
         base::setzeShell(nullptr);
         EXPECT_EQ(meldungen.nimm(), std::vector<std::string>{KeineProgramme});
@@ -248,7 +264,7 @@ TEST(LaunchStartaktionen, ZugangsStart)
         Meldungsrekorder meldungen; // keine Meldung erwartet
         settings::TSetup setup = setupMit(fall.programme);
         setup.Startsoftware[fall.platz] = fall.eintrag;
-        const auto ergebnis = launch::zugangsStart(setup, fall.platz);
+        const auto ergebnis = mitListe(launch::zugangsStart(setup, fall.platz), setup);
         EXPECT_EQ(shell.starts, fall.starts);
         EXPECT_EQ(ergebnis.countdownAn, !fall.starts.empty());
         EXPECT_FALSE(ergebnis.schliessen); // schliesst erst der Countdown

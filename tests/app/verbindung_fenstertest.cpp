@@ -1,0 +1,96 @@
+// Nach dem Verbindungsschritt wartet die Liste sichtbar auf die Verbindung; NetworkManager ist
+// eine Attrappe an der Netz-Naht, der Verbindungsschritt endet beim Shellrekorder sofort mit 0.
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "app/form1.h"
+#include "base/netz.h"
+#include "gemeinsam/fensterhilfe.h"
+#include "settings/setup.h"
+#include "settings/setupdatei.h"
+#include "ui/etikett.h"
+#include "ui/knopf.h"
+#include "ui/zeitgeber.h"
+
+namespace {
+
+// Merkt sich den Melder; der Test meldet den Zustand. Lebt laenger als jedes Fenster.
+struct Netzattrappe : base::Netzbeobachter {
+    void beobachte(std::function<void(base::Netz)> melder) override { melde = std::move(melder); }
+    void hoereAuf() override { melde = nullptr; }
+    std::function<void(base::Netz)> melde;
+};
+Netzattrappe netz;
+
+class VerbindungFenster : public Fenstertest {
+protected:
+    VerbindungFenster() { base::setzeNetzbeobachter(&netz); }
+    ~VerbindungFenster() override { base::setzeNetzbeobachter(nullptr); }
+
+    // DFUE mit einem vorhandenen Programm und ein Programm in der Liste.
+    std::string legeSetupAn(const std::string& schliessen)
+    {
+        const std::string dfue = (verzeichnis.pfad() / "vpn").string();
+        Testverzeichnis::schreibe(dfue, "");
+        settings::TSetup setup;
+        settings::TLaufzustand zustand;
+        settings::lesesetup(setup, zustand);
+        setup.DFUE = "true";
+        setup.Normalexplorer = dfue;
+        setup.Schliessen = schliessen;
+        setup.Programme[1] = {"/opt/eins/eins", "/opt/eins", "1"};
+        setup.Aufrufnummer = 2;
+        settings::schreibsetup(setup);
+        return dfue;
+    }
+
+    static std::string zaehler() { return Form1->zaehlerAnzeige->text(); }
+    static std::string zaehlername()
+    {
+        return Form1->zaehlerAnzeige->accessibleName().toStdString();
+    }
+};
+
+} // namespace
+
+TEST_F(VerbindungFenster, ListeWartetSichtbarBisOnlineOderZumNaechstenKlick)
+{
+    const std::string dfue = legeSetupAn("false");
+    starte();
+    for (const bool nochmal : {false, true}) {
+        SCOPED_TRACE(nochmal ? "Knopf noch einmal" : "online gemeldet");
+        const std::size_t vorher = shell.starts.size();
+        Form1->normalStartenKnopf->click();
+        ASSERT_EQ(shell.starts.size(), vorher + 1);
+        EXPECT_EQ(shell.starts.back().datei, dfue);
+        EXPECT_EQ(zaehler(), "Warte auf Verbindung");
+        EXPECT_EQ(zaehlername(), "Warte auf Verbindung");
+        EXPECT_FALSE(Form1->countdownTakt->aktiv());
+        ASSERT_TRUE(netz.melde);
+        netz.melde(base::Netz::Offline);
+        EXPECT_EQ(shell.starts.size(), vorher + 1);
+        if (nochmal)
+            Form1->normalStartenKnopf->click();
+        else
+            netz.melde(base::Netz::Online);
+        ASSERT_EQ(shell.starts.size(), vorher + 2);
+        EXPECT_EQ(shell.starts.back().datei, "/opt/eins/eins");
+        EXPECT_EQ(zaehler(), "1");
+        EXPECT_EQ(zaehlername(), "Anzahl der Programme: 1");
+        // Der naechste Klick kommt mitten im Countdown.
+        EXPECT_TRUE(Form1->countdownTakt->aktiv());
+    }
+    EXPECT_TRUE(meldungen.nimm().empty());
+}
+
+TEST_F(VerbindungFenster, NachAufrufSchliessenSchliesstErstNachDerListe)
+{
+    legeSetupAn("true");
+    starte();
+    Form1->normalStartenKnopf->click();
+    QTest::qWait(50);
+    EXPECT_TRUE(Form1->isVisible());
+    EXPECT_EQ(shell.starts.size(), 1u);
+    EXPECT_TRUE(beendetDasProgramm([] { netz.melde(base::Netz::Fehlt); }));
+    EXPECT_EQ(shell.starts.size(), 2u);
+}
