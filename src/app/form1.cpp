@@ -44,7 +44,7 @@ TForm1::TForm1(settings::TSetup& setup, settings::TLaufzustand& lauf, base::Navi
     zaehlerAnzeige->setzeSchrift(32, true);
     zaehlerAnzeige->setzeTooltip(app::Urheberzeile);
     zaehlerAnzeige->beimKlick = [this] { beiZaehlerKlick(); };
-    zeigeZaehler("0");
+    zeigeZaehler("0", app::Zaehlerstand::Programme);
     normalKommentar->hide();
     for (ui::Etikett* kommentar : zugangsKommentare)
         kommentar->hide();
@@ -156,7 +156,7 @@ void TForm1::richteZaehlerEin()
 {
     const app::Hoehenlage lage = app::hoehenlage(setup_);
     if (lage.zaehlerSichtbar) {
-        zeigeZaehler(app::zaehlertext(setup_.Aufrufnummer));
+        zeigeZaehler(app::zaehlertext(setup_.Aufrufnummer), app::Zaehlerstand::Programme);
         zaehlerAnzeige->show();
     } else {
         zaehlerAnzeige->hide();
@@ -172,10 +172,10 @@ void TForm1::richteZaehlerEin()
 }
 
 // Eine nackte Zahl sagt dem Bildschirmleser nicht, was sie zaehlt.
-void TForm1::zeigeZaehler(std::string_view text)
+void TForm1::zeigeZaehler(std::string_view text, app::Zaehlerstand stand)
 {
     zaehlerAnzeige->setzeText(text);
-    ui::setzeZugangsname(zaehlerAnzeige, "Anzahl der Programme: " + std::string(text));
+    ui::setzeZugangsname(zaehlerAnzeige, app::zaehlername(stand, text));
 }
 
 void TForm1::showEvent(QShowEvent* ereignis)
@@ -300,8 +300,10 @@ void TForm1::beiZaehlerKlick()
 
 void TForm1::nachStart(bool countdownAn, bool schliessen)
 {
-    if (countdownAn)
+    if (countdownAn) {
         countdownTakt->setzeAktiv(true);
+        zeigeZaehler(zaehlerAnzeige->text(), app::Zaehlerstand::Countdown);
+    }
     if (schliessen)
         beenden();
 }
@@ -321,7 +323,8 @@ void TForm1::beiZugang(int platz)
 void TForm1::beiCountdownTakt()
 {
     const launch::Countdownschritt schritt = launch::countdownTick(zaehlerAnzeige->text(), setup_);
-    zeigeZaehler(schritt.zaehlertext);
+    zeigeZaehler(schritt.zaehlertext,
+                 schritt.timerAn ? app::Zaehlerstand::Countdown : app::Zaehlerstand::Aufrufnummer);
     if (schritt.schliessen)
         beenden();
     if (!schritt.timerAn)

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 
+#include "app/hauptlayout.h"
 #include "base/navigation.h"
 #include "settings/setup.h"
 #include "ui/fenster.h"
@@ -75,7 +76,7 @@ private:
     void passeBreiteAn();
     void zentriereZaehler();
     void richteZaehlerEin();
-    void zeigeZaehler(std::string_view text);
+    void zeigeZaehler(std::string_view text, app::Zaehlerstand stand);
     // Der Knopf in Reihe 1..3 unter "Normal starten", nullptr fuer eine leere Reihe.
     ui::Knopf* knopfInReihe(int reihe) const;
     void nachStart(bool countdownAn, bool schliessen);

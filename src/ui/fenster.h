@@ -7,6 +7,7 @@
 #include <string_view>
 
 class QMenuBar;
+class QScrollArea;
 
 namespace ui {
 
@@ -63,9 +64,12 @@ private:
     void passeGroesseAn();
     void zentriere();
     void bleibeAufDemBildschirm();
+    QRect freieFlaeche() const;
 
     QWidget* flaeche_;
     QMenuBar* leiste_ = nullptr;
+    // Erst da, wenn das Fenster nicht auf den Bildschirm passt.
+    QScrollArea* bildlauf_ = nullptr;
     int aussenbreite_;
     int aussenhoehe_;
     bool dialog_ = false;

@@ -1,9 +1,11 @@
 #include "ui/qtnaehte.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QShortcut>
@@ -17,9 +19,10 @@ namespace ui {
 namespace {
 // Qt bricht nach jedem Bindestrich um; ein Wortverbinder dahinter haelt "-->" und
 // "DFÜ-Netzwerk" zusammen, ohne dass sich am sichtbaren Text etwas aendert.
+constexpr QChar Wortverbinder(0x2060);
+
 QString ohneUmbruchNachBindestrich(const QString& text)
 {
-    constexpr QChar Wortverbinder(0x2060);
     QString ergebnis;
     for (qsizetype i = 0; i < text.size(); ++i) {
         ergebnis += text[i];
@@ -29,13 +32,36 @@ QString ohneUmbruchNachBindestrich(const QString& text)
     return ergebnis;
 }
 
+// Qts Zugang zur Meldungsbox nennt ihren Text als Wert, samt den Wortverbindern.
+class Meldungszugang : public QAccessibleWidget {
+public:
+    explicit Meldungszugang(QMessageBox* box) : QAccessibleWidget(box, QAccessible::AlertMessage) {}
+    QString text(QAccessible::Text art) const override
+    {
+        if (art == QAccessible::Value)
+            return static_cast<QMessageBox*>(widget())->text().remove(Wortverbinder);
+        return QAccessibleWidget::text(art);
+    }
+};
+
+QAccessibleInterface* meldungsFabrik(const QString& /*klasse*/, QObject* objekt)
+{
+    auto* box = qobject_cast<QMessageBox*>(objekt);
+    return box ? new Meldungszugang(box) : nullptr;
+}
+
 void zeigeBox(QMessageBox::Icon symbol, const std::string& text)
 {
+    static const bool fabrikDa = (QAccessible::installFactory(&meldungsFabrik), true);
+    (void)fabrikDa;
     const QPointer<QWidget> fenster = elternfenster();
     const QString meldung = zuQt(text);
     QMessageBox box(symbol, QString::fromLatin1(Anwendungstitel),
                     ohneUmbruchNachBindestrich(meldung), QMessageBox::Ok, fenster);
     box.setTextFormat(Qt::PlainText);
+    // Der Leser bekommt den Text ohne Wortverbinder: manche Sprachausgabe spraeche sie aus.
+    if (auto* zeile = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+        zeile->setAccessibleName(meldung);
     // Strg+C kopiert Titel, Text und Knopf wie der Meldungskasten unter Windows.
     const QShortcut kopieren(QKeySequence::Copy, &box);
     QObject::connect(&kopieren, &QShortcut::activated, &box, [&box, &meldung] {

@@ -115,35 +115,27 @@ TEST_F(UiFenster, SchliessenDerPasswortabfrageBeendetDasProgramm)
     EXPECT_TRUE(beendetDasProgramm([] { Passwortform->close(); }));
 }
 
-// Bildschirmleser lesen Hinweis, Standard und die Abfrage als Dialog mit ihrem Text, jedes andere
-// Fenster als Fenster.
-TEST_F(UiFenster, DialogeMeldenSichAlsDialogMitIhremText)
+// Bildschirmleser lesen Hinweis, Standard und die Abfrage als Dialog, jedes andere Fenster als
+// Fenster. Den Text eines Dialogs lesen sie aus seinen Beschriftungen; keine Beschreibung
+// wiederholt ihn.
+TEST_F(UiFenster, DialogeMeldenSichAlsDialogOhneDoppeltenText)
 {
-    struct Fall {
-        QWidget* fenster;
-        QAccessible::Role rolle;
-        QString beschreibung;
+    const std::vector<std::pair<QWidget*, QAccessible::Role>> faelle = {
+        {Anfang, QAccessible::Dialog},
+        {Standard, QAccessible::Dialog},
+        {Passwortform, QAccessible::Dialog},
+        {Form1, QAccessible::Window},
+        {Hinzufuegenprogramme, QAccessible::Window},
+        {hinzutel, QAccessible::Window},
+        {Optionen, QAccessible::Window},
+        {Hilfe, QAccessible::Window},
     };
-    const std::vector<Fall> faelle = {
-        {Anfang, QAccessible::Dialog,
-         "Willkommen Sie benutzen dises Programm das erste mal? Dann empfehle ich Ihnen einen "
-         "kurzen Blick in die Hilfe zu werfen, um einen groben Überblick über die Fuktionen  und "
-         "die Bedienung zu bekommen. Viel Spaß beim surfen!"},
-        {Standard, QAccessible::Dialog,
-         "Warnung !! Wollen Sie wirklich alles auf den Standardwert zurücksetzen?"},
-        {Passwortform, QAccessible::Dialog, "Passwort eingeben:"},
-        {Form1, QAccessible::Window, ""},
-        {Hinzufuegenprogramme, QAccessible::Window, ""},
-        {hinzutel, QAccessible::Window, ""},
-        {Optionen, QAccessible::Window, ""},
-        {Hilfe, QAccessible::Window, ""},
-    };
-    for (const Fall& fall : faelle) {
-        SCOPED_TRACE(fall.fenster->windowTitle().toStdString());
-        const Zugangseintrag eintrag = zugang(fall.fenster);
-        EXPECT_EQ(eintrag.rolle, fall.rolle);
-        EXPECT_EQ(eintrag.name, fall.fenster->windowTitle());
-        EXPECT_EQ(eintrag.beschreibung, fall.beschreibung);
+    for (const auto& [fenster, rolle] : faelle) {
+        SCOPED_TRACE(fenster->windowTitle().toStdString());
+        const Zugangseintrag eintrag = zugang(fenster);
+        EXPECT_EQ(eintrag.rolle, rolle);
+        EXPECT_EQ(eintrag.name, fenster->windowTitle());
+        EXPECT_EQ(eintrag.beschreibung, QString());
     }
 }
 
