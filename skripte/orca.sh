@@ -92,7 +92,9 @@ cp "$bau/kettenruf" "$arbeit/programm/"
 "$arbeit/programm/kettenruf" >/dev/null 2>&1 &
 pids+=($!)
 hinweis="$(fenster Hinweis)"
-hoere "Hinweis" "Sie benutzen dises Programm das erste mal?"
+# Der Hinweis ganz, in einem Fluss und einmal.
+hoere "Hinweis" "Willkommen Sie benutzen" "groben Überblick" "zu bekommen. Viel Spaß"
+[ "$(gesagt | grep -c "Sie benutzen dises Programm")" -eq 1 ] || fehler "Hinweis doppelt gelesen"
 taste "$hinweis" alt+p
 haupt="$(fenster Kettenruf)"
 hoere "Normal starten" "push button"

@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "ui/etikett.h"
 #include "ui/knopf.h"
 #include "ui/menue.h"
 #include "ui/qttext.h"
@@ -34,8 +35,31 @@ Qt::WindowFlags rahmen(Titelleiste leiste)
            Qt::WindowTitleHint;
 }
 
-// Ein Fenster meldet sich als Fenster, ein Dialog als Dialog; Qt meldete jedes als "Client". Den
-// Text eines Dialogs liest der Leser aus seinen Beschriftungen; eine Beschreibung wiederholte ihn.
+// Der Text eines Dialogs: seine Zeilen (Beschriftungen, die kein Feld benennen) von oben nach
+// unten als ein Satzfluss; ein am Zeilenende getrenntes Wort ("Über-" / "blick") wird wieder eins.
+QString meldungstext(const QWidget& fenster, const QWidget& flaeche)
+{
+    std::vector<const Etikett*> zeilen;
+    for (const Etikett* zeile : flaeche.findChildren<Etikett*>())
+        if (zeile->isVisibleTo(&flaeche) && zeile->buddy() == &fenster)
+            zeilen.push_back(zeile);
+    std::sort(zeilen.begin(), zeilen.end(), [](const Etikett* a, const Etikett* b) {
+        return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
+    });
+    QString text;
+    for (const Etikett* zeile : zeilen) {
+        const QString teil = zeile->QLabel::text().trimmed();
+        if (text.endsWith(u'-') && !teil.isEmpty() && teil.front().isLower())
+            text.chop(1);
+        else if (!text.isEmpty())
+            text += u' ';
+        text += teil;
+    }
+    return text;
+}
+
+// Ein Fenster meldet sich als Fenster, ein Dialog als Dialog mit seinem Text; Qt meldete jedes
+// als "Client".
 class Fensterzugang : public QAccessibleWidget {
 public:
     explicit Fensterzugang(Fenster* fenster) : QAccessibleWidget(fenster) {}
@@ -43,6 +67,13 @@ public:
     QAccessible::Role role() const override
     {
         return fenster().istDialog() ? QAccessible::Dialog : QAccessible::Window;
+    }
+    QString text(QAccessible::Text art) const override
+    {
+        if (art == QAccessible::Description && fenster().istDialog() &&
+            fenster().accessibleDescription().isEmpty())
+            return meldungstext(fenster(), *fenster().flaeche());
+        return QAccessibleWidget::text(art);
     }
 
 private:
@@ -189,6 +220,17 @@ void Fenster::zentriere()
     const QSize aussen = size() + QSize(RahmenBreite, RahmenHoehe);
     move(std::max(flaeche.x(), flaeche.x() + (flaeche.width() - aussen.width()) / 2),
          std::max(flaeche.y(), flaeche.y() + (flaeche.height() - aussen.height()) / 2));
+}
+
+void Fenster::meldeAlsDialog()
+{
+    dialog_ = true;
+    // Die Zeilen gehoeren zum Text des Dialogs: Ein Leser liest sie dort einmal, ganz und in einem
+    // Fluss, nicht noch einmal als lose Beschriftungen (Orca liesse kurze aus). Ein Etikett, das
+    // ein Feld benennt, bekommt danach dieses als Partner.
+    for (Etikett* zeile : flaeche_->findChildren<Etikett*>())
+        if (!zeile->buddy())
+            zeile->setBuddy(this);
 }
 
 void Fenster::meldeAlsDialogSeinesFensters()

@@ -41,7 +41,8 @@ public:
 
     // Bildschirmleser lesen das Fenster als Dialog mit seinem Text (den Zeilen seiner
     // Beschriftungen); gezeigt steht es ueber dem Fenster des Programms, das dann sichtbar ist.
-    void meldeAlsDialog() { dialog_ = true; }
+    // Nach den Beschriftungen aufrufen.
+    void meldeAlsDialog();
     // Ein Dialog, der das Fenster unter sich sperrt: der Fenstermanager fuehrt ihn als dessen
     // Dialog (unter X11 WM_TRANSIENT_FOR und Dialogtyp) und hebt das gesperrte nie ueber ihn.
     void meldeAlsDialogSeinesFensters();

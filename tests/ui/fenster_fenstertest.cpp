@@ -1,5 +1,6 @@
 // Was jedes Fenster Fenstersystem und Bildschirmleser sagt: Schliessen, Rolle, Eltern, Lage.
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTest>
@@ -115,27 +116,43 @@ TEST_F(UiFenster, SchliessenDerPasswortabfrageBeendetDasProgramm)
     EXPECT_TRUE(beendetDasProgramm([] { Passwortform->close(); }));
 }
 
-// Bildschirmleser lesen Hinweis, Standard und die Abfrage als Dialog, jedes andere Fenster als
-// Fenster. Den Text eines Dialogs lesen sie aus seinen Beschriftungen; keine Beschreibung
-// wiederholt ihn.
-TEST_F(UiFenster, DialogeMeldenSichAlsDialogOhneDoppeltenText)
+// Bildschirmleser lesen Hinweis, Standard und die Abfrage als Dialog mit ihrem Text, jedes andere
+// Fenster als Fenster. Den Text lesen sie einmal: Jede Zeile gehoert zum Dialog oder benennt ein
+// Feld, keine steht lose da (die liest ein Leser sonst ein zweites Mal, Orca ohne die kurzen).
+TEST_F(UiFenster, DialogeLesenIhrenTextEinmal)
 {
-    const std::vector<std::pair<QWidget*, QAccessible::Role>> faelle = {
-        {Anfang, QAccessible::Dialog},
-        {Standard, QAccessible::Dialog},
-        {Passwortform, QAccessible::Dialog},
-        {Form1, QAccessible::Window},
-        {Hinzufuegenprogramme, QAccessible::Window},
-        {hinzutel, QAccessible::Window},
-        {Optionen, QAccessible::Window},
-        {Hilfe, QAccessible::Window},
+    struct Fall {
+        ui::Fenster* fenster;
+        QAccessible::Role rolle;
+        QString beschreibung;
     };
-    for (const auto& [fenster, rolle] : faelle) {
-        SCOPED_TRACE(fenster->windowTitle().toStdString());
-        const Zugangseintrag eintrag = zugang(fenster);
-        EXPECT_EQ(eintrag.rolle, rolle);
-        EXPECT_EQ(eintrag.name, fenster->windowTitle());
-        EXPECT_EQ(eintrag.beschreibung, QString());
+    const std::vector<Fall> faelle = {
+        {Anfang, QAccessible::Dialog,
+         "Willkommen Sie benutzen dises Programm das erste mal? Dann empfehle ich Ihnen einen "
+         "kurzen Blick in die Hilfe zu werfen, um einen groben Überblick über die Fuktionen  und "
+         "die Bedienung zu bekommen. Viel Spaß beim surfen!"},
+        {Standard, QAccessible::Dialog,
+         "Warnung !! Wollen Sie wirklich alles auf den Standardwert zurücksetzen?"},
+        {Passwortform, QAccessible::Dialog, ""},
+        {Form1, QAccessible::Window, ""},
+        {Hinzufuegenprogramme, QAccessible::Window, ""},
+        {hinzutel, QAccessible::Window, ""},
+        {Optionen, QAccessible::Window, ""},
+        {Hilfe, QAccessible::Window, ""},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.fenster->windowTitle().toStdString());
+        const Zugangseintrag eintrag = zugang(fall.fenster);
+        EXPECT_EQ(eintrag.rolle, fall.rolle);
+        EXPECT_EQ(eintrag.name, fall.fenster->windowTitle());
+        EXPECT_EQ(eintrag.beschreibung, fall.beschreibung);
+        if (fall.rolle != QAccessible::Dialog)
+            continue;
+        for (QLabel* zeile : fall.fenster->flaeche()->findChildren<QLabel*>())
+            EXPECT_FALSE(QAccessible::queryAccessibleInterface(zeile)
+                             ->relations(QAccessible::Labelled)
+                             .isEmpty())
+                << zeile->text().toStdString();
     }
 }
 
