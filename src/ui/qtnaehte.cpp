@@ -32,14 +32,18 @@ QString ohneUmbruchNachBindestrich(const QString& text)
     return ergebnis;
 }
 
-// Qts Zugang zur Meldungsbox nennt ihren Text als Wert, samt den Wortverbindern.
+// Wie Qts Zugang zur Meldungsbox (Text als Wert, Zusatztext als Hilfe), nur ohne die
+// Wortverbinder: Manche Sprachausgabe spraeche sie aus.
 class Meldungszugang : public QAccessibleWidget {
 public:
     explicit Meldungszugang(QMessageBox* box) : QAccessibleWidget(box, QAccessible::AlertMessage) {}
     QString text(QAccessible::Text art) const override
     {
+        const auto* box = static_cast<const QMessageBox*>(widget());
         if (art == QAccessible::Value)
-            return static_cast<QMessageBox*>(widget())->text().remove(Wortverbinder);
+            return box->text().remove(Wortverbinder);
+        if (art == QAccessible::Help)
+            return box->informativeText();
         return QAccessibleWidget::text(art);
     }
 };
@@ -59,7 +63,7 @@ void zeigeBox(QMessageBox::Icon symbol, const std::string& text)
     QMessageBox box(symbol, QString::fromLatin1(Anwendungstitel),
                     ohneUmbruchNachBindestrich(meldung), QMessageBox::Ok, fenster);
     box.setTextFormat(Qt::PlainText);
-    // Der Leser bekommt den Text ohne Wortverbinder: manche Sprachausgabe spraeche sie aus.
+    // Auch ihre Zeile liest der Leser ohne Wortverbinder.
     if (auto* zeile = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
         zeile->setAccessibleName(meldung);
     // Strg+C kopiert Titel, Text und Knopf wie der Meldungskasten unter Windows.
