@@ -50,7 +50,7 @@ TForm1::TForm1(settings::TSetup& setup, settings::TLaufzustand& lauf, base::Navi
     zaehlerAnzeige->setzeSchrift(ZaehlerSchrift, true);
     zaehlerAnzeige->setzeTooltip(app::Urheberzeile);
     zaehlerAnzeige->beimKlick = [this] { beiZaehlerKlick(); };
-    zeigeZaehler("0");
+    zeigeZaehler("0", app::Zaehlerstand::Programme);
     normalKommentar->hide();
     for (ui::Etikett* kommentar : zugangsKommentare)
         kommentar->hide();
@@ -162,7 +162,7 @@ void TForm1::richteZaehlerEin()
 {
     const app::Hoehenlage lage = app::hoehenlage(setup_);
     if (lage.zaehlerSichtbar) {
-        zeigeZaehler(app::zaehlertext(setup_.Aufrufnummer));
+        zeigeZaehler(app::zaehlertext(setup_.Aufrufnummer), app::Zaehlerstand::Programme);
         zaehlerAnzeige->show();
     } else {
         zaehlerAnzeige->hide();
@@ -178,15 +178,11 @@ void TForm1::richteZaehlerEin()
 }
 
 // Eine nackte Zahl sagt dem Bildschirmleser nicht, was sie zaehlt.
-void TForm1::zeigeZaehler(std::string_view text)
+void TForm1::zeigeZaehler(std::string_view text, app::Zaehlerstand stand)
 {
     zaehlerAnzeige->setzeText(text);
-    benenneZaehler("Anzahl der Programme: " + std::string(text));
-}
-
-void TForm1::benenneZaehler(const std::string& name)
-{
-    ui::setzeZugangsname(zaehlerAnzeige, name);
+    ui::setzeZugangsname(zaehlerAnzeige, app::zaehlername(stand, text));
+    zaehlerstand_ = stand;
 }
 
 void TForm1::showEvent(QShowEvent* ereignis)
@@ -313,8 +309,10 @@ void TForm1::nachStart(launch::Startergebnis ergebnis)
 {
     if (ergebnis.verbindung)
         warteAufVerbindung(std::move(*ergebnis.verbindung));
-    if (ergebnis.countdownAn)
+    if (ergebnis.countdownAn) {
         countdownTakt->setzeAktiv(true);
+        zeigeZaehler(zaehlerAnzeige->text(), app::Zaehlerstand::Countdown);
+    }
     if (ergebnis.schliessen)
         beenden();
 }
@@ -327,10 +325,10 @@ void TForm1::warteAufVerbindung(launch::Verbindungsschritt schritt)
     wartendeArt_ = schritt.art;
     verbindungsprogramm_ = std::move(schritt.programm);
     zaehlerVorWarten_ = zaehlerAnzeige->text();
+    standVorWarten_ = zaehlerstand_;
     // Klein genug fuer die Breite des Fensters; der Zaehler bekommt danach seine Schrift zurueck.
     zaehlerAnzeige->setzeSchrift(WarteSchrift, true);
-    zaehlerAnzeige->setzeText(Wartetext);
-    benenneZaehler(std::string(Wartetext));
+    zeigeZaehler(Wartetext, app::Zaehlerstand::Verbindung);
     zaehlerAnzeige->setzeLinks(app::zaehlerLinks(aussenbreite(), zaehlerAnzeige->breite()));
     wache_ = std::make_unique<Verbindungswache>(
         std::move(schritt.ende),
@@ -342,7 +340,7 @@ void TForm1::nachVerbindung(launch::Wartezug zug, int status)
 {
     wartet_ = false;
     zaehlerAnzeige->setzeSchrift(ZaehlerSchrift, true);
-    zeigeZaehler(zaehlerVorWarten_);
+    zeigeZaehler(zaehlerVorWarten_, standVorWarten_);
     zaehlerAnzeige->setzeLinks(app::zaehlerLinks(aussenbreite(), zaehlerAnzeige->breite()));
     // Die Wache ruft gerade selbst: fort erst danach, und nur, wenn kein neuer Start sie ersetzte.
     QTimer::singleShot(0, this, [this, fertig = wache_.get()] {
@@ -377,7 +375,8 @@ void TForm1::beiZugang(int platz)
 void TForm1::beiCountdownTakt()
 {
     const launch::Countdownschritt schritt = launch::countdownTick(zaehlerAnzeige->text(), setup_);
-    zeigeZaehler(schritt.zaehlertext);
+    zeigeZaehler(schritt.zaehlertext,
+                 schritt.timerAn ? app::Zaehlerstand::Countdown : app::Zaehlerstand::Aufrufnummer);
     if (schritt.schliessen)
         beenden();
     if (!schritt.timerAn)

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/hauptlayout.h"
 #include "app/verbindungswache.h"
 #include "base/navigation.h"
 #include "launch/startaktionen.h"
@@ -79,8 +80,7 @@ private:
     void passeBreiteAn();
     void zentriereZaehler();
     void richteZaehlerEin();
-    void zeigeZaehler(std::string_view text);
-    void benenneZaehler(const std::string& name);
+    void zeigeZaehler(std::string_view text, app::Zaehlerstand stand);
     // Der Knopf in Reihe 1..3 unter "Normal starten", nullptr fuer eine leere Reihe.
     ui::Knopf* knopfInReihe(int reihe) const;
     void nachStart(launch::Startergebnis ergebnis);
@@ -114,5 +114,8 @@ private:
     bool wartet_ = false;
     launch::Startart wartendeArt_ = launch::Startart::Normal;
     std::string verbindungsprogramm_;
+    // Was der Zaehler zeigt; waehrend des Wartens, was er davor zeigte.
+    app::Zaehlerstand zaehlerstand_ = app::Zaehlerstand::Programme;
     std::string zaehlerVorWarten_;
+    app::Zaehlerstand standVorWarten_ = app::Zaehlerstand::Programme;
 };

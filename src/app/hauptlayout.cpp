@@ -69,6 +69,22 @@ std::string zaehlertext(std::int32_t aufrufnummer)
     return std::to_string(static_cast<long long>(aufrufnummer) - 1);
 }
 
+std::string zaehlername(Zaehlerstand stand, std::string_view text)
+{
+    const std::string zahl(text);
+    switch (stand) {
+    case Zaehlerstand::Countdown:
+        return "Countdown: noch " + zahl + (zahl == "1" ? " Sekunde" : " Sekunden");
+    case Zaehlerstand::Aufrufnummer:
+        return std::string("nächste Aufruf Nummer: "_cp) + zahl;
+    case Zaehlerstand::Verbindung:
+        return zahl; // der Wartetext sagt es selbst
+    case Zaehlerstand::Programme:
+        break;
+    }
+    return "Anzahl der Programme: " + zahl;
+}
+
 Hoehenlage hoehenlage(const settings::TSetup& setup)
 {
     if (settings::an(setup.Zahlsichtbar))

@@ -60,6 +60,12 @@ int zaehlerLinks(int fensterbreite, int zaehlerbreite);
 // "9" fuer 9 und 10 (die Liste ist voll), sonst die Zahl der Programme.
 std::string zaehlertext(std::int32_t aufrufnummer);
 
+// Was der Zaehler zeigt: die Zahl der Programme, die Sekunden des Countdowns oder nach ihm
+// AufrufnummerText, die naechste freie Aufruf Nummer.
+enum class Zaehlerstand { Programme, Countdown, Aufrufnummer, Verbindung };
+// Der Name des Zaehlers fuer Bildschirmleser: was er zaehlt, mit seinem sichtbaren Text.
+std::string zaehlername(Zaehlerstand stand, std::string_view text);
+
 struct Hoehenlage {
     bool zaehlerSichtbar = true;
     std::array<int, 5> knopfOben{};     // Reihe 0 ("Normal starten") bis 4

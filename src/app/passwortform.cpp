@@ -6,6 +6,7 @@
 #include "ui/eingabe.h"
 #include "ui/etikett.h"
 #include "ui/knopf.h"
+#include "ui/zugang.h"
 
 TPasswortform::TPasswortform(const settings::TSetup& setup, base::Navigation& navigation)
     : ui::Fenster("Passwort"_cp, 165, 118),
@@ -19,7 +20,7 @@ TPasswortform::TPasswortform(const settings::TSetup& setup, base::Navigation& na
     aufforderungEtikett->setzeSchrift(13, true, true);
     passwortFeld->setzeMaskiert(true);
     // Der Bildschirmleser nennt das Feld nach der Aufforderung darueber.
-    aufforderungEtikett->setBuddy(passwortFeld);
+    ui::beschrifte(aufforderungEtikett, passwortFeld);
     passwortFeld->beiTaste = [this](char taste) { beiTasteImFeld(taste); };
     beendenKnopf->setzeAbbrechen(true);
     okKnopf->beimKlick = [this] { beiOk(); };

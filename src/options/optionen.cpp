@@ -157,7 +157,7 @@ void TOptionen::benenneFuerBildschirmleser()
         {anmerkungEtikett, anmerkungFeld},         {programmEtikett, programmFeld},
         {parameterEtikett, parameterFeld}};
     for (const auto& [etikett, feld] : paare)
-        etikett->setBuddy(feld);
+        ui::beschrifte(etikett, feld);
     // Gleich beschriftete Knoepfe der Gruppen sagen, wozu sie gehoeren.
     const std::initializer_list<std::pair<ui::Knopf*, std::string_view>> knoepfe = {
         {altesPasswortOkKnopf, "OK für altes Passwort"_cp},

@@ -75,7 +75,8 @@ THinzufuegenprogramme::THinzufuegenprogramme(settings::TSetup& setup, settings::
     ui::verbindeFeld(entfernnummerEtikett, entfernnummerBox, "Aufruf Nummer zum Entfernen",
                      nummerEntfernenFrage);
     ui::setzeZugangsname(nummerEntfernenKnopf, "gewählte Aufruf Nummer entfernen"_cp);
-    ui::setzeZugangsname(gruppeSchliessenKnopf, "Entfernoptionen schließen"_cp);
+    // Mit seiner Aufschrift im Namen erreicht ihn auch die Sprachsteuerung.
+    ui::setzeZugangsname(gruppeSchliessenKnopf, "Entfernoptionen abbrechen");
 
     beimZeigen = [this] { beiZeigen(); };
     aufrufnummerBox->beiAenderung = [this] { beiAufrufnummer(); };

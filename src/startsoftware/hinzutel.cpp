@@ -72,7 +72,8 @@ Thinzutel::Thinzutel(settings::TSetup& setup, settings::TLaufzustand& lauf,
     ui::verbindeFeld(entfernnummerEtikett, entfernnummerBox, "Startsoftware Nummer zum Entfernen",
                      nummerEntfernenFrage);
     ui::setzeZugangsname(nummerEntfernenKnopf, "gewählte Startsoftware entfernen"_cp);
-    ui::setzeZugangsname(gruppeSchliessenKnopf, "Entfernoptionen schließen"_cp);
+    // Mit seiner Aufschrift im Namen erreicht ihn auch die Sprachsteuerung.
+    ui::setzeZugangsname(gruppeSchliessenKnopf, "Entfernoptionen abbrechen");
 
     beimZeigen = [this] { beiZeigen(); };
     aufrufnummerBox->beiAenderung = [this] { beiAufrufnummer(); };

@@ -8,8 +8,10 @@
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QScreen>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QShowEvent>
+#include <QStyle>
 #include <QWindow>
 #include <algorithm>
 #include <cstdint>
@@ -33,13 +35,13 @@ Qt::WindowFlags rahmen(Titelleiste leiste)
            Qt::WindowTitleHint;
 }
 
-// Der Text eines Dialogs: seine Beschriftungen von oben nach unten als ein Satzfluss; ein am
-// Zeilenende getrenntes Wort ("Über-" / "blick") wird wieder eins.
-QString meldungstext(const QWidget& flaeche)
+// Der Text eines Dialogs: seine Zeilen (Beschriftungen, die kein Feld benennen) von oben nach
+// unten als ein Satzfluss; ein am Zeilenende getrenntes Wort ("Über-" / "blick") wird wieder eins.
+QString meldungstext(const QWidget& fenster, const QWidget& flaeche)
 {
     std::vector<const Etikett*> zeilen;
     for (const Etikett* zeile : flaeche.findChildren<Etikett*>())
-        if (zeile->isVisibleTo(&flaeche))
+        if (zeile->isVisibleTo(&flaeche) && zeile->buddy() == &fenster)
             zeilen.push_back(zeile);
     std::sort(zeilen.begin(), zeilen.end(), [](const Etikett* a, const Etikett* b) {
         return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
@@ -70,7 +72,7 @@ public:
     {
         if (art == QAccessible::Description && fenster().istDialog() &&
             fenster().accessibleDescription().isEmpty())
-            return meldungstext(*fenster().flaeche());
+            return meldungstext(fenster(), *fenster().flaeche());
         return QAccessibleWidget::text(art);
     }
 
@@ -166,35 +168,69 @@ void Fenster::passeGroesseAn()
     const int menuHoehe = leiste_ ? leiste_->sizeHint().height() : 0;
     const int innenBreite = std::max(0, aussenbreite_ - RahmenBreite);
     const int innenHoehe = std::max(0, aussenhoehe_ - RahmenHoehe - menuHoehe);
+    // Passt das Fenster nicht auf den Bildschirm (kleiner Bildschirm, grosser Massstab), wird es
+    // so gross wie er, und seine Flaeche rollt darin; der Fokus zieht sie mit.
+    const QSize platz = freieFlaeche().size() - QSize(RahmenBreite, RahmenHoehe + menuHoehe);
+    QSize sichtbar(innenBreite, innenHoehe);
+    if (innenHoehe > platz.height())
+        sichtbar = {innenBreite + style()->pixelMetric(QStyle::PM_ScrollBarExtent), platz.height()};
+    sichtbar = sichtbar.boundedTo(platz).expandedTo({0, 0});
+    if (sichtbar != QSize(innenBreite, innenHoehe) && !bildlauf_) {
+        bildlauf_ = new QScrollArea(this);
+        bildlauf_->setFrameShape(QFrame::NoFrame);
+        bildlauf_->setFocusPolicy(Qt::NoFocus);
+        bildlauf_->setWidget(flaeche_);
+        bildlauf_->show();
+    }
     if (leiste_)
-        leiste_->setGeometry(0, 0, innenBreite, menuHoehe);
-    flaeche_->setGeometry(0, menuHoehe, innenBreite, innenHoehe);
-    setFixedSize(innenBreite, menuHoehe + innenHoehe);
+        leiste_->setGeometry(0, 0, sichtbar.width(), menuHoehe);
+    if (bildlauf_) {
+        bildlauf_->setGeometry(0, menuHoehe, sichtbar.width(), sichtbar.height());
+        flaeche_->resize(innenBreite, innenHoehe);
+    } else {
+        flaeche_->setGeometry(0, menuHoehe, innenBreite, innenHoehe);
+    }
+    setFixedSize(sichtbar.width(), menuHoehe + sichtbar.height());
     if (isVisible())
         bleibeAufDemBildschirm();
+}
+
+QRect Fenster::freieFlaeche() const
+{
+    const QScreen* bildschirm = screen() ? screen() : QGuiApplication::primaryScreen();
+    return bildschirm ? bildschirm->availableGeometry()
+                      : QRect(0, 0, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
 }
 
 // Waechst ein sichtbares Fenster ueber den unteren Rand, rueckt es hoch, bis es ganz zu sehen ist;
 // sonst bleibt es, wo es steht. Unter Wayland setzt der Compositor, move() wirkt dort nicht.
 void Fenster::bleibeAufDemBildschirm()
 {
-    const QScreen* bildschirm = screen() ? screen() : QGuiApplication::primaryScreen();
-    if (!bildschirm)
-        return;
-    const QRect flaeche = bildschirm->availableGeometry();
+    const QRect flaeche = freieFlaeche();
+    const int hoehe = height() + RahmenHoehe;
     const int unten = flaeche.y() + flaeche.height();
-    if (y() + aussenhoehe_ > unten)
-        move(x(), std::max(flaeche.y(), unten - aussenhoehe_));
+    if (y() + hoehe > unten)
+        move(x(), std::max(flaeche.y(), unten - hoehe));
 }
 
+// Die Titelleiste bleibt immer auf dem Bildschirm.
 void Fenster::zentriere()
 {
-    const QScreen* bildschirm = screen() ? screen() : QGuiApplication::primaryScreen();
-    if (!bildschirm)
-        return;
-    const QRect flaeche = bildschirm->availableGeometry();
-    move(flaeche.x() + (flaeche.width() - aussenbreite_) / 2,
-         flaeche.y() + (flaeche.height() - aussenhoehe_) / 2);
+    const QRect flaeche = freieFlaeche();
+    const QSize aussen = size() + QSize(RahmenBreite, RahmenHoehe);
+    move(std::max(flaeche.x(), flaeche.x() + (flaeche.width() - aussen.width()) / 2),
+         std::max(flaeche.y(), flaeche.y() + (flaeche.height() - aussen.height()) / 2));
+}
+
+void Fenster::meldeAlsDialog()
+{
+    dialog_ = true;
+    // Die Zeilen gehoeren zum Text des Dialogs: Ein Leser liest sie dort einmal, ganz und in einem
+    // Fluss, nicht noch einmal als lose Beschriftungen (Orca liesse kurze aus). Ein Etikett, das
+    // ein Feld benennt, bekommt danach dieses als Partner.
+    for (Etikett* zeile : flaeche_->findChildren<Etikett*>())
+        if (!zeile->buddy())
+            zeile->setBuddy(this);
 }
 
 void Fenster::meldeAlsDialogSeinesFensters()

@@ -7,6 +7,7 @@
 #include <string_view>
 
 class QMenuBar;
+class QScrollArea;
 
 namespace ui {
 
@@ -40,7 +41,8 @@ public:
 
     // Bildschirmleser lesen das Fenster als Dialog mit seinem Text (den Zeilen seiner
     // Beschriftungen); gezeigt steht es ueber dem Fenster des Programms, das dann sichtbar ist.
-    void meldeAlsDialog() { dialog_ = true; }
+    // Nach den Beschriftungen aufrufen.
+    void meldeAlsDialog();
     // Ein Dialog, der das Fenster unter sich sperrt: der Fenstermanager fuehrt ihn als dessen
     // Dialog (unter X11 WM_TRANSIENT_FOR und Dialogtyp) und hebt das gesperrte nie ueber ihn.
     void meldeAlsDialogSeinesFensters();
@@ -63,9 +65,12 @@ private:
     void passeGroesseAn();
     void zentriere();
     void bleibeAufDemBildschirm();
+    QRect freieFlaeche() const;
 
     QWidget* flaeche_;
     QMenuBar* leiste_ = nullptr;
+    // Erst da, wenn das Fenster nicht auf den Bildschirm passt.
+    QScrollArea* bildlauf_ = nullptr;
     int aussenbreite_;
     int aussenhoehe_;
     bool dialog_ = false;

@@ -1,9 +1,11 @@
 #include "ui/qtnaehte.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QShortcut>
@@ -18,9 +20,10 @@ namespace ui {
 namespace {
 // Qt bricht nach jedem Bindestrich um; ein Wortverbinder dahinter haelt "-->" und
 // "DFÜ-Netzwerk" zusammen, ohne dass sich am sichtbaren Text etwas aendert.
+constexpr QChar Wortverbinder(0x2060);
+
 QString ohneUmbruchNachBindestrich(const QString& text)
 {
-    constexpr QChar Wortverbinder(0x2060);
     QString ergebnis;
     for (qsizetype i = 0; i < text.size(); ++i) {
         ergebnis += text[i];
@@ -30,13 +33,40 @@ QString ohneUmbruchNachBindestrich(const QString& text)
     return ergebnis;
 }
 
+// Wie Qts Zugang zur Meldungsbox (Text als Wert, Zusatztext als Hilfe), nur ohne die
+// Wortverbinder: Manche Sprachausgabe spraeche sie aus.
+class Meldungszugang : public QAccessibleWidget {
+public:
+    explicit Meldungszugang(QMessageBox* box) : QAccessibleWidget(box, QAccessible::AlertMessage) {}
+    QString text(QAccessible::Text art) const override
+    {
+        const auto* box = static_cast<const QMessageBox*>(widget());
+        if (art == QAccessible::Value)
+            return box->text().remove(Wortverbinder);
+        if (art == QAccessible::Help)
+            return box->informativeText();
+        return QAccessibleWidget::text(art);
+    }
+};
+
+QAccessibleInterface* meldungsFabrik(const QString& /*klasse*/, QObject* objekt)
+{
+    auto* box = qobject_cast<QMessageBox*>(objekt);
+    return box ? new Meldungszugang(box) : nullptr;
+}
+
 void zeigeBox(QMessageBox::Icon symbol, const std::string& text)
 {
+    static const bool fabrikDa = (QAccessible::installFactory(&meldungsFabrik), true);
+    (void)fabrikDa;
     const QPointer<QWidget> fenster = elternfenster();
     const QString meldung = zuQt(text);
     QMessageBox box(symbol, QString::fromLatin1(Anwendungstitel),
                     ohneUmbruchNachBindestrich(meldung), QMessageBox::Ok, fenster);
     box.setTextFormat(Qt::PlainText);
+    // Auch ihre Zeile liest der Leser ohne Wortverbinder.
+    if (auto* zeile = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+        zeile->setAccessibleName(meldung);
     // Strg+C kopiert Titel, Text und Knopf wie der Meldungskasten unter Windows.
     const QShortcut kopieren(QKeySequence::Copy, &box);
     QObject::connect(&kopieren, &QShortcut::activated, &box, [&box, &meldung] {

@@ -3,6 +3,7 @@
 #include <QAccessibleWidget>
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QLineEdit>
 #include <QValidator>
 #include <QWidget>
@@ -57,9 +58,15 @@ public:
         return bezuege;
     }
 
+    // Der Tooltip eines Felds zeigt nur seinen ganzen Text (lange Pfade); als Beschreibung
+    // laese der Leser den Wert ein zweites Mal.
     QString text(QAccessible::Text art) const override
     {
-        return art == QAccessible::Value ? sichtbar() : QAccessibleWidget::text(art);
+        if (art == QAccessible::Value)
+            return sichtbar();
+        if (art == QAccessible::Description)
+            return feld()->accessibleDescription();
+        return QAccessibleWidget::text(art);
     }
 
     void setText(QAccessible::Text art, const QString& text) override
@@ -211,6 +218,15 @@ void setzeZugangsname(QWidget* element, std::string_view name)
 void setzeZugangsbeschreibung(QWidget* element, std::string_view beschreibung)
 {
     element->setAccessibleDescription(zuQt(beschreibung));
+}
+
+void beschrifte(QLabel* etikett, QWidget* feld)
+{
+    etikett->setBuddy(feld);
+    QString name = etikett->text().trimmed();
+    if (name.endsWith(u':'))
+        name.chop(1);
+    feld->setAccessibleName(name);
 }
 
 void richteFeldzugangEin()

@@ -101,9 +101,27 @@ TEST_F(Bedienbarkeit, HauptfensterNenntKnoepfeMitKommentarUndDenZaehler)
             {Form1->beendenKnopf, QAccessible::Button, "Programm beenden"},
             {Form1->zaehlerAnzeige, QAccessible::StaticText, "Anzahl der Programme: 2", urheber},
         });
-    Form1->normalStartenKnopf->click();
-    Form1->countdownTakt->tick();
-    EXPECT_EQ(zugang(Form1->zaehlerAnzeige).name, "Anzahl der Programme: 1");
+}
+
+// Der Zaehler heisst nach dem, was er gerade zeigt, und sein Name enthaelt die sichtbare Zahl:
+// Programme, Sekunden des Countdowns, danach die naechste freie Aufruf Nummer.
+TEST_F(Bedienbarkeit, ZaehlerHeisstNachDemWasErZeigt)
+{
+    zeigeHauptfenster();
+    const std::vector<std::pair<std::function<void()>, QString>> schritte = {
+        {[] {}, "Anzahl der Programme: 2"},
+        {[] { Form1->normalStartenKnopf->click(); }, "Countdown: noch 2 Sekunden"},
+        {[] { Form1->countdownTakt->tick(); }, "Countdown: noch 1 Sekunde"},
+        {[] { Form1->countdownTakt->tick(); }, "nächste Aufruf Nummer: 3"},
+    };
+    for (const auto& [schritt, name] : schritte) {
+        schritt();
+        const QString gelesen = zugang(Form1->zaehlerAnzeige).name;
+        EXPECT_EQ(gelesen.toStdString(), name.toStdString());
+        EXPECT_TRUE(
+            gelesen.split(u' ').contains(QString::fromStdString(Form1->zaehlerAnzeige->text())));
+    }
+    EXPECT_FALSE(Form1->countdownTakt->aktiv());
 }
 
 TEST_F(Bedienbarkeit, HinweisPasswortabfrageUndStandardSindBenannt)
@@ -111,7 +129,7 @@ TEST_F(Bedienbarkeit, HinweisPasswortabfrageUndStandardSindBenannt)
     pruefeZugang(Anfang, {{Anfang->hilfeKnopf, QAccessible::Button, "Zur Hilfe"},
                           {Anfang->programmKnopf, QAccessible::Button, "Zum Programm"}});
     pruefeZugang(Passwortform,
-                 {{Passwortform->passwortFeld, QAccessible::EditableText, "Passwort eingeben:"},
+                 {{Passwortform->passwortFeld, QAccessible::EditableText, "Passwort eingeben"},
                   {Passwortform->okKnopf, QAccessible::Button, "OK"},
                   {Passwortform->beendenKnopf, QAccessible::Button, "Programm beenden"}});
     pruefeZugang(Standard, {{Standard->okKnopf, QAccessible::Button, "OK",

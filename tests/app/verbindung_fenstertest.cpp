@@ -76,7 +76,7 @@ TEST_F(VerbindungFenster, ListeWartetSichtbarBisOnlineOderZumNaechstenKlick)
         ASSERT_EQ(shell.starts.size(), vorher + 2);
         EXPECT_EQ(shell.starts.back().datei, "/opt/eins/eins");
         EXPECT_EQ(zaehler(), "1");
-        EXPECT_EQ(zaehlername(), "Anzahl der Programme: 1");
+        EXPECT_EQ(zaehlername(), "Countdown: noch 1 Sekunde");
         // Der naechste Klick kommt mitten im Countdown.
         EXPECT_TRUE(Form1->countdownTakt->aktiv());
     }

@@ -60,3 +60,27 @@ TEST(EndeHilfe, PerTastaturVomHinweisHauptfensterUndOptionenHinUndZurueck)
     sitzung.taste(zurueck, "F1");
     EXPECT_TRUE(sitzung.warteAufEnde());
 }
+
+// Auf einem kleinen Bildschirm mit doppeltem Massstab ist die Hilfe hoeher als er: Sie wird so
+// gross wie er, mit der Titelzeile darauf, und rollt; ihr Abbrechen bleibt erreichbar.
+TEST(EndeHilfe, PasstAufEinenKleinenBildschirmMitDoppeltemMassstab)
+{
+    XSitzung sitzung("1280x800x24");
+    sitzung.starte({"QT_SCALE_FACTOR=2"});
+    const std::string hinweis = sitzung.warteAufFenster("Hinweis");
+    ASSERT_FALSE(hinweis.empty());
+    sitzung.taste(hinweis, "alt+h");
+    const std::string hilfe = sitzung.warteAufFenster("Hilfe");
+    ASSERT_FALSE(hilfe.empty());
+    const Fensterlage lage = sitzung.lage(hilfe);
+    EXPECT_GE(lage.x, 0);
+    EXPECT_GE(lage.y, 0);
+    EXPECT_LE(lage.x + lage.breite, 1280);
+    EXPECT_LE(lage.y + lage.hoehe, 800);
+    sitzung.taste(hilfe, "alt+a");
+    EXPECT_TRUE(sitzung.warteBisVerschwunden("Hilfe"));
+    const std::string haupt = sitzung.warteAufFenster("Kettenruf");
+    ASSERT_FALSE(haupt.empty());
+    sitzung.taste(haupt, "F1");
+    EXPECT_TRUE(sitzung.warteAufEnde());
+}

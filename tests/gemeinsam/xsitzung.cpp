@@ -15,6 +15,7 @@
 #include <spawn.h>
 #include <sstream>
 #include <stdexcept>
+#include <string_view>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -149,7 +150,7 @@ private:
 
 } // namespace
 
-XSitzung::XSitzung()
+XSitzung::XSitzung(const std::string& bildschirm)
 {
     std::string muster = (std::filesystem::temp_directory_path() / "kettenruf-e2e-XXXXXX").string();
     if (!::mkdtemp(muster.data()))
@@ -162,7 +163,7 @@ XSitzung::XSitzung()
     if (::pipe(rohr.data()) != 0)
         throw std::runtime_error("pipe");
     xvfb_ = starteProzess({"Xvfb", "-displayfd", std::to_string(rohr[1]), "-screen", "0",
-                           "1024x768x24", "-nolisten", "tcp", "-noreset"},
+                           bildschirm, "-nolisten", "tcp", "-noreset"},
                           {}, {});
     ::close(rohr[1]);
     std::string nummer;
@@ -424,16 +425,20 @@ bool XSitzung::menue(const std::string& fensterkennung, const std::vector<std::s
 
 std::pair<int, int> XSitzung::groesse(const std::string& fensterkennung)
 {
+    const Fensterlage l = lage(fensterkennung);
+    return {l.breite, l.hoehe};
+}
+
+Fensterlage XSitzung::lage(const std::string& fensterkennung)
+{
     std::istringstream ausgabe(xdotool({"getwindowgeometry", "--shell", fensterkennung}));
-    int breite = 0;
-    int hoehe = 0;
-    for (std::string zeile; std::getline(ausgabe, zeile);) {
-        if (zeile.rfind("WIDTH=", 0) == 0)
-            breite = std::stoi(zeile.substr(6));
-        if (zeile.rfind("HEIGHT=", 0) == 0)
-            hoehe = std::stoi(zeile.substr(7));
-    }
-    return {breite, hoehe};
+    Fensterlage l;
+    for (std::string zeile; std::getline(ausgabe, zeile);)
+        for (auto [name, wert] : {std::pair{"X=", &l.x}, std::pair{"Y=", &l.y},
+                                  std::pair{"WIDTH=", &l.breite}, std::pair{"HEIGHT=", &l.hoehe}})
+            if (zeile.rfind(name, 0) == 0)
+                *wert = std::stoi(zeile.substr(std::string_view(name).size()));
+    return l;
 }
 
 bool XSitzung::warteAufHoehe(const std::string& fensterkennung, int hoehe)

@@ -10,9 +10,17 @@
 #include <utility>
 #include <vector>
 
+struct Fensterlage {
+    int x = 0;
+    int y = 0;
+    int breite = 0;
+    int hoehe = 0;
+};
+
 class XSitzung {
 public:
-    XSitzung();
+    // bildschirm wie Xvfb ihn nimmt: Breite x Hoehe x Farbtiefe.
+    explicit XSitzung(const std::string& bildschirm = "1024x768x24");
     ~XSitzung();
     XSitzung(const XSitzung&) = delete;
     XSitzung& operator=(const XSitzung&) = delete;
@@ -71,6 +79,8 @@ public:
     bool menue(const std::string& fensterkennung, const std::vector<std::string>& tasten);
     // Innere Breite und Hoehe des Fensters.
     std::pair<int, int> groesse(const std::string& fensterkennung);
+    // Lage auf dem Bildschirm und innere Groesse des Fensters.
+    Fensterlage lage(const std::string& fensterkennung);
     // Wartet, bis das Fenster so hoch ist; false bei Zeitablauf.
     bool warteAufHoehe(const std::string& fensterkennung, int hoehe);
     // Bildpunkte wie bildpunkte(), sobald sie sich nicht mehr aendern (fertig gemalt) und,

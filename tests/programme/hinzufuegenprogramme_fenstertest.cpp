@@ -407,7 +407,7 @@ TEST_F(ProgrammeFenster, BildschirmleserNenntJedesElementBeimEigenenNamen)
         {editor().entfernnummerBox, R::ComboBox, "Aufruf Nummer zum Entfernen"},
         {editor().nummerEntfernenKnopf, R::Button, "gewählte Aufruf Nummer entfernen"},
         {editor().nummerEntfernenFrage, R::Button, "Hilfe zu Aufruf Nummer zum Entfernen"},
-        {editor().gruppeSchliessenKnopf, R::Button, "Entfernoptionen schließen"},
+        {editor().gruppeSchliessenKnopf, R::Button, "Entfernoptionen abbrechen"},
     };
     std::map<QWidget*, Zugangseintrag> baum;
     for (const auto& eintrag : zugangsbaum(&editor()))
@@ -418,6 +418,9 @@ TEST_F(ProgrammeFenster, BildschirmleserNenntJedesElementBeimEigenenNamen)
         EXPECT_EQ(baum.at(element).name, name);
     }
     EXPECT_EQ(namenlosOderDoppelt(&editor()), std::vector<QString>{});
+    // Der Tooltip des Pfads zeigt nur seinen Wert: keine Beschreibung, die ihn wiederholt.
+    ASSERT_FALSE(editor().pfadFeld->toolTip().isEmpty());
+    EXPECT_EQ(baum.at(editor().pfadFeld).beschreibung, QString());
     // Eine Auswahlbox heisst nach ihrem Etikett, nicht nach ihrem Wert (so nannte Qt sie); das
     // Etikett ist zudem ueber "beschriftet von" mit ihr verbunden.
     EXPECT_EQ(QAccessible::queryAccessibleInterface(editor().aufrufnummerBox)

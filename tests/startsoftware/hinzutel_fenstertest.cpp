@@ -380,7 +380,7 @@ TEST_F(StartsoftwareFenster, BildschirmleserNenntJedesElementBeimEigenenNamen)
         {hinzutel->entfernnummerBox, R::ComboBox, "Startsoftware Nummer zum Entfernen"},
         {hinzutel->nummerEntfernenKnopf, R::Button, "gewählte Startsoftware entfernen"},
         {hinzutel->nummerEntfernenFrage, R::Button, "Hilfe zu Startsoftware Nummer zum Entfernen"},
-        {hinzutel->gruppeSchliessenKnopf, R::Button, "Entfernoptionen schließen"},
+        {hinzutel->gruppeSchliessenKnopf, R::Button, "Entfernoptionen abbrechen"},
     };
     std::map<QWidget*, Zugangseintrag> baum;
     for (const auto& eintrag : zugangsbaum(hinzutel))

@@ -1,5 +1,6 @@
 // Was jedes Fenster Fenstersystem und Bildschirmleser sagt: Schliessen, Rolle, Eltern, Lage.
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTest>
@@ -116,11 +117,12 @@ TEST_F(UiFenster, SchliessenDerPasswortabfrageBeendetDasProgramm)
 }
 
 // Bildschirmleser lesen Hinweis, Standard und die Abfrage als Dialog mit ihrem Text, jedes andere
-// Fenster als Fenster.
-TEST_F(UiFenster, DialogeMeldenSichAlsDialogMitIhremText)
+// Fenster als Fenster. Den Text lesen sie einmal: Jede Zeile gehoert zum Dialog oder benennt ein
+// Feld, keine steht lose da (die liest ein Leser sonst ein zweites Mal, Orca ohne die kurzen).
+TEST_F(UiFenster, DialogeLesenIhrenTextEinmal)
 {
     struct Fall {
-        QWidget* fenster;
+        ui::Fenster* fenster;
         QAccessible::Role rolle;
         QString beschreibung;
     };
@@ -131,7 +133,7 @@ TEST_F(UiFenster, DialogeMeldenSichAlsDialogMitIhremText)
          "die Bedienung zu bekommen. Viel Spaß beim surfen!"},
         {Standard, QAccessible::Dialog,
          "Warnung !! Wollen Sie wirklich alles auf den Standardwert zurücksetzen?"},
-        {Passwortform, QAccessible::Dialog, "Passwort eingeben:"},
+        {Passwortform, QAccessible::Dialog, ""},
         {Form1, QAccessible::Window, ""},
         {Hinzufuegenprogramme, QAccessible::Window, ""},
         {hinzutel, QAccessible::Window, ""},
@@ -144,6 +146,13 @@ TEST_F(UiFenster, DialogeMeldenSichAlsDialogMitIhremText)
         EXPECT_EQ(eintrag.rolle, fall.rolle);
         EXPECT_EQ(eintrag.name, fall.fenster->windowTitle());
         EXPECT_EQ(eintrag.beschreibung, fall.beschreibung);
+        if (fall.rolle != QAccessible::Dialog)
+            continue;
+        for (QLabel* zeile : fall.fenster->flaeche()->findChildren<QLabel*>())
+            EXPECT_FALSE(QAccessible::queryAccessibleInterface(zeile)
+                             ->relations(QAccessible::Labelled)
+                             .isEmpty())
+                << zeile->text().toStdString();
     }
 }
 

@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
@@ -95,6 +96,43 @@ TEST(UiMeldungsbox, BrichtNurAnLeerzeichenUm)
             ganz.remove(QChar(0x2060));
             EXPECT_EQ(ganz.toStdString(), meldung);
         }
+}
+
+// Der Wortverbinder haelt den sichtbaren Text zusammen; was der Bildschirmleser von der Box
+// erfaehrt (Namen, Beschreibungen, Werte, Texte), enthaelt ihn nicht.
+TEST(Meldungsbox, LeserHoertDenTextOhneWortverbinder)
+{
+    const QString text = QStringLiteral(
+        "Kann DFÜ-Netzwerk nicht starten. Falsche Angabe des aufzufufenden Programmes.");
+    QStringList gehoert;
+    bool sichtbarVerbunden = false;
+    QTimer::singleShot(0, [&] {
+        QMessageBox* box = nullptr;
+        if (!QTest::qWaitFor([&box] {
+                box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                return box != nullptr && box->isVisible();
+            }))
+            return;
+        const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        sichtbarVerbunden = label && label->text().contains(QChar(0x2060));
+        std::vector<QAccessibleInterface*> offen = {QAccessible::queryAccessibleInterface(box)};
+        while (!offen.empty()) {
+            QAccessibleInterface* teil = offen.back();
+            offen.pop_back();
+            for (const auto art : {QAccessible::Name, QAccessible::Description, QAccessible::Value})
+                gehoert << teil->text(art);
+            if (QAccessibleTextInterface* zeilen = teil->textInterface())
+                gehoert << zeilen->text(0, zeilen->characterCount());
+            for (int i = 0; i < teil->childCount(); ++i)
+                offen.push_back(teil->child(i));
+        }
+        box->accept();
+    });
+    ui::QtMeldungsanzeige().meldung(ui::ausQt(text));
+    EXPECT_TRUE(sichtbarVerbunden);
+    EXPECT_TRUE(gehoert.contains(text));
+    for (const QString& teil : gehoert)
+        EXPECT_FALSE(teil.contains(QChar(0x2060))) << teil.toStdString();
 }
 
 } // namespace
