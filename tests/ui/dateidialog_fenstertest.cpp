@@ -7,6 +7,7 @@
 #include <string>
 
 #include "base/dateidialog.h"
+#include "gemeinsam/modal.h"
 #include "gemeinsam/testverzeichnis.h"
 #include "ui/qtnaehte.h"
 
@@ -23,12 +24,8 @@ TEST(UiDateidialog, ZeigtDieOrteUndWaehltAlleDateienVor)
     QString gewaehlt;
     QStringList filter;
     QTimer::singleShot(0, [&] {
-        QFileDialog* dialog = nullptr;
-        const bool offen = QTest::qWaitFor([&dialog] {
-            dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            return dialog != nullptr;
-        });
-        if (!offen)
+        QFileDialog* dialog = warteAufModal<QFileDialog>();
+        if (!dialog)
             return;
         leiste = dialog->sidebarUrls();
         gewaehlt = dialog->selectedNameFilter();

@@ -12,6 +12,7 @@
 #include "app/form1.h"
 #include "app/passwortform.h"
 #include "gemeinsam/fensterhilfe.h"
+#include "gemeinsam/modal.h"
 #include "gemeinsam/zugangsbaum.h"
 #include "help/hilfe.h"
 #include "options/optionen.h"
@@ -161,11 +162,7 @@ QWidget* elternDerMeldung()
 {
     QWidget* eltern = nullptr;
     QTimer::singleShot(0, [&eltern] {
-        QMessageBox* box = nullptr;
-        if (QTest::qWaitFor([&box] {
-                box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-                return box != nullptr && box->isVisible();
-            })) {
+        if (QMessageBox* box = warteAufModal<QMessageBox>()) {
             eltern = box->parentWidget();
             EXPECT_EQ(box->windowHandle()->transientParent(),
                       eltern ? eltern->windowHandle() : nullptr);

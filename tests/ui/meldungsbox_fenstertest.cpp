@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "base/texte.h"
+#include "gemeinsam/modal.h"
 #include "ui/qtnaehte.h"
 #include "ui/qttext.h"
 
@@ -18,12 +19,8 @@ QStringList zeilenDerBox(const std::string& text, bool fehlerbox)
 {
     QStringList zeilen;
     QTimer::singleShot(0, [&zeilen] {
-        QMessageBox* box = nullptr;
-        const bool offen = QTest::qWaitFor([&box] {
-            box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            return box != nullptr && box->isVisible();
-        });
-        if (!offen)
+        QMessageBox* box = warteAufModal<QMessageBox>();
+        if (!box)
             return;
         const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
         if (label) {
@@ -107,11 +104,8 @@ TEST(Meldungsbox, LeserHoertDenTextOhneWortverbinder)
     QStringList gehoert;
     bool sichtbarVerbunden = false;
     QTimer::singleShot(0, [&] {
-        QMessageBox* box = nullptr;
-        if (!QTest::qWaitFor([&box] {
-                box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-                return box != nullptr && box->isVisible();
-            }))
+        QMessageBox* box = warteAufModal<QMessageBox>();
+        if (!box)
             return;
         const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
         sichtbarVerbunden = label && label->text().contains(QChar(0x2060));

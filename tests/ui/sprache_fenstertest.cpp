@@ -11,6 +11,7 @@
 
 #include "base/dateidialog.h"
 #include "base/texte.h"
+#include "gemeinsam/modal.h"
 #include "ui/auswahlbox.h"
 #include "ui/eingabe.h"
 #include "ui/qtnaehte.h"
@@ -32,12 +33,8 @@ TEST(UiSprache, DateidialogIstDeutsch)
 {
     QStringList gesehen;
     QTimer::singleShot(0, [&gesehen] {
-        QFileDialog* dialog = nullptr;
-        const bool offen = QTest::qWaitFor([&dialog] {
-            dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            return dialog != nullptr;
-        });
-        if (!offen)
+        QFileDialog* dialog = warteAufModal<QFileDialog>();
+        if (!dialog)
             return;
         for (const char* name : {"lookInLabel", "fileNameLabel", "fileTypeLabel"})
             if (const auto* beschriftung = dialog->findChild<QLabel*>(QLatin1String(name)))
