@@ -10,7 +10,6 @@
 #include <functional>
 #include <iostream>
 #include <optional>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <stdexcept>
@@ -300,6 +299,42 @@ TEST(EndeBenachrichtigung, OhneFehlstartOderOhneDienstKeineBenachrichtigungUndKe
     }
 }
 
+struct Bereichsaufruf {
+    std::string einheit;
+    std::string pid;
+};
+
+// Ein StartTransientUnit, wie der nachgebildete Dienst ihn aufschreibt: eigener Name,
+// Modus "fail", app.slice, eine PID, keine Hilfseinheiten.
+std::optional<Bereichsaufruf> leseBereichsaufruf(const std::string& zeile)
+{
+    const std::string vorname = "app-kettenruf-aufnahme-";
+    const std::string anfang = "StartTransientUnit \"" + vorname;
+    const std::string mitte = ".scope\" \"fail\" [";
+    const std::string pidVorne = "'PIDs'";
+    const std::string zahlVorne = "dbus.UInt32(";
+    if (!zeile.starts_with(anfang) || !zeile.ends_with("] []\n"))
+        return std::nullopt;
+    const std::string zufall = zeile.substr(anfang.size(), 8);
+    if (zufall.find_first_not_of("0123456789abcdef") != std::string::npos ||
+        zeile.compare(anfang.size() + 8, mitte.size(), mitte) != 0)
+        return std::nullopt;
+    const auto slice = zeile.find("'Slice'");
+    const auto app = zeile.find("'app.slice'");
+    const auto pids = zeile.find(pidVorne);
+    if (slice == std::string::npos || app == std::string::npos || pids == std::string::npos ||
+        !(slice < app && app < pids))
+        return std::nullopt;
+    const auto zahl = zeile.find(zahlVorne, pids);
+    if (zahl == std::string::npos)
+        return std::nullopt;
+    const auto ziffern = zahl + zahlVorne.size();
+    const auto ende = zeile.find_first_not_of("0123456789", ziffern);
+    if (ende == ziffern || ende == std::string::npos || zeile[ende] != ')')
+        return std::nullopt;
+    return Bereichsaufruf{vorname + zufall + ".scope", zeile.substr(ziffern, ende - ziffern)};
+}
+
 TEST(EndeBereich, JedesGestarteteProgrammKommtInEinenEigenenBereich)
 {
     std::vector<std::chrono::milliseconds> nachlauf;
@@ -325,16 +360,13 @@ TEST(EndeBereich, JedesGestarteteProgrammKommtInEinenEigenenBereich)
         std::set<std::string> kinder;
         for (const std::string& zeile : ende::zeilen(kette.aufrufe))
             kinder.insert(zeile.substr(0, zeile.find(' ')));
-        const std::regex aufruf(
-            R"re(StartTransientUnit "(app-kettenruf-aufnahme-[0-9a-f]{8}\.scope)" "fail" )re"
-            R"re(\[.*'Slice'.*'app\.slice'.*'PIDs'.*dbus\.UInt32\((\d+)\).*\] \[\]\n)re");
         std::set<std::string> einheiten;
         std::set<std::string> verlegt;
         for (const std::string& gesehen : bus.aufrufe("StartTransientUnit")) {
-            std::smatch treffer;
-            ASSERT_TRUE(std::regex_match(gesehen, treffer, aufruf)) << gesehen;
-            einheiten.insert(treffer[1]);
-            verlegt.insert(treffer[2]);
+            const auto aufruf = leseBereichsaufruf(gesehen);
+            ASSERT_TRUE(aufruf) << gesehen;
+            einheiten.insert(aufruf->einheit);
+            verlegt.insert(aufruf->pid);
         }
         EXPECT_EQ(einheiten.size(), 2u);
         EXPECT_EQ(verlegt, kinder);
