@@ -24,7 +24,9 @@ using namespace std::chrono_literals;
 fs::path legeZeugenAn(const fs::path& datei, const fs::path& protokoll)
 {
     fs::create_directories(datei.parent_path());
-    Testverzeichnis::schreibe(datei, "#!/bin/sh\n{ printf '%s|' \"$(pwd)\" \"$@\"; echo; } >> '" +
+    // Eine Zeile in einem Schreibaufruf: nebeneinander laufende Kinder mischen sie nicht.
+    Testverzeichnis::schreibe(datei, "#!/bin/sh\nzeile=$(printf '%s|' \"$(pwd)\" \"$@\")\n"
+                                     "printf '%s\\n' \"$zeile\" >> '" +
                                          protokoll.string() + "'\n");
     fs::permissions(datei, fs::perms::owner_all);
     return datei;
