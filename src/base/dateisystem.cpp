@@ -1,8 +1,11 @@
 #include "base/dateisystem.h"
 
+#include <pwd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "base/texte.h"
 
@@ -43,6 +46,15 @@ std::vector<std::filesystem::path> ordnerliste(std::string_view liste)
         liste.remove_prefix(std::min(ende + 1, liste.size()));
     }
     return ordner;
+}
+
+std::filesystem::path heimatordner()
+{
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return home;
+    if (const passwd* eintrag = ::getpwuid(::geteuid()); eintrag && eintrag->pw_dir)
+        return eintrag->pw_dir;
+    return {};
 }
 
 const std::filesystem::path& programmVerzeichnis()

@@ -16,6 +16,9 @@ bool dateiExistiert(std::string_view pfadCp1252);
 // leere und relative Eintraege fallen weg, sie hingen vom Arbeitsordner ab.
 std::vector<std::filesystem::path> ordnerliste(std::string_view liste);
 
+// HOME, sonst das Heim des Benutzers aus passwd; leer, wenn es keins gibt.
+std::filesystem::path heimatordner();
+
 // Verzeichnis der ausfuehrbaren Datei; Tests lenken es um.
 const std::filesystem::path& programmVerzeichnis();
 void setzeProgrammVerzeichnis(std::filesystem::path verzeichnis);

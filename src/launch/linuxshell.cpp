@@ -1,7 +1,6 @@
 #include "launch/linuxshell.h"
 
 #include <fcntl.h>
-#include <pwd.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -17,6 +16,7 @@
 
 #include "base/aktivierung.h"
 #include "base/anwendungsbereich.h"
+#include "base/dateisystem.h"
 #include "base/protokoll.h"
 #include "base/texte.h"
 #include "launch/desktopeintrag.h"
@@ -114,12 +114,11 @@ std::string umgebung(const char* name)
     return wert ? wert : "";
 }
 
-std::string heimatordner()
+// Wo Programme ohne eigenen Ordner starten; ohne Heim die Wurzel.
+std::string startordner()
 {
-    if (const std::string heim = umgebung("HOME"); !heim.empty())
-        return heim;
-    const passwd* eintrag = ::getpwuid(::getuid());
-    return eintrag && eintrag->pw_dir ? eintrag->pw_dir : "/";
+    const std::filesystem::path heim = base::heimatordner();
+    return heim.empty() ? "/" : heim.string();
 }
 
 // Ein Desktop-Eintrag startet, was er beschreibt, mit denselben Vorgaben wie jedes Programm; die
@@ -146,7 +145,7 @@ void starteEintrag(const std::filesystem::path& pfad, Startversuch& versuch, bas
         oeffne(vorgabe, versuch, start.adresse);
         return;
     }
-    versuch.verzeichnis = start.verzeichnis.empty() ? heimatordner() : start.verzeichnis;
+    versuch.verzeichnis = start.verzeichnis.empty() ? startordner() : start.verzeichnis;
     std::error_code ohne;
     if (!std::filesystem::is_directory(versuch.verzeichnis, ohne)) {
         versuch.fehler = Startfehler::VerzeichnisFehlt;
@@ -219,7 +218,7 @@ Startversuch versucheStart(const std::string& datei, const std::string& paramete
         // Ein Programm aus einem Ordner des Suchpfads (/usr/bin, /usr/games, ...) startet wie im
         // Desktop im Heimatordner, nicht in seinem Programmordner.
         if (liegtImSuchpfad(pfad.string(), umgebung("PATH")))
-            versuch.verzeichnis = heimatordner();
+            versuch.verzeichnis = startordner();
         Startvorgabe vorgabe(versuch.verzeichnis, ende);
         std::vector<std::string> argumente = teileParameter(versuch.parameter);
         argumente.insert(argumente.begin(), pfad.string());

@@ -18,15 +18,6 @@ namespace {
 constexpr const char* Dateiname = "setup.cfg";
 constexpr const char* Sperrname = "setup.cfg.sperre";
 
-std::filesystem::path heimatordner()
-{
-    if (const char* home = std::getenv("HOME"); home && *home)
-        return home;
-    if (const passwd* eintrag = ::getpwuid(::geteuid()); eintrag && eintrag->pw_dir)
-        return eintrag->pw_dir;
-    return {};
-}
-
 Eintrag erfasse(const std::filesystem::path& pfad)
 {
     Eintrag eintrag;
@@ -198,7 +189,7 @@ std::filesystem::path konfigurationsordner()
     const char* xdg = std::getenv("XDG_CONFIG_HOME");
     const std::filesystem::path basis = xdg && std::filesystem::path(xdg).is_absolute()
                                             ? std::filesystem::path(xdg)
-                                            : heimatordner() / ".config";
+                                            : base::heimatordner() / ".config";
     return basis / "kettenruf";
 }
 
