@@ -41,16 +41,22 @@ void tasten(XSitzung& sitzung, const std::string& fenster, const std::string& ta
         sitzung.taste(fenster, taste);
 }
 
-TEST(EndeOptionen, PasswortPerTastaturSetzenUndBeimNaechstenStartAbfragen)
+// Startet mit den Einstellungen des Tests und oeffnet die Optionen ueber das Menue.
+void starteMitOptionen(XSitzung& sitzung, std::string& optionen)
 {
-    XSitzung sitzung;
     legeSetupAn(sitzung);
     sitzung.starte();
     const std::string haupt = sitzung.warteAufFenster("Kettenruf");
     ASSERT_FALSE(haupt.empty());
-
     ASSERT_TRUE(sitzung.menue(haupt, {"alt+b", "o"}));
-    const std::string optionen = sitzung.warteAufFenster("Optionen");
+    optionen = sitzung.warteAufFenster("Optionen");
+}
+
+TEST(EndeOptionen, PasswortPerTastaturSetzenUndBeimNaechstenStartAbfragen)
+{
+    XSitzung sitzung;
+    std::string optionen;
+    ASSERT_NO_FATAL_FAILURE(starteMitOptionen(sitzung, optionen));
     ASSERT_FALSE(optionen.empty());
     EXPECT_FALSE(sitzung.fensterSichtbar("Kettenruf"));
 
@@ -102,12 +108,8 @@ TEST(EndeOptionen, PasswortPerTastaturSetzenUndBeimNaechstenStartAbfragen)
 TEST(EndeOptionen, StandardIstEinDialogDesOptionsfensters)
 {
     XSitzung sitzung;
-    legeSetupAn(sitzung);
-    sitzung.starte();
-    const std::string haupt = sitzung.warteAufFenster("Kettenruf");
-    ASSERT_FALSE(haupt.empty());
-    ASSERT_TRUE(sitzung.menue(haupt, {"alt+b", "o"}));
-    const std::string optionen = sitzung.warteAufFenster("Optionen");
+    std::string optionen;
+    ASSERT_NO_FATAL_FAILURE(starteMitOptionen(sitzung, optionen));
     ASSERT_FALSE(optionen.empty());
 
     sitzung.taste(optionen, "alt+t");
