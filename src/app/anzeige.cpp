@@ -3,7 +3,6 @@
 #include <netdb.h>
 #include <sys/socket.h>
 #include <sys/un.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstddef>
@@ -12,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/deskriptor.h"
 #include "base/terminaltext.h"
 
 namespace app {
@@ -44,12 +44,8 @@ std::string keineAnzeige(const std::string& befunde)
 
 bool verbindet(int familie, const sockaddr* adresse, socklen_t laenge)
 {
-    const int steckdose = ::socket(familie, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (steckdose < 0)
-        return false;
-    const bool verbunden = ::connect(steckdose, adresse, laenge) == 0;
-    ::close(steckdose);
-    return verbunden;
+    const base::Deskriptor steckdose(::socket(familie, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    return steckdose.fd() >= 0 && ::connect(steckdose.fd(), adresse, laenge) == 0;
 }
 
 // abstrakt: Linux' Namensraum ohne Datei, in dem X-Server zusaetzlich horchen.

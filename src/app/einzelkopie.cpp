@@ -1,9 +1,7 @@
 #include "app/einzelkopie.h"
 
-#include <fcntl.h>
 #include <poll.h>
 #include <sys/epoll.h>
-#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -49,22 +47,19 @@ void warteBisHoechstens(Uhr::time_point ende)
 class Sperre {
 public:
     Sperre(const fs::path& ordner, Uhr::time_point ende)
-        : datei_(::open((ordner / "kettenruf.lock").c_str(),
-                        O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600))
+        : datei_(base::oeffneSperrdatei(ordner / "kettenruf.lock")),
+          gesperrt_(datei_.fd() >= 0 && base::sperreBis(datei_, ende, Wiederholtakt)),
+          fristUm_(datei_.fd() >= 0 && !gesperrt_ && errno == EWOULDBLOCK)
     {
-        while (datei_.fd() >= 0 && !gesperrt_ && Uhr::now() < ende) {
-            gesperrt_ = ::flock(datei_.fd(), LOCK_EX | LOCK_NB) == 0;
-            if (!gesperrt_)
-                warteBisHoechstens(ende);
-        }
     }
     explicit operator bool() const { return gesperrt_; }
     // Geoeffnet, aber die Frist lief ab, bevor ein anderer sie freigab.
-    bool fristUm() const { return datei_.fd() >= 0 && !gesperrt_; }
+    bool fristUm() const { return fristUm_; }
 
 private:
     Deskriptor datei_; // close gibt die Sperre frei
-    bool gesperrt_ = false;
+    bool gesperrt_;
+    bool fristUm_;
 };
 
 sockaddr_un adresse(const fs::path& pfad)
@@ -272,8 +267,8 @@ void Einzelkopie::werdeErste(const fs::path& ordner)
         return;
     }
     inode_ = art.st_ino;
-    horcher_ = horcher.gib();
-    wache_ = wache.gib();
+    horcher_ = std::move(horcher);
+    wache_ = std::move(wache);
     rolle_ = Rolle::Erste;
 }
 
@@ -285,10 +280,10 @@ Einzelkopie::~Einzelkopie()
 std::vector<Auftrag> Einzelkopie::hoereAuf()
 {
     std::vector<Auftrag> zugesagt;
-    if (horcher_ < 0)
+    if (horcher_.fd() < 0)
         return zugesagt;
     // Erst den Horcher: wer noch in seiner Warteschlange stand, bekam kein "ok" und fragt neu.
-    ::close(std::exchange(horcher_, -1));
+    horcher_ = Deskriptor();
     {
         // Nur die eigene Steckdose entfernen: eine neue Erste kann sie schon ersetzt haben.
         const Sperre sperre(pfad_.parent_path(), Uhr::now() + Sperrfrist);
@@ -299,20 +294,22 @@ std::vector<Auftrag> Einzelkopie::hoereAuf()
     for (Verbindung& verbindung : verbindungen_)
         gibAuf(verbindung, zugesagt);
     verbindungen_.clear();
-    ::close(std::exchange(wache_, -1));
+    wache_ = Deskriptor();
     return zugesagt;
 }
 
 std::vector<Auftrag> Einzelkopie::nimmAn()
 {
     std::vector<Auftrag> zugesagt;
-    if (horcher_ < 0)
+    if (horcher_.fd() < 0)
         return zugesagt;
-    for (int fd; (fd = ::accept4(horcher_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK)) >= 0;) {
+    for (int fd;
+         (fd = ::accept4(horcher_.fd(), nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK)) >= 0;) {
         Deskriptor verbindung(fd);
         epoll_event lesbar{};
         lesbar.events = EPOLLIN;
-        if (gegenueber(fd) == ::getuid() && ::epoll_ctl(wache_, EPOLL_CTL_ADD, fd, &lesbar) == 0)
+        if (gegenueber(fd) == ::getuid() &&
+            ::epoll_ctl(wache_.fd(), EPOLL_CTL_ADD, fd, &lesbar) == 0)
             verbindungen_.push_back({std::move(verbindung), Uhr::now(), {}, std::nullopt});
     }
     // Jede Verbindung liest nur, was schon da ist: wer schweigt, haelt niemanden auf.

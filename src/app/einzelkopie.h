@@ -64,7 +64,7 @@ public:
     const std::string& meldung() const { return meldung_; }
     // Lesebereit, sobald ein weiterer Start wartet oder schreibt; -1, wenn diese Kopie nicht
     // (mehr) horcht.
-    int horcher() const { return wache_; }
+    int horcher() const { return wache_.fd(); }
     // Nimmt wartende Starts an und liest, was sie schon geschickt haben, ohne zu warten. Gibt
     // die Auftraege zurueck, die damit zugesagt sind, in ihrer Reihenfolge: jeder weitere Start
     // dazu endet mit Status 0, darum muss jeder ausgefuehrt werden.
@@ -90,9 +90,9 @@ private:
 
     Rolle rolle_ = Rolle::Allein;
     std::string meldung_;
-    int horcher_ = -1;
+    base::Deskriptor horcher_;
     // epoll ueber Horcher und Verbindungen: ein Deskriptor fuer die Ereignisschleife.
-    int wache_ = -1;
+    base::Deskriptor wache_;
     std::list<Verbindung> verbindungen_; // die aelteste vorn
     std::filesystem::path pfad_;
     ino_t inode_ = 0;

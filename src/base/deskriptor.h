@@ -1,5 +1,7 @@
 #pragma once
-// Ein Dateideskriptor, der sich selbst schliesst.
+// Ein Dateideskriptor, der sich selbst schliesst, und die flock-Sperre darauf.
+#include <chrono>
+#include <filesystem>
 #include <utility>
 
 namespace base {
@@ -28,5 +30,17 @@ public:
 private:
     int fd_;
 };
+
+// Oeffnet eine Sperrdatei oder legt sie mit Modus 0600 an: zum Lesen und Schreiben, wie NFS es
+// fuer flock braucht, nie hinter einem Verweis (ELOOP) und ohne zu blockieren (ENXIO). Ein
+// Deskriptor -1, wenn das scheitert; errno sagt, warum.
+Deskriptor oeffneSperrdatei(const std::filesystem::path& datei);
+
+// Sperrt die Datei exklusiv mit flock, bis sich der Deskriptor schliesst. flock selbst wartet
+// ohne Frist; darum wird ohne Warten versucht, bis ende, mit wachsenden Pausen bis hoechstens
+// takt. false, wenn ein anderer die Sperre bis ende hielt (errno EWOULDBLOCK) oder flock
+// scheiterte (errno sagt, warum).
+bool sperreBis(const Deskriptor& datei, std::chrono::steady_clock::time_point ende,
+               std::chrono::milliseconds takt);
 
 } // namespace base

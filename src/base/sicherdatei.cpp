@@ -1,16 +1,13 @@
 #include "base/sicherdatei.h"
 
-#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <climits>
 #include <optional>
-#include <thread>
 
 #include <fcntl.h>
 #include <signal.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -316,33 +313,21 @@ std::optional<Sperre> Sperre::nimm(const std::filesystem::path& datei,
 {
     const auto ende = std::chrono::steady_clock::now() + frist;
     for (;;) {
-        int fd;
-        do
-            fd =
-                ::open(datei.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
-        while (fd < 0 && errno == EINTR);
-        if (fd < 0)
+        Deskriptor offen = oeffneSperrdatei(datei);
+        if (offen.fd() < 0)
             wirf(errno == ELOOP || errno == ENXIO ? EACCES : errno);
-        Deskriptor offen(fd);
         struct stat info {};
-        if (::fstat(fd, &info) != 0)
+        if (::fstat(offen.fd(), &info) != 0)
             wirf(errno);
         // Nur eine eigene gewoehnliche Datei: eine, die andere oeffnen koennen, liesse sie sperren.
         if (!S_ISREG(info.st_mode) || info.st_uid != ::geteuid())
             wirf(EACCES);
-        if ((info.st_mode & 077) != 0 && ::fchmod(fd, 0600) != 0)
+        if ((info.st_mode & 077) != 0 && ::fchmod(offen.fd(), 0600) != 0)
             wirf(errno);
-        // flock wartet ohne Frist; darum ohne Warten versuchen, bis die Frist um ist.
-        auto pause = std::chrono::milliseconds(2);
-        while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-            if (errno != EWOULDBLOCK && errno != EINTR)
+        if (!sperreBis(offen, ende, std::chrono::milliseconds(50))) {
+            if (errno != EWOULDBLOCK)
                 wirf(errno);
-            const auto jetzt = std::chrono::steady_clock::now();
-            if (jetzt >= ende)
-                return std::nullopt;
-            std::this_thread::sleep_for(
-                std::min<std::chrono::steady_clock::duration>(pause, ende - jetzt));
-            pause = std::min(pause * 2, std::chrono::milliseconds(50));
+            return std::nullopt;
         }
         // Der vorige Inhaber entfernt die Datei, bevor er freigibt: gilt der Name noch ihr?
         struct stat jetzt {};
