@@ -1,8 +1,10 @@
 // Eine laufende Kopie je setup.cfg: Uebergabe, verwaiste Steckdose, fremde Benutzer.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <poll.h>
 #include <sched.h>
+#include <sys/file.h>
 #include <sys/mount.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -26,6 +28,7 @@
 #include <vector>
 
 #include "app/einzelkopie.h"
+#include "base/deskriptor.h"
 
 namespace {
 
@@ -240,6 +243,22 @@ TEST_F(AppEinzelkopie, ZugesagtIstNurWasDerWeitereStartBestaetigt)
     EXPECT_EQ(erste.horcher(), -1);
     // Die Steckdose ist fort: der naechste Start wird selbst die Erste.
     EXPECT_EQ(Einzelkopie(ordner(), setup(), 0).rolle(), Rolle::Erste);
+}
+
+// Haelt eine andere Kopie die Sperre ueber die Frist hinaus, wird der weitere Start weder Erste
+// noch eine Kopie fuer sich: er endet stumm. Erst nach der Freigabe entscheidet der naechste.
+TEST_F(AppEinzelkopie, GehalteneSperreLaesstKeinenZweitenErstenZu)
+{
+    {
+        const base::Deskriptor halter(
+            ::open((ordner() / "kettenruf.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600));
+        ASSERT_EQ(::flock(halter.fd(), LOCK_EX), 0);
+        const Einzelkopie weiterer(ordner(), setup(), std::nullopt, 200ms);
+        EXPECT_EQ(weiterer.rolle(), Rolle::Stumm);
+        EXPECT_EQ(weiterer.meldung(),
+                  "kettenruf: die laufende Kopie hat den Start nicht bestätigt");
+    }
+    EXPECT_EQ(Einzelkopie(ordner(), setup(), std::nullopt).rolle(), Rolle::Erste);
 }
 
 TEST_F(AppEinzelkopie, AufEineVolleWarteschlangeWartetDerWeitereStart)
