@@ -2,6 +2,7 @@
 # Startzeit (vom Start bis das Fenster abgebildet ist), die bis dahin verbrauchte Rechenzeit (haengt
 # kaum von fremder Last ab) und Spitzen-RSS (VmHWM 250 ms danach) des ganzen Prozesses, Kettenruf abwechselnd mit dem Nachbau nur des Hauptfensters (Untergrenze) und
 # einem leeren Qt-Fenster, unter einem eigenen Xvfb. Fuer belastbare Zahlen ein Release-Bau.
+# Zuletzt: ob Zeit und RSS hoechstens 1,05-mal so gross sind wie beim Nachbau.
 # Aufruf: bench/startzeit.sh [Bauverzeichnis] [Wiederholungen] [normal|erststart|passwort]
 #   normal     setup.cfg vorhanden, kein Passwort: gemessen bis zum Hauptfenster
 #   erststart  setup.cfg fehlt vor jedem Lauf: gemessen bis zum Hinweis
@@ -68,7 +69,7 @@ for ((i = 0; i < laeufe; i++)); do
   echo "${k% *} ${n% *} ${l% *}"
 done >"$arbeit/laeufe.txt"
 
-awk -v fall="$fall" '
+awk -v fall="$fall" -v ziel=1.05 '
 function median(a, n,   b, i, j, t) {
   for (i = 1; i <= n; i++) b[i] = a[i]
   for (i = 2; i <= n; i++) { t = b[i]; for (j = i - 1; j >= 1 && b[j] > t; j--) b[j + 1] = b[j]; b[j + 1] = t }
@@ -78,6 +79,7 @@ function spanne(a, n, f,   i, lo, hi) {
   lo = hi = a[1]; for (i = 2; i <= n; i++) { if (a[i] < lo) lo = a[i]; if (a[i] > hi) hi = a[i] }
   return sprintf(f "-" f, lo * s, hi * s)
 }
+function urteil(q) { return q <= ziel ? "erreicht" : "verfehlt" }
 function zeile(name, z, c, r) {
   s = 1; printf "%-21s Zeit %6.1f ms (%s), Rechenzeit %6.1f ms (%s),", name, median(z, n), spanne(z, n, "%.1f"), median(c, n), spanne(c, n, "%.1f")
   s = 1 / 1024; printf " RSS %5.1f MiB (%s)\n", median(r, n) / 1024, spanne(r, n, "%.1f")
@@ -95,6 +97,7 @@ END {
   printf "Kettenruf / Nachbau:  Zeit %.2fx, Rechenzeit %.2fx, RSS %.2fx (Verhaeltnis der Mediane)\n", median(kz, n) / median(nz, n), median(kc, n) / median(nc, n), median(kr, n) / median(nr, n)
   printf "je Wiederholung:      Zeit %.2fx (%s), Rechenzeit %.2fx (%s), RSS %.2fx (%s)\n", median(qz, n), spanne(qz, n, "%.2f"), median(qc, n), spanne(qc, n, "%.2f"), median(qr, n), spanne(qr, n, "%.2f")
   printf "Zeitverhaeltnisse:   "; for (i = 1; i <= n; i++) printf " %.2f", qz[i]; printf "\n"
+  printf "Ziel hoechstens %.2fx (Mediane): Zeit %s, RSS %s\n", ziel, urteil(median(kz, n) / median(nz, n)), urteil(median(kr, n) / median(nr, n))
 }' "$arbeit/laeufe.txt"
 
 [ "$fall" = normal ] || exit 0

@@ -20,8 +20,9 @@ set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 set(CPACK_DEBIAN_PACKAGE_SECTION net)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# libcrypto laedt Kettenruf erst beim ersten Passwort (dlopen): dpkg-shlibdeps sieht sie nicht.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "xdg-utils, fonts-liberation2, fonts-dejavu-core, qt6-translations-l10n")
+    "libssl3 (>= 3.0.0), xdg-utils, fonts-liberation2, fonts-dejavu-core, qt6-translations-l10n")
 # Qts Wayland-Plattform: noetig nur in einer Wayland-Sitzung ohne XWayland (sonst nimmt Kettenruf
 # XWayland); apt installiert Empfehlungen mit, ein Minimalsystem ohne Wayland spart sie.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")

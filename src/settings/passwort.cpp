@@ -3,13 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdint>
 #include <optional>
 
-#include <openssl/crypto.h>
-#include <openssl/evp.h>
-#include <openssl/rand.h>
-
 #include "base/fehler.h"
+#include "settings/krypto.h"
 
 namespace settings {
 
@@ -30,18 +28,31 @@ struct Hashform {
     Schluessel schluessel{};
 };
 
-bool leite(const std::string& passwort, const Salz& salz, int runden, Schluessel& schluessel)
+constexpr std::string_view Base64Zeichen =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
+bool leite(const Krypto& krypto, const std::string& passwort, const Salz& salz, int runden,
+           Schluessel& schluessel)
 {
-    return PKCS5_PBKDF2_HMAC(passwort.data(), static_cast<int>(passwort.size()), salz.data(),
-                             static_cast<int>(salz.size()), runden, EVP_sha256(),
+    return krypto.pbkdf2Hmac(passwort.data(), static_cast<int>(passwort.size()), salz.data(),
+                             static_cast<int>(salz.size()), runden, krypto.sha256(),
                              static_cast<int>(schluessel.size()), schluessel.data()) == 1;
 }
 
+// Base64 ohne libcrypto: ob ein Wert ein Hash ist, entscheidet sich, ohne sie zu laden.
 template <std::size_t N> std::string base64(const std::array<unsigned char, N>& bytes)
 {
-    std::string text(4 * ((N + 2) / 3), '\0');
-    EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()), bytes.data(),
-                    static_cast<int>(N));
+    std::string text;
+    for (std::size_t i = 0; i < N; i += 3) {
+        const std::size_t da = std::min<std::size_t>(3, N - i);
+        std::uint32_t block = std::uint32_t{bytes[i]} << 16;
+        if (da > 1)
+            block |= std::uint32_t{bytes[i + 1]} << 8;
+        if (da > 2)
+            block |= bytes[i + 2];
+        for (std::size_t j = 0; j < 4; ++j)
+            text += j <= da ? Base64Zeichen[(block >> (18 - 6 * j)) & 63] : '=';
+    }
     return text;
 }
 
@@ -50,12 +61,23 @@ template <std::size_t N> bool ausBase64(std::string_view text, std::array<unsign
 {
     if (text.size() != 4 * ((N + 2) / 3))
         return false;
-    std::array<unsigned char, 4 * ((N + 2) / 3)> roh{};
-    if (EVP_DecodeBlock(roh.data(), reinterpret_cast<const unsigned char*>(text.data()),
-                        static_cast<int>(text.size())) < static_cast<int>(N))
-        return false;
-    std::copy_n(roh.begin(), N, bytes.begin());
-    return base64(bytes) == text;
+    std::uint32_t puffer = 0;
+    int bits = 0;
+    std::size_t n = 0;
+    for (const char zeichen : text.substr(0, text.find('='))) {
+        const std::size_t wert = Base64Zeichen.find(zeichen);
+        if (wert == std::string_view::npos)
+            return false;
+        puffer = (puffer << 6) | static_cast<std::uint32_t>(wert);
+        bits += 6;
+        if (bits >= 8) {
+            bits -= 8;
+            if (n == N)
+                return false;
+            bytes[n++] = static_cast<unsigned char>(puffer >> bits);
+        }
+    }
+    return n == N && base64(bytes) == text;
 }
 
 std::optional<Hashform> zerlege(std::string_view wert)
@@ -94,10 +116,12 @@ std::optional<Hashform> zerlege(std::string_view wert)
 
 std::string bildePasswortHash(const std::string& passwort)
 {
+    const Krypto* krypto = settings::krypto();
     Hashform form;
     form.runden = HashRunden;
-    if (RAND_bytes(form.salz.data(), static_cast<int>(form.salz.size())) != 1 ||
-        !leite(passwort, form.salz, form.runden, form.schluessel))
+    if (!krypto ||
+        krypto->zufallsbytes(form.salz.data(), static_cast<int>(form.salz.size())) != 1 ||
+        !leite(*krypto, passwort, form.salz, form.runden, form.schluessel))
         throw base::Plattformfehler::ausErrno(EIO);
     std::string text(HashKennung);
     text += std::to_string(form.runden);
@@ -105,7 +129,7 @@ std::string bildePasswortHash(const std::string& passwort)
     text += base64(form.salz);
     text += '$';
     text += base64(form.schluessel);
-    OPENSSL_cleanse(form.schluessel.data(), form.schluessel.size());
+    krypto->loesche(form.schluessel.data(), form.schluessel.size());
     return text;
 }
 
@@ -119,12 +143,14 @@ bool pruefePasswort(const std::string& eingabe, const std::string& gespeichert)
     const auto form = zerlege(gespeichert);
     if (!form)
         return eingabe == gespeichert;
+    // Ohne libcrypto gilt kein Passwort.
+    const Krypto* krypto = settings::krypto();
     Schluessel schluessel{};
-    if (!leite(eingabe, form->salz, form->runden, schluessel))
+    if (!krypto || !leite(*krypto, eingabe, form->salz, form->runden, schluessel))
         return false;
-    const bool gleich =
-        CRYPTO_memcmp(schluessel.data(), form->schluessel.data(), schluessel.size()) == 0;
-    OPENSSL_cleanse(schluessel.data(), schluessel.size());
+    const bool gleich = krypto->vergleicheKonstant(schluessel.data(), form->schluessel.data(),
+                                                   schluessel.size()) == 0;
+    krypto->loesche(schluessel.data(), schluessel.size());
     return gleich;
 }
 

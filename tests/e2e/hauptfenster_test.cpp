@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "gemeinsam/endehilfe.h"
 #include "gemeinsam/testverzeichnis.h"
 #include "gemeinsam/xsitzung.h"
@@ -11,6 +13,16 @@ namespace {
 using ende::legeSetupAn;
 using ende::legeSkriptAn;
 using ende::naechsteMeldung;
+
+// Ob der Prozess libcrypto in seinen Adressraum abgebildet hat.
+bool libcryptoGeladen(pid_t pid)
+{
+    std::ifstream karte("/proc/" + std::to_string(pid) + "/maps");
+    for (std::string zeile; std::getline(karte, zeile);)
+        if (zeile.find("/libcrypto.so") != std::string::npos)
+            return true;
+    return false;
+}
 
 TEST(EndeHauptfenster, EinTastendruckStartetDieListeUndBeendet)
 {
@@ -42,6 +54,19 @@ TEST(EndeHauptfenster, EinTastendruckStartetDieListeUndBeendet)
     }
 }
 
+// Ein Start ohne Passwort braucht libcrypto nicht und laedt sie auch nicht.
+TEST(EndeHauptfenster, OhnePasswortBleibtLibcryptoUngeladen)
+{
+    XSitzung sitzung;
+    legeSetupAn(sitzung, [](settings::TSetup&) {});
+    sitzung.starte();
+    const std::string haupt = sitzung.warteAufFenster("Kettenruf");
+    ASSERT_FALSE(haupt.empty());
+    EXPECT_FALSE(libcryptoGeladen(sitzung.programmPid()));
+    sitzung.taste(haupt, "F1");
+    EXPECT_TRUE(sitzung.warteAufEnde());
+}
+
 class EndeHauptfensterPasswort : public testing::Test {
 protected:
     void SetUp() override
@@ -49,7 +74,7 @@ protected:
         legeSetupAn(sitzung, [](settings::TSetup& setup) {
             setup.Passwort = settings::bildePasswortHash("Geheim");
         });
-        sitzung.starte();
+        sitzung.starteMit({}, umgebung);
         abfrage = sitzung.warteAufFenster("Passwort");
         ASSERT_FALSE(abfrage.empty());
         EXPECT_FALSE(sitzung.fensterSichtbar("Kettenruf"));
@@ -61,16 +86,35 @@ protected:
         sitzung.tippe(abfrage, text);
         sitzung.taste(abfrage, "Return");
     }
-    void bestaetige()
+    // text: was der Kasten sagen muss; leer, wenn es nicht zaehlt.
+    void bestaetige(const std::string& text = "")
     {
         meldung = naechsteMeldung(sitzung, meldung);
         ASSERT_FALSE(meldung.empty());
+        if (!text.empty()) {
+            EXPECT_NE(sitzung.kastentext(meldung).find(text), std::string::npos) << text;
+        }
         sitzung.taste(meldung, "Return");
     }
 
     XSitzung sitzung;
+    std::vector<std::string> umgebung;
     std::string abfrage;
     std::string meldung;
+};
+
+// Laesst sich libcrypto nicht laden (hier eine leere Datei ihres Namens vor der echten), gilt
+// kein Passwort, auch das richtige nicht, und das Protokoll nennt den Grund.
+class EndeHauptfensterOhneLibcrypto : public EndeHauptfensterPasswort {
+protected:
+    void SetUp() override
+    {
+        const auto ordner = sitzung.verzeichnis() / "kaputt";
+        std::filesystem::create_directory(ordner);
+        Testverzeichnis::schreibe(ordner / "libcrypto.so.3", "");
+        umgebung = {"LD_LIBRARY_PATH=" + ordner.string()};
+        EndeHauptfensterPasswort::SetUp();
+    }
 };
 
 TEST_F(EndeHauptfensterPasswort, DreiFalscheEingabenBeenden)
@@ -84,8 +128,21 @@ TEST_F(EndeHauptfensterPasswort, DreiFalscheEingabenBeenden)
     EXPECT_TRUE(sitzung.warteAufEnde());
 }
 
+TEST_F(EndeHauptfensterOhneLibcrypto, RichtigesPasswortGiltNicht)
+{
+    for (int versuch = 0; versuch < 3; ++versuch) {
+        gibEin("Geheim");
+        bestaetige("Das Passwort ist falsch!");
+    }
+    bestaetige("Das Programm wird beendet.");
+    EXPECT_TRUE(sitzung.warteAufEnde());
+    EXPECT_NE(sitzung.fehlerausgabe().find("libcrypto.so.3"), std::string::npos);
+}
+
 TEST_F(EndeHauptfensterPasswort, RichtigesPasswortZeigtDasHauptfenster)
 {
+    // Die Abfrage allein laedt libcrypto nicht, erst die Pruefung der Eingabe.
+    EXPECT_FALSE(libcryptoGeladen(sitzung.programmPid()));
     gibEin("falsch");
     bestaetige();
     EXPECT_TRUE(sitzung.warteBisVerschwunden("Kettenruf"));
@@ -100,6 +157,7 @@ TEST_F(EndeHauptfensterPasswort, RichtigesPasswortZeigtDasHauptfenster)
     EXPECT_TRUE(sitzung.warteBisVerschwunden("Passwort"));
     const std::string haupt = sitzung.warteAufFenster("Kettenruf");
     ASSERT_FALSE(haupt.empty());
+    EXPECT_TRUE(libcryptoGeladen(sitzung.programmPid()));
     sitzung.taste(haupt, "F1");
     EXPECT_TRUE(sitzung.warteAufEnde());
 }
