@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Richtet ein, baut und fuehrt alle Tests aus, Warnungen als Fehler: einmal optimiert (Release,
-# mit einer Rauchprobe jedes Benchmarks), einmal mit AddressSanitizer und
-# UndefinedBehaviorSanitizer (jeder Befund laesst den Lauf scheitern); dann die libFuzzer-Ziele
-# und das Debian-Paket mit lintian.
+# mit einer Rauchprobe jedes Benchmarks, vorher Format und clang-tidy), einmal mit
+# AddressSanitizer und UndefinedBehaviorSanitizer (jeder Befund laesst den Lauf scheitern); dann
+# die libFuzzer-Ziele und das Debian-Paket mit lintian.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 skripte/einrichten.sh test
+skripte/stil.sh build-test
 ctest --preset test
 
 skripte/einrichten.sh sanitizer

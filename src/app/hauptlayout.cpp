@@ -71,7 +71,7 @@ std::string zaehlertext(std::int32_t aufrufnummer)
 
 std::string zaehlername(Zaehlerstand stand, std::string_view text)
 {
-    const std::string zahl(text);
+    std::string zahl(text);
     switch (stand) {
     case Zaehlerstand::Countdown:
         return "Countdown: noch " + zahl + (zahl == "1" ? " Sekunde" : " Sekunden");

@@ -34,7 +34,7 @@ std::string bereichsname(const std::string& programm, std::uint32_t zufall)
     const std::string datei = programm.substr(programm.find_last_of('/') + 1);
     std::string maskiert;
     for (std::size_t i = 0; i < datei.size(); ++i) {
-        const unsigned char zeichen = static_cast<unsigned char>(datei[i]);
+        const auto zeichen = static_cast<unsigned char>(datei[i]);
         std::string stueck(1, static_cast<char>(zeichen));
         // Die Liste von systemd, ohne Gebietsschema; ein Punkt vorn wird maskiert wie dort.
         const bool frei = (zeichen >= 'a' && zeichen <= 'z') ||

@@ -138,7 +138,7 @@ void starteEintrag(const std::filesystem::path& pfad, Startversuch& versuch, bas
         versuch.eintragsgrund = *grund;
         return;
     }
-    const Eintragsstart& start = std::get<Eintragsstart>(gelesen);
+    const auto& start = std::get<Eintragsstart>(gelesen);
     if (!start.adresse.empty()) {
         versuch.programm = start.adresse;
         Startvorgabe vorgabe(versuch.verzeichnis, ende);

@@ -4,8 +4,7 @@
 
 namespace ui {
 
-Gruppe::Gruppe(QWidget* eltern, std::string_view titel, int links, int oben, int breite,
-               int hoehe)
+Gruppe::Gruppe(QWidget* eltern, std::string_view titel, int links, int oben, int breite, int hoehe)
     : QGroupBox(zuQt(titel), eltern)
 {
     setGeometry(links, oben, breite, hoehe);

@@ -4,30 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "base/dateisystem.h"
+#include "gemeinsam/endehilfe.h"
 #include "gemeinsam/testverzeichnis.h"
 #include "gemeinsam/xsitzung.h"
 #include "settings/setupdatei.h"
 
 namespace {
-
-// Die Einstellungen im Verzeichnis der Sitzung lesen oder schreiben.
-class Sitzungsdatei {
-public:
-    explicit Sitzungsdatei(const XSitzung& sitzung) : vorher_(base::programmVerzeichnis())
-    {
-        base::setzeProgrammVerzeichnis(sitzung.verzeichnis());
-    }
-    ~Sitzungsdatei() { base::setzeProgrammVerzeichnis(vorher_); }
-    Sitzungsdatei(const Sitzungsdatei&) = delete;
-    Sitzungsdatei& operator=(const Sitzungsdatei&) = delete;
-
-    settings::TSetup setup;
-    settings::TLaufzustand lauf;
-
-private:
-    std::filesystem::path vorher_;
-};
 
 // Der obere Streifen des Hauptfensters (Menue und Zaehler), fertig gemalt und, wenn vorher
 // nicht leer ist, anders als vorher.
@@ -49,7 +31,7 @@ TEST(EndeProgramme, ProgrammUeberDasMenueHinzufuegen)
                                  std::filesystem::perm_options::add);
     {
         // Kein erster Start: die Datei liegt schon da.
-        Sitzungsdatei datei(sitzung);
+        ende::Sitzungsdatei datei(sitzung);
         settings::standardsetup(datei.setup, datei.lauf);
     }
 
@@ -72,7 +54,7 @@ TEST(EndeProgramme, ProgrammUeberDasMenueHinzufuegen)
     ASSERT_FALSE(sitzung.warteAufFenster("Kettenruf").empty());
 
     {
-        Sitzungsdatei datei(sitzung);
+        ende::Sitzungsdatei datei(sitzung);
         settings::lesesetup(datei.setup, datei.lauf);
         EXPECT_EQ(
             datei.setup.Programme[1],

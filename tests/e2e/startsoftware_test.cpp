@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "base/dateisystem.h"
+#include "gemeinsam/endehilfe.h"
 #include "gemeinsam/testverzeichnis.h"
 #include "gemeinsam/xsitzung.h"
 #include "settings/setupdatei.h"
@@ -12,24 +12,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-// setup.cfg im Verzeichnis der Sitzung lesen oder schreiben.
-class Zugangsdatei {
-public:
-    explicit Zugangsdatei(const XSitzung& sitzung) : vorher_(base::programmVerzeichnis())
-    {
-        base::setzeProgrammVerzeichnis(sitzung.verzeichnis());
-    }
-    ~Zugangsdatei() { base::setzeProgrammVerzeichnis(vorher_); }
-    Zugangsdatei(const Zugangsdatei&) = delete;
-    Zugangsdatei& operator=(const Zugangsdatei&) = delete;
-
-    settings::TSetup setup;
-    settings::TLaufzustand lauf;
-
-private:
-    fs::path vorher_;
-};
 
 // Ein Skript, das sein Arbeitsverzeichnis in protokoll schreibt.
 void schreibeSkript(const fs::path& skript, const fs::path& protokoll)
@@ -71,7 +53,7 @@ TEST(EndeStartsoftware, ZugangsprogrammPerTastaturHinzufuegenUndStarten)
     schreibeSkript(zugang, ordner / "zugang.log");
     schreibeSkript(liste, ordner / "liste.log");
     {
-        Zugangsdatei datei(sitzung);
+        ende::Sitzungsdatei datei(sitzung);
         settings::lesesetup(datei.setup, datei.lauf); // legt die Standarddatei an
         datei.setup.DFUE = "false";
         datei.setup.Schliessen = "false";
@@ -106,7 +88,7 @@ TEST(EndeStartsoftware, ZugangsprogrammPerTastaturHinzufuegenUndStarten)
     ASSERT_FALSE(sitzung.warteAufFenster("Kettenruf").empty());
 
     {
-        Zugangsdatei datei(sitzung);
+        ende::Sitzungsdatei datei(sitzung);
         settings::lesesetup(datei.setup, datei.lauf);
         EXPECT_EQ(datei.setup.Groesse, 3);
         EXPECT_EQ(datei.setup.Startsoftware[1],

@@ -4,10 +4,21 @@
 #include <fstream>
 #include <sstream>
 
+#include "base/dateisystem.h"
 #include "gemeinsam/testverzeichnis.h"
 #include "settings/setupdatei.h"
 
 namespace ende {
+
+Sitzungsdatei::Sitzungsdatei(const XSitzung& sitzung) : vorher_(base::programmVerzeichnis())
+{
+    base::setzeProgrammVerzeichnis(sitzung.verzeichnis());
+}
+
+Sitzungsdatei::~Sitzungsdatei()
+{
+    base::setzeProgrammVerzeichnis(vorher_);
+}
 
 void legeSetupAn(const XSitzung& sitzung, const std::function<void(settings::TSetup&)>& aendere)
 {

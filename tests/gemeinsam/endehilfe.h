@@ -10,6 +10,21 @@
 
 namespace ende {
 
+// Solange sie lebt, lesen und schreiben lesesetup/schreibsetup die setup.cfg der Sitzung.
+class Sitzungsdatei {
+public:
+    explicit Sitzungsdatei(const XSitzung& sitzung);
+    ~Sitzungsdatei();
+    Sitzungsdatei(const Sitzungsdatei&) = delete;
+    Sitzungsdatei& operator=(const Sitzungsdatei&) = delete;
+
+    settings::TSetup setup;
+    settings::TLaufzustand lauf;
+
+private:
+    std::filesystem::path vorher_;
+};
+
 // Einstellungen wie nach dem ersten Start, veraendert und als setup.cfg neben das Programm gelegt.
 void legeSetupAn(const XSitzung& sitzung, const std::function<void(settings::TSetup&)>& aendere);
 

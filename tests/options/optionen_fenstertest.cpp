@@ -92,7 +92,6 @@ TEST_F(OptionenFenster, OeffnenVerbirgtDasHauptfensterUndLaedtDieEinstellungen)
     EXPECT_FALSE(Optionen->passwortGruppe->isVisible());
     EXPECT_FALSE(Optionen->beschriftungGruppe->isVisible());
     EXPECT_FALSE(Optionen->dfueGruppe->isVisible());
-    EXPECT_TRUE(Optionen->standardKnopf->isEnabled());
     EXPECT_TRUE(Optionen->animationKaestchen->haken());
     EXPECT_FALSE(Optionen->schliessenKaestchen->haken());
     EXPECT_FALSE(Optionen->zaehlerKaestchen->haken());
@@ -202,7 +201,6 @@ TEST_F(OptionenFenster, BeschriftungUebernehmenSchreibtUndSchliesst)
     Optionen->beschriftungUebernehmenKnopf->click();
     EXPECT_FALSE(Optionen->beschriftungGruppe->isVisible());
     EXPECT_EQ(Optionen->aussenhoehe(), 235);
-    EXPECT_TRUE(Optionen->standardKnopf->isEnabled());
     EXPECT_EQ(datei().Normalcaption, "Online");
     EXPECT_EQ(datei().Normalkommentar, "mit DFÜ"_cp);
 
@@ -227,7 +225,7 @@ TEST_F(OptionenFenster, AltBSchliesstDieOffeneBeschriftungsgruppe)
     EXPECT_TRUE(Optionen->standardKnopf->isEnabled());
 }
 
-TEST_F(OptionenFenster, DfueGruppeSperrtDenRestUndBehaeltGetippteTexte)
+TEST_F(OptionenFenster, DfueGruppeBehaeltGetippteTexte)
 {
     oeffne(ohneAnimation);
     Optionen->beschriftungKnopf->click();
@@ -235,18 +233,11 @@ TEST_F(OptionenFenster, DfueGruppeSperrtDenRestUndBehaeltGetippteTexte)
     EXPECT_TRUE(Optionen->dfueGruppe->isVisible());
     EXPECT_FALSE(Optionen->beschriftungGruppe->isVisible());
     EXPECT_EQ(Optionen->dfueGruppe->geometry(), QRect(5, 208, 305, 121));
-    for (QWidget* gesperrt : std::vector<QWidget*>{
-             Optionen->einstellungenGruppe, Optionen->abbrechenKnopf, Optionen->speichernKnopf,
-             Optionen->standardKnopf, Optionen->passwortKnopf, Optionen->beschriftungKnopf})
-        EXPECT_FALSE(gesperrt->isEnabled());
 
     Optionen->programmFeld->setzeText("getippt");
     Optionen->dfueAbbrechenKnopf->click();
     EXPECT_TRUE(Optionen->beschriftungGruppe->isVisible());
     EXPECT_FALSE(Optionen->dfueGruppe->isVisible());
-    EXPECT_TRUE(Optionen->einstellungenGruppe->isEnabled());
-    EXPECT_TRUE(Optionen->abbrechenKnopf->isEnabled());
-    EXPECT_FALSE(Optionen->standardKnopf->isEnabled());
     Optionen->erweitertKnopf->click();
     EXPECT_EQ(Optionen->programmFeld->text(), "getippt");
 
@@ -281,7 +272,6 @@ TEST_F(OptionenFenster, DfueUebernehmen)
                                     "aus oder klicken sie auf Abbrechen."});
     EXPECT_TRUE(Optionen->beschriftungGruppe->isVisible());
     EXPECT_FALSE(Optionen->dfueGruppe->isVisible());
-    EXPECT_TRUE(Optionen->einstellungenGruppe->isEnabled());
     EXPECT_EQ(inhalt(), vorher);
 
     Optionen->erweitertKnopf->click();
@@ -297,6 +287,85 @@ TEST_F(OptionenFenster, DfueUebernehmen)
     EXPECT_EQ(s.Normalexplorerordner, verzeichnis.pfad().string());
     EXPECT_EQ(s.Normalexparameter, "-verbinden");
     EXPECT_EQ(s.DFUE, "true");
+}
+
+// Was in welchem Zustand bedienbar ist, Schritt fuer Schritt durch die Gruppen und die Stufen
+// des Passworts. Je Element ein Zeichen: x bedienbar, . gesperrt, - beliebig (Gruppe zu). Vor
+// dem Leerzeichen Einstellungen, Speichern, Standard, Abbrechen, Passwort setzten und
+// Beschriftung aendern; danach Feld und OK des alten, des neuen Passworts und der Bestaetigung,
+// zuletzt Passwort uebernehmen.
+TEST_F(OptionenFenster, BedienbarFolgtGruppenUndPasswortstufen)
+{
+    oeffne(ohneAnimation);
+    TOptionen* f = Optionen;
+    const std::vector<QWidget*> elemente = {
+        f->einstellungenGruppe,     f->speichernKnopf,       f->standardKnopf,
+        f->abbrechenKnopf,          f->passwortKnopf,        f->beschriftungKnopf,
+        f->altesPasswortFeld,       f->altesPasswortOkKnopf, f->neuesPasswortFeld,
+        f->neuesPasswortOkKnopf,    f->bestaetigungFeld,     f->bestaetigungOkKnopf,
+        f->passwortUebernehmenKnopf};
+    const auto zeile = [](ui::Eingabe* feld, ui::Knopf* ok, const char* text) {
+        return [=] {
+            feld->setzeText(text);
+            ok->click();
+        };
+    };
+    struct Schritt {
+        const char* name;
+        std::function<void()> tue;
+        std::string bedienbar;
+    };
+    const std::vector<Schritt> schritte = {
+        {"Optionen geoeffnet", [] {}, "xxxxxx -------"},
+        {"&Beschriftung ändern", [f] { f->beschriftungKnopf->click(); }, "xx.xxx -------"},
+        {"Er&weitert", [f] { f->erweitertKnopf->click(); }, "...... -------"},
+        {"Abbr&echen der DFÜ-Gruppe", [f] { f->dfueAbbrechenKnopf->click(); }, "xx.xxx -------"},
+        {"Überneh&men ohne Datei",
+         [&] {
+             f->erweitertKnopf->click();
+             zeile(f->programmFeld, f->dfueUebernehmenKnopf, "/fehlt/dfue.exe")();
+             meldungen.nimm();
+         },
+         "xx.xxx -------"},
+        {"A&bbrechen der Beschriftung", [f] { f->beschriftungAbbrechenKnopf->click(); },
+         "xxxxxx -------"},
+        {"&Übernehmen der Beschriftung",
+         [f] {
+             f->beschriftungKnopf->click();
+             f->beschriftungUebernehmenKnopf->click();
+         },
+         "xxxxxx -------"},
+        {"&Passwort setzten ohne Passwort", [f] { f->passwortKnopf->click(); }, "xx.xxx ..xx..."},
+        {"OK des neuen", zeile(f->neuesPasswortFeld, f->neuesPasswortOkKnopf, "geheim"),
+         "xx.xxx ..xxxx."},
+        {"falsche Bestätigung", zeile(f->bestaetigungFeld, f->bestaetigungOkKnopf, "geheiM"),
+         "xx.xxx ..xxxx."},
+        {"richtige Bestätigung", zeile(f->bestaetigungFeld, f->bestaetigungOkKnopf, "geheim"),
+         "xx.xxx ..xxxxx"},
+        {"Passwort übernehmen", [f] { f->passwortUebernehmenKnopf->click(); }, "xxxxxx -------"},
+        {"&Passwort setzten mit Passwort", [f] { f->passwortKnopf->click(); }, "xx.xxx xx....."},
+        {"falsches altes",
+         [&] {
+             zeile(f->altesPasswortFeld, f->altesPasswortOkKnopf, "falsch")();
+             meldungen.nimm();
+         },
+         "xx.xxx xx....."},
+        {"richtiges altes", zeile(f->altesPasswortFeld, f->altesPasswortOkKnopf, "geheim"),
+         "xx.xxx xxxx..."},
+        {"Abbre&chen der Passwortgruppe", [f] { f->passwortAbbrechenKnopf->click(); },
+         "xxxxxx -------"},
+    };
+    for (const Schritt& schritt : schritte) {
+        schritt.tue();
+        std::string gelesen;
+        for (std::size_t i = 0; i < elemente.size(); ++i) {
+            if (i == 6)
+                gelesen += ' ';
+            const char soll = schritt.bedienbar[gelesen.size()];
+            gelesen += soll == '-' ? '-' : elemente[i]->isEnabled() ? 'x' : '.';
+        }
+        EXPECT_EQ(gelesen, schritt.bedienbar) << schritt.name;
+    }
 }
 
 // Auch in den drei Passwortfeldern hoert ein Bildschirmleser (und jeder am Zugangsbus) je
@@ -330,31 +399,16 @@ TEST_F(OptionenFenster, PasswortSetzenInDenStufen)
     TOptionen* f = Optionen;
     f->passwortKnopf->click();
     ASSERT_TRUE(f->passwortGruppe->isVisible());
-    // Ohne Passwort beginnt es beim neuen.
-    EXPECT_FALSE(f->altesPasswortFeld->isEnabled());
-    EXPECT_FALSE(f->altesPasswortOkKnopf->isEnabled());
-    EXPECT_TRUE(f->neuesPasswortFeld->isEnabled());
-    EXPECT_TRUE(f->neuesPasswortOkKnopf->isEnabled());
-    EXPECT_FALSE(f->bestaetigungFeld->isEnabled());
-    EXPECT_FALSE(f->bestaetigungOkKnopf->isEnabled());
-    EXPECT_FALSE(f->passwortUebernehmenKnopf->isEnabled());
-
+    // Welche Zeile wann bedienbar ist, prueft BedienbarFolgtGruppenUndPasswortstufen.
     tippe(f->neuesPasswortFeld, "geheim");
     EXPECT_EQ(f->neuesPasswortFeld->displayText(), "******");
     f->neuesPasswortOkKnopf->click();
-    EXPECT_TRUE(f->bestaetigungFeld->isEnabled());
-    EXPECT_TRUE(f->bestaetigungOkKnopf->isEnabled());
-    tippe(f->bestaetigungFeld, "geheiM");
+    tippe(f->bestaetigungFeld, "geheim");
     f->bestaetigungOkKnopf->click();
-    EXPECT_FALSE(f->passwortUebernehmenKnopf->isEnabled());
-    f->bestaetigungFeld->setzeText("geheim");
-    f->bestaetigungOkKnopf->click();
-    ASSERT_TRUE(f->passwortUebernehmenKnopf->isEnabled());
     f->passwortUebernehmenKnopf->click();
 
     EXPECT_FALSE(f->passwortGruppe->isVisible());
     EXPECT_EQ(f->aussenhoehe(), 235);
-    EXPECT_TRUE(f->standardKnopf->isEnabled());
     EXPECT_EQ(inhalt().find("geheim"), std::string::npos);
     const TSetup s = datei();
     EXPECT_TRUE(settings::istPasswortHash(s.Passwort));
@@ -362,19 +416,14 @@ TEST_F(OptionenFenster, PasswortSetzenInDenStufen)
 
     // Mit Passwort zuerst das alte; ein falsches leert das Feld.
     f->passwortKnopf->click();
-    EXPECT_TRUE(f->altesPasswortFeld->isEnabled());
-    EXPECT_FALSE(f->neuesPasswortFeld->isEnabled());
     EXPECT_EQ(f->neuesPasswortFeld->text(), "");
     EXPECT_EQ(f->bestaetigungFeld->text(), "");
     f->altesPasswortFeld->setzeText("falsch");
     f->altesPasswortOkKnopf->click();
     EXPECT_EQ(meldungen.nimm(), std::vector<std::string>{"Das Passwort ist falsch!"});
     EXPECT_EQ(f->altesPasswortFeld->text(), "");
-    EXPECT_FALSE(f->neuesPasswortFeld->isEnabled());
     f->altesPasswortFeld->setzeText("geheim");
     f->altesPasswortOkKnopf->click();
-    EXPECT_TRUE(f->neuesPasswortFeld->isEnabled());
-    EXPECT_TRUE(f->altesPasswortFeld->isEnabled());
     EXPECT_EQ(f->altesPasswortFeld->text(), "geheim");
 
     // Ein leeres neues Passwort entfernt es.
