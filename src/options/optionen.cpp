@@ -118,7 +118,7 @@ TOptionen::TOptionen(settings::TSetup& setup, base::Navigation& navigation)
     beschriftungGruppe->hide();
     dfueGruppe->hide();
 
-    beimZeigen = [this] { beiOeffnen(); };
+    beimZeigen = [this] { beiZeigen(); };
     animationKaestchen->beiAenderung = [this] { beiAnimationHaken(); };
     speichernKnopf->beimKlick = [this] { beiSpeichern(); };
     abbrechenKnopf->beimKlick = [this] { beiAbbrechen(); };
@@ -277,9 +277,9 @@ void TOptionen::nimmFokusZurueck()
     activateWindow();
 }
 
-void TOptionen::beiOeffnen()
+void TOptionen::beiZeigen()
 {
-    const options::Optionenanzeige anzeige = options::oeffneOptionen(setup_, zustand_, unterteil_);
+    const options::Optionenanzeige anzeige = options::beimZeigen(setup_, zustand_, unterteil_);
     animationKaestchen->setzeHaken(anzeige.haken[0]);
     schliessenKaestchen->setzeHaken(anzeige.haken[1]);
     zaehlerKaestchen->setzeHaken(anzeige.haken[2]);
@@ -425,13 +425,12 @@ void TOptionen::beiDfueAbbrechen()
 void TOptionen::beiDfueUebernehmen()
 {
     beiDfueAbbrechen();
-    const auto ergebnis = options::uebernehmeDfue(
-        setup_, zustand_, {programmFeld->text(), parameterFeld->text()},
-        [this](const options::Dfuefelder& felder, const std::string& meldung) {
-            programmFeld->setzeText(felder.programm);
-            parameterFeld->setzeText(felder.parameter);
-            base::zeigeMeldung(meldung);
-        });
+    const auto ergebnis =
+        options::uebernehmeDfue(setup_, zustand_, {programmFeld->text(), parameterFeld->text()},
+                                [this](const options::Dfuefelder& felder) {
+                                    programmFeld->setzeText(felder.programm);
+                                    parameterFeld->setzeText(felder.parameter);
+                                });
     if (ergebnis.gespeichert)
         settings::schreibsetup(setup_);
     programmFeld->setzeText(ergebnis.felder.programm);

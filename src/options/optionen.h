@@ -23,7 +23,7 @@ public:
     // Nach dem Fenster "Standard": wieder bedienbar und im Vordergrund.
     void nimmFokusZurueck();
 
-    void beiOeffnen();
+    void beiZeigen();
     void beiAnimationHaken();
     void beiSpeichern();
     void beiAbbrechen();

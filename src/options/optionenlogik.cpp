@@ -19,7 +19,7 @@ void verberge(Unterteil& unterteil, Gruppe gruppe)
 }
 } // namespace
 
-Optionenanzeige oeffneOptionen(const TSetup& setup, Optionenzustand& zustand, Unterteil& unterteil)
+Optionenanzeige beimZeigen(const TSetup& setup, Optionenzustand& zustand, Unterteil& unterteil)
 {
     zustand.passwortOffen = false;
     zustand.beschriftungOffen = false;
@@ -197,27 +197,32 @@ Fokus fokusNachWechsel(Gruppe vorher, Gruppe nachher, const Passwortfelder& feld
 }
 
 Dfueergebnis uebernehmeDfue(TSetup& setup, Optionenzustand& zustand, Dfuefelder felder,
-                            const Dfuemelder& melde)
+                            const std::function<void(const Dfuefelder&)>& felderZeigen)
 {
+    const auto melde = [&felder, &felderZeigen](std::string_view meldung) {
+        if (felderZeigen)
+            felderZeigen(felder);
+        base::zeigeMeldung(std::string(meldung));
+    };
     if (felder.programm.empty()) {
         felder.programm = setup.Normalexplorer;
-        melde(felder, std::string(MeldungProgrammLeer));
+        melde(MeldungProgrammLeer);
     }
     if (felder.parameter.empty()) {
         felder.parameter = setup.Normalexparameter;
-        melde(felder, std::string(MeldungParameterLeer));
+        melde(MeldungParameterLeer);
     }
     // Gespeichert wird der Pfad ohne Anfuehrungszeichen, also zaehlt nur dessen Laenge. Zu
     // lange Eingaben fallen vor der Dateipruefung heraus.
     const std::size_t programmlaenge =
         launch::ermittleVerzeichnis(felder.programm).bereinigt.size();
     if (programmlaenge > Hoechstlaenge || felder.parameter.size() > Hoechstlaenge) {
-        melde(felder, std::string(MeldungDfueZuLang));
+        melde(MeldungDfueZuLang);
         return {felder, false};
     }
     const auto verzeichnis = launch::pruefePfad(felder.programm, zustand.verzeichnisGefunden);
     if (!verzeichnis) {
-        melde(felder, std::string(launch::MeldungDateiFehlt));
+        melde(launch::MeldungDateiFehlt);
         return {felder, false};
     }
     if (!zustand.verzeichnisGefunden)
@@ -225,7 +230,7 @@ Dfueergebnis uebernehmeDfue(TSetup& setup, Optionenzustand& zustand, Dfuefelder 
     setup.Normalexplorer = felder.programm;
     setup.Normalexplorerordner = *verzeichnis;
     setup.Normalexparameter = felder.parameter;
-    melde(felder, std::string(MeldungDfueUebernommen));
+    melde(MeldungDfueUebernommen);
     return {felder, true};
 }
 
@@ -243,7 +248,7 @@ void bereitePasswortfelderVor(const TSetup& setup, Passwortfelder& felder)
 
 Altpruefung pruefeAltesPasswort(const TSetup& setup, Optionenzustand& zustand,
                                 Passwortfelder& felder,
-                                const std::function<void(const Passwortfelder&)>& zeigeFelder)
+                                const std::function<void(const Passwortfelder&)>& felderZeigen)
 {
     if (settings::pruefePasswort(felder.alt, setup.Passwort)) {
         felder.neuAktiv = true;
@@ -252,8 +257,8 @@ Altpruefung pruefeAltesPasswort(const TSetup& setup, Optionenzustand& zustand,
     ++zustand.fehlversucheOptionen;
     base::zeigeMeldung(std::string(settings::MeldungPasswortFalsch));
     felder.alt.clear();
-    if (zeigeFelder)
-        zeigeFelder(felder);
+    if (felderZeigen)
+        felderZeigen(felder);
     if (zustand.fehlversucheOptionen >= 3) {
         base::zeigeMeldung(std::string(settings::MeldungDreimalFalsch));
         return Altpruefung::Beenden;

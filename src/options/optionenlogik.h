@@ -94,8 +94,8 @@ inline constexpr std::string_view MeldungStandard =
     "Alle Werte wurden auf den Starndardwert zurückgesetzt und gespeichert."_cp;
 
 // Beim Zeigen des Fensters: Flags zurueck, Gruppen zu, Zaehler der Fehlversuche auf 0.
-Optionenanzeige oeffneOptionen(const settings::TSetup& setup, Optionenzustand& zustand,
-                               Unterteil& unterteil);
+Optionenanzeige beimZeigen(const settings::TSetup& setup, Optionenzustand& zustand,
+                           Unterteil& unterteil);
 
 // "&Speichern": die vier Schalter setzen. Wie ueberall entscheidet die Logik, das Fenster
 // schreibt setup.cfg.
@@ -146,26 +146,24 @@ enum class Fokus {
 Fokus fokusNachWechsel(Gruppe vorher, Gruppe nachher, const Passwortfelder& felder,
                        bool fokusInDerGruppe);
 
-// Zeigt eine Meldung und wartet auf OK; die Felder zeigen dabei schon ihren neuen Text.
-using Dfuemelder = std::function<void(const Dfuefelder& felder, const std::string& meldung)>;
-
 struct Dfueergebnis {
     Dfuefelder felder;        // was Programm und Parameter danach zeigen
     bool gespeichert = false; // Programm, Verzeichnis und Parameter gesetzt: schreiben
 };
 
-// "Überneh&men" nach dem Zurueckholen der Beschriftungsgruppe.
+// "Überneh&men" nach dem Zurueckholen der Beschriftungsgruppe. felderZeigen bekommt die Felder
+// vor jeder Meldung: sie zeigen dabei schon ihren neuen Text.
 Dfueergebnis uebernehmeDfue(settings::TSetup& setup, Optionenzustand& zustand, Dfuefelder felder,
-                            const Dfuemelder& melde);
+                            const std::function<void(const Dfuefelder&)>& felderZeigen = {});
 
 // Die Stufen der Passwortgruppe.
 void bereitePasswortfelderVor(const settings::TSetup& setup, Passwortfelder& felder);
 enum class Altpruefung { Weiter, Beenden };
 // "OK" beim alten Passwort; Beenden nach dem dritten Fehlversuch seit dem Oeffnen des Fensters.
-// zeigeFelder laesst das Fenster das geleerte Feld zeigen, bevor die Schlussmeldung kommt.
-Altpruefung pruefeAltesPasswort(const settings::TSetup& setup, Optionenzustand& zustand,
-                                Passwortfelder& felder,
-                                const std::function<void(const Passwortfelder&)>& zeigeFelder = {});
+// felderZeigen laesst das Fenster das geleerte Feld zeigen, bevor die Schlussmeldung kommt.
+Altpruefung
+pruefeAltesPasswort(const settings::TSetup& setup, Optionenzustand& zustand, Passwortfelder& felder,
+                    const std::function<void(const Passwortfelder&)>& felderZeigen = {});
 void gibBestaetigungFrei(Passwortfelder& felder);
 void pruefeBestaetigung(Passwortfelder& felder);
 // Gespeichert wird nur der Hash; ein leerer Text loescht das Passwort.

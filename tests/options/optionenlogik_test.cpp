@@ -68,7 +68,7 @@ TEST_F(OptionenLogik, NurTrueIstAnUndGeschriebenWirdTrueOderFalse)
     setup.Normalexparameter = "-x";
     Optionenzustand zustand;
     Unterteil unterteil;
-    const auto anzeige = options::oeffneOptionen(setup, zustand, unterteil);
+    const auto anzeige = options::beimZeigen(setup, zustand, unterteil);
     EXPECT_EQ(anzeige.haken, (std::array<bool, 4>{false, true, false, false}));
     EXPECT_EQ(anzeige.dfue, (options::Dfuefelder{"/opt/dfue", "-x"}));
 
@@ -86,7 +86,7 @@ TEST_F(OptionenLogik, OeffnenSchliesstAllesUndSetztDenZaehlerZurueck)
 {
     Optionenzustand zustand{true, true, Ziel::Passwort, true, 2};
     Unterteil unterteil{300, Gruppe::Beschriftung, true, false, true};
-    options::oeffneOptionen(setup, zustand, unterteil);
+    options::beimZeigen(setup, zustand, unterteil);
     // Ziel und verzeichnisGefunden bleiben ueber das Oeffnen hinweg.
     EXPECT_EQ(zustand, (Optionenzustand{false, false, Ziel::Passwort, true, 0}));
     EXPECT_EQ(unterteil, (Unterteil{options::HoeheZu, Gruppe::Keine, false, true, true}));
@@ -133,11 +133,17 @@ class OptionenDfue : public OptionenLogik {
 protected:
     options::Dfueergebnis uebernimm(const std::string& programm, const std::string& parameter)
     {
-        return options::uebernehmeDfue(
+        // Jede Meldung mit dem, was die Felder zuletzt zeigen sollten.
+        options::Dfuefelder zuletzt;
+        meldungen.waehrendMeldung = [&](const std::string& text) {
+            gezeigt.push_back({zuletzt, text});
+        };
+        auto ergebnis = options::uebernehmeDfue(
             setup, zustand, {programm, parameter},
-            [this](const options::Dfuefelder& felder, const std::string& text) {
-                gezeigt.push_back({felder, base::utf8AusCp1252(text)});
-            });
+            [&zuletzt](const options::Dfuefelder& felder) { zuletzt = felder; });
+        meldungen.waehrendMeldung = nullptr;
+        meldungen.nimm();
+        return ergebnis;
     }
 
     Optionenzustand zustand;
@@ -477,7 +483,7 @@ TEST_F(OptionenLogik, DreiFehlversucheSeitDemOeffnenBeendenDasProgramm)
     const std::string datei = Testverzeichnis::lies(verzeichnis.setupCfg());
     Ablauf a(true);
     a.setup = setup;
-    options::oeffneOptionen(a.setup, a.zustand, a.unterteil);
+    options::beimZeigen(a.setup, a.zustand, a.unterteil);
     const auto versuch = [&a](const std::string& eingabe) {
         a.felder.alt = eingabe;
         return options::pruefeAltesPasswort(a.setup, a.zustand, a.felder);
@@ -495,7 +501,7 @@ TEST_F(OptionenLogik, DreiFehlversucheSeitDemOeffnenBeendenDasProgramm)
     EXPECT_EQ(versuch("geheim"), options::Altpruefung::Weiter);
     EXPECT_EQ(versuch("y"), options::Altpruefung::Weiter);
     EXPECT_EQ(meldungen.nimm(), (std::vector<std::string>{falsch[0], falsch[0]}));
-    options::oeffneOptionen(a.setup, a.zustand, a.unterteil);
+    options::beimZeigen(a.setup, a.zustand, a.unterteil);
     EXPECT_EQ(a.zustand.fehlversucheOptionen, 0);
 
     a.passwortbutton();
