@@ -87,10 +87,12 @@ Unterteil klickeGruppenknopf(const TSetup& setup, Optionenzustand& zustand, Ziel
         base::oeffneKlappe(an(setup.Animation), Hoehen, offen(zustand, ziel), lage);
         jetzt = mitKlappe(jetzt, ziel, lage);
     }
-    if (bool& anderesOffen = offen(zustand, andere(ziel))) {
-        if (jetzt.sichtbar == gruppeVon(andere(ziel)))
+    // Die andere Gruppe verschwindet sofort, ohne Bewegung.
+    const Ziel anderes = andere(ziel);
+    if (offen(zustand, anderes)) {
+        if (jetzt.sichtbar == gruppeVon(anderes))
             jetzt.sichtbar = Gruppe::Keine;
-        anderesOffen = false;
+        offen(zustand, anderes) = false;
     }
     return jetzt;
 }

@@ -65,6 +65,9 @@ void nummerGetippt(Editorzustand& zustand);
 // Der Benutzer hat den Text der Entfernbox geaendert.
 Editorfelder entfernnummerGeaendert(Editorzustand& zustand, Editorfelder felder);
 
+// "&Durchsuchen": der gewaehlte Pfad ins Pfadfeld; bei Abbruch bleibt es.
+Editorfelder durchsuche(Editorfelder felder);
+
 // Neuer Text fuer das Pfadfeld, oder nichts (dann kam eine Meldung oder der Text passt zu keiner
 // Vorgabe).
 std::optional<std::string> waehleVorgabe(std::string_view vorgabe);
