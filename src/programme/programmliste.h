@@ -25,7 +25,8 @@ inline constexpr int HoeheZu = 210;
 inline constexpr int HoeheOffen = 295;
 inline constexpr base::Klapphoehen Hoehen{HoeheZu, HoeheOffen};
 
-// Hoehe des Fensters, Sichtbarkeit der Entfernoptionen und Lauf des Zeitgebers.
+// Hoehe des Fensters, Sichtbarkeit der Entfernoptionen und Lauf des Zeitgebers. Das Fenster haelt
+// sie dauerhaft, weil Ticks auch waehrend einer offenen Meldung kommen.
 using Gruppenlage = base::Klapplage;
 
 using base::Nummernbox;
