@@ -178,10 +178,11 @@ void Fensterset::zurPasswortabfrage()
 
 void Fensterset::zurStandardabfrage()
 {
+    TStandard& standard = fenster<TStandard>();
     TOptionen& optionen = fenster<TOptionen>();
     // Die Antwort geht an das Optionsfenster, nicht ueber die Navigation.
-    fenster<TStandard>().frage([&optionen] { optionen.hakeAlle(); },
-                               [&optionen] { optionen.nimmFokusZurueck(); });
+    standard.frage([&optionen] { optionen.hakeAlle(); },
+                   [&optionen] { optionen.nimmFokusZurueck(); });
     optionen.setzeBedienbar(false);
 }
 
