@@ -178,19 +178,12 @@ void Fensterset::zurPasswortabfrage()
 
 void Fensterset::zurStandardabfrage()
 {
-    fenster<TStandard>().zeige();
-    fenster<TOptionen>().setzeBedienbar(false);
-}
-
-void Fensterset::hakeAlleOptionen()
-{
-    fenster<TOptionen>().hakeAlle();
-}
-
-void Fensterset::zurueckZuDenOptionen()
-{
-    fenster<TStandard>().verberge();
-    fenster<TOptionen>().nimmFokusZurueck();
+    TStandard& standard = fenster<TStandard>();
+    TOptionen& optionen = fenster<TOptionen>();
+    // Die Antwort geht an das Optionsfenster, nicht ueber die Navigation.
+    standard.frage([&optionen] { optionen.hakeAlle(); },
+                   [&optionen] { optionen.nimmFokusZurueck(); });
+    optionen.setzeBedienbar(false);
 }
 
 void Fensterset::beenden()

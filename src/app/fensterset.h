@@ -45,8 +45,6 @@ public:
     void zumHinweis() override;
     void zurPasswortabfrage() override;
     void zurStandardabfrage() override;
-    void hakeAlleOptionen() override;
-    void zurueckZuDenOptionen() override;
     void beenden() override;
 
     // Laeuft einmal, sobald das Programm zu enden beschlossen hat, noch vor dem Verbergen.

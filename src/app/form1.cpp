@@ -77,13 +77,13 @@ TForm1::TForm1(settings::TSetup& setup, settings::TLaufzustand& lauf, base::Navi
     hilfe.trenner();
     infoEintrag = hilfe.eintrag("&Info...", [this] { beiInfo(); });
 
-    beimZeigen = [this] { FormShow(); };
+    beimZeigen = [this] { beiZeigen(); };
     beimSchliessen = [this] { beenden(); };
     countdownTakt->beiTick = [this] { beiCountdownTakt(); };
     startpruefungTakt->beiTick = [this] { beiStartpruefung(); };
 }
 
-void TForm1::FormShow()
+void TForm1::beiZeigen()
 {
     lauf_.ErsterStart = false;
     if (const auto fehler = app::leseEinstellungen(setup_, lauf_))

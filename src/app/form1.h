@@ -27,7 +27,7 @@ class TForm1 : public ui::Fenster {
 public:
     TForm1(settings::TSetup& setup, settings::TLaufzustand& lauf, base::Navigation& navigation);
 
-    void FormShow();
+    void beiZeigen();
     // Nach dem ersten Zeigen: Hinweis beim ersten Start, Passwortabfrage.
     void beiStartpruefung();
     // Schliesst das Hauptfenster: das Programm endet, auch wenn es gerade verborgen ist.

@@ -25,11 +25,11 @@ TPasswortform::TPasswortform(const settings::TSetup& setup, base::Navigation& na
     beendenKnopf->setzeAbbrechen(true);
     okKnopf->beimKlick = [this] { beiOk(); };
     beendenKnopf->beimKlick = [this] { beiBeenden(); };
-    beimZeigen = [this] { FormShow(); };
+    beimZeigen = [this] { beiZeigen(); };
 }
 
 // Getippt wird sofort ins Feld.
-void TPasswortform::FormShow()
+void TPasswortform::beiZeigen()
 {
     passwortFeld->setFocus();
 }

@@ -16,7 +16,7 @@ class TPasswortform : public ui::Fenster {
 public:
     TPasswortform(const settings::TSetup& setup, base::Navigation& navigation);
 
-    void FormShow();
+    void beiZeigen();
     void beiTasteImFeld(char taste);
     void beiOk();
     void beiBeenden();

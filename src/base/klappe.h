@@ -1,6 +1,7 @@
 #pragma once
 // Eine Gruppe unten im Fenster, die das Fenster beim Oeffnen wachsen laesst: sofort, oder
-// mit Animation in 5-Pixel-Schritten je Tick. Beide Editoren nutzen sie fuer "Entfernoptionen".
+// mit Animation in 5-Pixel-Schritten je Tick. Die Editoren nutzen sie fuer "Entfernoptionen", das
+// Optionsfenster fuer die Passwort- und die Beschriftungsgruppe.
 namespace base {
 
 struct Klapphoehen {

@@ -21,8 +21,6 @@ public:
     virtual void zurPasswortabfrage() = 0;
     // Die Rueckfrage vor dem Zuruecksetzen steht ueber dem gesperrten Optionsfenster.
     virtual void zurStandardabfrage() = 0;
-    virtual void hakeAlleOptionen() = 0;
-    virtual void zurueckZuDenOptionen() = 0;
     // Schliesst das Hauptfenster: das Programm endet, auch wenn es gerade verborgen ist.
     virtual void beenden() = 0;
 };

@@ -139,7 +139,7 @@ THilfe::THilfe(const settings::TSetup& setup, base::Navigation& navigation)
     wahl_ = hilfe::anfangsSeitenwahl();
     zeigeHilfeseite();
     zeigeHervorhebung();
-    beimZeigen = [this] { FormShow(); };
+    beimZeigen = [this] { beiZeigen(); };
 }
 
 void THilfe::legeCreditsAn()
@@ -220,7 +220,7 @@ void THilfe::fuelleSeiten()
         static_cast<ui::Textseite*>(seiten.at(thema - 1))->setzeText(hilfe::seitentext(thema));
 }
 
-void THilfe::FormShow()
+void THilfe::beiZeigen()
 {
     hilfe::beimZeigen(wahl_, einblendung_, herkunft_);
     zeigeHilfeseite();

@@ -27,7 +27,7 @@ public:
     // Einblenden des Bildes der Credits (Menue "&Info..." bei eingeschalteten Animationen).
     void starteEinblendung();
 
-    void FormShow();
+    void beiZeigen();
     void zeigeHilfeseite();
     // Klick (oder Eingabe, Leertaste) auf das Etikett eines Themas 1..7.
     void beiThema(int thema);

@@ -1,7 +1,5 @@
 #include "options/optionen.h"
 
-#include "base/dateidialog.h"
-#include "base/meldung.h"
 #include "base/texte.h"
 #include "settings/setupdatei.h"
 #include "ui/behaelter.h"
@@ -14,16 +12,6 @@
 #include "ui/zugang.h"
 
 namespace {
-// "?"-Knoepfe dieses Fensters sind 25 breit. Ein Bildschirmleser nennt sie nach dem, was sie
-// erklaeren.
-ui::Knopf* frageknopf(QWidget* eltern, int links, int oben, int hoehe, std::string_view worum,
-                      std::string_view satz)
-{
-    ui::Knopf* knopf = ui::frageknopf(eltern, links, oben, 25, hoehe, satz);
-    ui::setzeZugangsname(knopf, "Hilfe zu " + std::string(worum));
-    return knopf;
-}
-
 void setzeAktiv(std::initializer_list<QWidget*> steuerelemente, bool aktiv)
 {
     for (QWidget* element : steuerelemente)
@@ -48,14 +36,14 @@ TOptionen::TOptionen(settings::TSetup& setup, base::Navigation& navigation)
       zaehlerKaestchen(new ui::Haekchen(einstellungenGruppe, "&Zähler"_cp, 160, 16, 137)),
       dfueKaestchen(new ui::Haekchen(einstellungenGruppe, "DFÜ-Netzwerk"_cp, 160, 40, 137)),
       passwortKnopf(new ui::Knopf(einstellungenGruppe, "&Passwort setzten", 8, 88, 113, 25)),
-      passwortFrageKnopf(frageknopf(
-          einstellungenGruppe, 136, 88, 25, "Passwort setzen",
+      passwortFrageKnopf(ui::frageknopf(
+          einstellungenGruppe, 136, 88, 25, 25,
           "Hier können Sie ein Passwort definieren, das beim starten abgefragt wird."_cp)),
       beschriftungKnopf(
           new ui::Knopf(einstellungenGruppe, "&Beschriftung ändern"_cp, 8, 120, 113, 25)),
       beschriftungFrageKnopf(
-          frageknopf(einstellungenGruppe, 136, 120, 25, "Beschriftung ändern"_cp,
-                     "Hier können Sie die Beschriftung für den ersten Button änder."_cp)),
+          ui::frageknopf(einstellungenGruppe, 136, 120, 25, 25,
+                         "Hier können Sie die Beschriftung für den ersten Button änder."_cp)),
       hilfeKnopf(new ui::Knopf(einstellungenGruppe, "&Hilfe", 216, 120, 75, 25)),
       speichernKnopf(new ui::Knopf(flaeche(), "&Speichern", 8, 176, 75, 25)),
       standardKnopf(new ui::Knopf(flaeche(), "S&tandard", 120, 176, 75, 25)),
@@ -64,19 +52,19 @@ TOptionen::TOptionen(settings::TSetup& setup, base::Navigation& navigation)
       passwortGruppe(new ui::Gruppe(flaeche(), "Passwort setzen", 5, 208, 305, 121)),
       altesPasswortEtikett(new ui::Etikett(passwortGruppe, "altes Passwort:", 8, 20)),
       altesPasswortFeld(passwortfeld(passwortGruppe, 16)),
-      altesPasswortFrageKnopf(frageknopf(passwortGruppe, 230, 16, 21, "altes Passwort",
-                                         "Geben sie hier zur Sicherheit das alte Passwort ein.")),
+      altesPasswortFrageKnopf(ui::frageknopf(
+          passwortGruppe, 230, 16, 25, 21, "Geben sie hier zur Sicherheit das alte Passwort ein.")),
       altesPasswortOkKnopf(new ui::Knopf(passwortGruppe, "OK", 258, 16, 39, 21)),
       neuesPasswortEtikett(new ui::Etikett(passwortGruppe, "neues Passwort:", 8, 44)),
       neuesPasswortFeld(passwortfeld(passwortGruppe, 40)),
-      neuesPasswortFrageKnopf(frageknopf(passwortGruppe, 230, 40, 21, "neues Passwort",
-                                         "Geben Sie hier das neue Passwort ein.")),
+      neuesPasswortFrageKnopf(
+          ui::frageknopf(passwortGruppe, 230, 40, 25, 21, "Geben Sie hier das neue Passwort ein.")),
       neuesPasswortOkKnopf(new ui::Knopf(passwortGruppe, "OK", 258, 40, 39, 21)),
       bestaetigungEtikett(new ui::Etikett(passwortGruppe, "Passwort bestätigen:"_cp, 8, 68)),
       bestaetigungFeld(passwortfeld(passwortGruppe, 64)),
       bestaetigungFrageKnopf(
-          frageknopf(passwortGruppe, 230, 64, 21, "Passwort bestätigen"_cp,
-                     "Bestätigen Sie zur Sicherheit das Passwort hier nochmals."_cp)),
+          ui::frageknopf(passwortGruppe, 230, 64, 25, 21,
+                         "Bestätigen Sie zur Sicherheit das Passwort hier nochmals."_cp)),
       bestaetigungOkKnopf(new ui::Knopf(passwortGruppe, "OK", 258, 64, 39, 21)),
       passwortUebernehmenKnopf(new ui::Knopf(passwortGruppe, "Übe&rnehmen"_cp, 16, 90, 75, 25)),
       passwortAbbrechenKnopf(new ui::Knopf(passwortGruppe, "Abbre&chen", 216, 90, 75, 25)),
@@ -84,13 +72,13 @@ TOptionen::TOptionen(settings::TSetup& setup, base::Navigation& navigation)
       beschriftungGruppe(new ui::Gruppe(flaeche(), "Beschriftung ändern"_cp, 312, 8, 305, 121)),
       bezeichnungEtikett(new ui::Etikett(beschriftungGruppe, "Bezeichnung:", 16, 28)),
       bezeichnungFeld(new ui::Eingabe(beschriftungGruppe, "", 120, 24, 121)),
-      bezeichnungFrageKnopf(frageknopf(beschriftungGruppe, 248, 24, 21, "Bezeichnung",
-                                       "Geben Sie hier die neue Beschriftung an.")),
+      bezeichnungFrageKnopf(ui::frageknopf(beschriftungGruppe, 248, 24, 25, 21,
+                                           "Geben Sie hier die neue Beschriftung an.")),
       anmerkungEtikett(new ui::Etikett(beschriftungGruppe, "Anmerkung:", 16, 60)),
       anmerkungFeld(new ui::Eingabe(beschriftungGruppe, "", 120, 56, 121)),
       anmerkungFrageKnopf(
-          frageknopf(beschriftungGruppe, 248, 56, 21, "Anmerkung",
-                     "Hier können Sie noch eine Anmerkung zum ersten Button machen."_cp)),
+          ui::frageknopf(beschriftungGruppe, 248, 56, 25, 21,
+                         "Hier können Sie noch eine Anmerkung zum ersten Button machen."_cp)),
       beschriftungUebernehmenKnopf(
           new ui::Knopf(beschriftungGruppe, "&Übernehmen"_cp, 16, 88, 75, 25)),
       erweitertKnopf(new ui::Knopf(beschriftungGruppe, "Er&weitert", 112, 88, 75, 25)),
@@ -99,13 +87,14 @@ TOptionen::TOptionen(settings::TSetup& setup, base::Navigation& navigation)
       dfueGruppe(new ui::Gruppe(flaeche(), "DFÜ-Netzwerk"_cp, 312, 136, 305, 121)),
       programmEtikett(new ui::Etikett(dfueGruppe, "Programm:", 6, 20)),
       programmFeld(new ui::Eingabe(dfueGruppe, "", 64, 16, 121)),
-      programmFrageKnopf(frageknopf(dfueGruppe, 192, 16, 21, "Programm",
-                                    "Geben Sie hier den Pfad des Internetexploerers an.")),
+      programmFrageKnopf(ui::frageknopf(dfueGruppe, 192, 16, 25, 21,
+                                        "Geben Sie hier den Pfad des Internetexploerers an.")),
       durchsuchenKnopf(new ui::Knopf(dfueGruppe, "&Durchsuchen", 224, 16, 73, 21)),
       parameterEtikett(new ui::Etikett(dfueGruppe, "Parameter:", 6, 52)),
       parameterFeld(new ui::Eingabe(dfueGruppe, "", 64, 48, 121)),
-      parameterFrageKnopf(frageknopf(dfueGruppe, 192, 48, 21, "Parameter",
-                                     "Geben Sie hier den Parameter für das DFÜ-Netzwerk ein."_cp)),
+      parameterFrageKnopf(
+          ui::frageknopf(dfueGruppe, 192, 48, 25, 21,
+                         "Geben Sie hier den Parameter für das DFÜ-Netzwerk ein."_cp)),
       dfueUebernehmenKnopf(new ui::Knopf(dfueGruppe, "Überneh&men"_cp, 16, 88, 75, 25)),
       dfueAbbrechenKnopf(new ui::Knopf(dfueGruppe, "Abbr&echen", 216, 88, 75, 25)),
 
@@ -118,7 +107,7 @@ TOptionen::TOptionen(settings::TSetup& setup, base::Navigation& navigation)
     beschriftungGruppe->hide();
     dfueGruppe->hide();
 
-    beimZeigen = [this] { beiOeffnen(); };
+    beimZeigen = [this] { beiZeigen(); };
     animationKaestchen->beiAenderung = [this] { beiAnimationHaken(); };
     speichernKnopf->beimKlick = [this] { beiSpeichern(); };
     abbrechenKnopf->beimKlick = [this] { beiAbbrechen(); };
@@ -150,14 +139,19 @@ TOptionen::TOptionen(settings::TSetup& setup, base::Navigation& navigation)
 
 void TOptionen::benenneFuerBildschirmleser()
 {
-    // Jedes Feld heisst nach seinem Etikett.
-    const std::initializer_list<std::pair<ui::Etikett*, ui::Eingabe*>> paare = {
-        {altesPasswortEtikett, altesPasswortFeld}, {neuesPasswortEtikett, neuesPasswortFeld},
-        {bestaetigungEtikett, bestaetigungFeld},   {bezeichnungEtikett, bezeichnungFeld},
-        {anmerkungEtikett, anmerkungFeld},         {programmEtikett, programmFeld},
-        {parameterEtikett, parameterFeld}};
-    for (const auto& [etikett, feld] : paare)
-        ui::beschrifte(etikett, feld);
+    // Jedes Feld heisst nach seinem Etikett, jeder "?"-Knopf nach dem, was er erklaert.
+    ui::benenneFrage(passwortFrageKnopf, "Passwort setzen");
+    ui::benenneFrage(beschriftungFrageKnopf, "Beschriftung ändern"_cp);
+    ui::verbindeFeld(altesPasswortEtikett, altesPasswortFeld, "altes Passwort",
+                     altesPasswortFrageKnopf);
+    ui::verbindeFeld(neuesPasswortEtikett, neuesPasswortFeld, "neues Passwort",
+                     neuesPasswortFrageKnopf);
+    ui::verbindeFeld(bestaetigungEtikett, bestaetigungFeld, "Passwort bestätigen"_cp,
+                     bestaetigungFrageKnopf);
+    ui::verbindeFeld(bezeichnungEtikett, bezeichnungFeld, "Bezeichnung", bezeichnungFrageKnopf);
+    ui::verbindeFeld(anmerkungEtikett, anmerkungFeld, "Anmerkung", anmerkungFrageKnopf);
+    ui::verbindeFeld(programmEtikett, programmFeld, "Programm", programmFrageKnopf);
+    ui::verbindeFeld(parameterEtikett, parameterFeld, "Parameter", parameterFrageKnopf);
     // Gleich beschriftete Knoepfe der Gruppen sagen, wozu sie gehoeren.
     const std::initializer_list<std::pair<ui::Knopf*, std::string_view>> knoepfe = {
         {altesPasswortOkKnopf, "OK für altes Passwort"_cp},
@@ -173,70 +167,41 @@ void TOptionen::benenneFuerBildschirmleser()
         ui::setzeZugangsname(knopf, name);
 }
 
-ui::Gruppe* TOptionen::gruppe(options::Gruppe welche) const
-{
-    switch (welche) {
-    case options::Gruppe::Passwort:
-        return passwortGruppe;
-    case options::Gruppe::Beschriftung:
-        return beschriftungGruppe;
-    case options::Gruppe::Dfue:
-        return dfueGruppe;
-    case options::Gruppe::Keine:
-        break;
-    }
-    return nullptr;
-}
-
-QWidget* TOptionen::element(options::Fokus ziel) const
-{
-    switch (ziel) {
-    case options::Fokus::AltesPasswort:
-        return altesPasswortFeld;
-    case options::Fokus::NeuesPasswort:
-        return neuesPasswortFeld;
-    case options::Fokus::Bezeichnung:
-        return bezeichnungFeld;
-    case options::Fokus::Programm:
-        return programmFeld;
-    case options::Fokus::Passwortknopf:
-        return passwortKnopf;
-    case options::Fokus::Beschriftungsknopf:
-        return beschriftungKnopf;
-    case options::Fokus::Erweitert:
-        return erweitertKnopf;
-    case options::Fokus::Bleibt:
-        break;
-    }
-    return nullptr;
-}
-
 void TOptionen::anwenden()
 {
-    const options::Gruppe vorher = gezeigt_;
-    // Vor dem Verbergen fragen: Qt schiebt den Fokus aus einer verborgenen Gruppe irgendwohin.
-    const bool fokusInDerGruppe =
-        vorher != options::Gruppe::Keine && gruppe(vorher)->isAncestorOf(focusWidget());
+    const options::Gruppe sichtbar = unterteil_.sichtbar;
     if (aussenbreite() != options::Breite)
         setzeAussenbreite(options::Breite);
     if (aussenhoehe() != unterteil_.hoehe)
         setzeAussenhoehe(unterteil_.hoehe);
-    for (auto welche :
-         {options::Gruppe::Passwort, options::Gruppe::Beschriftung, options::Gruppe::Dfue})
-        gruppe(welche)->setVisible(unterteil_.sichtbar == welche);
+    // Eine aufgehende Gruppe vor der, die geht: aus der DFÜ-Gruppe kehrt der Fokus so auf den
+    // Knopf zurueck, der sie geoeffnet hat.
+    ui::zeigeGruppe(passwortGruppe, sichtbar == options::Gruppe::Passwort,
+                    freigaben_.altAktiv ? altesPasswortFeld : neuesPasswortFeld, passwortKnopf);
+    ui::zeigeGruppe(beschriftungGruppe, sichtbar == options::Gruppe::Beschriftung,
+                    dfueGruppe->isHidden() ? static_cast<QWidget*>(bezeichnungFeld)
+                                           : erweitertKnopf,
+                    beschriftungKnopf);
+    ui::zeigeGruppe(dfueGruppe, sichtbar == options::Gruppe::Dfue, programmFeld, erweitertKnopf);
     zeitgeber->setzeAktiv(unterteil_.timerAn);
     standardKnopf->setEnabled(unterteil_.standardAktiv);
     setzeAktiv(
         {einstellungenGruppe, abbrechenKnopf, speichernKnopf, passwortKnopf, beschriftungKnopf},
         unterteil_.obenAktiv);
-    gezeigt_ = unterteil_.sichtbar;
-    QWidget* ziel =
-        element(options::fokusNachWechsel(vorher, gezeigt_, freigaben_, fokusInDerGruppe));
-    // Ein Feld wird betreten wie in den Editoren: Tippen ersetzt seinen Text.
-    if (auto* feld = qobject_cast<QLineEdit*>(ziel))
-        ui::betrete(feld);
-    else if (ziel)
-        ziel->setFocus();
+}
+
+options::Schalter TOptionen::schalter() const
+{
+    return {animationKaestchen->haken(), schliessenKaestchen->haken(), zaehlerKaestchen->haken(),
+            dfueKaestchen->haken()};
+}
+
+void TOptionen::zeigeSchalter(const options::Schalter& schalter)
+{
+    animationKaestchen->setzeHaken(schalter.animation);
+    schliessenKaestchen->setzeHaken(schalter.schliessen);
+    zaehlerKaestchen->setzeHaken(schalter.zaehler);
+    dfueKaestchen->setzeHaken(schalter.dfue);
 }
 
 options::Passwortfelder TOptionen::passwortfelder() const
@@ -251,9 +216,9 @@ options::Passwortfelder TOptionen::passwortfelder() const
 void TOptionen::zeigePasswortfelder(const options::Passwortfelder& felder)
 {
     freigaben_ = felder;
-    altesPasswortFeld->setzeText(felder.alt);
-    neuesPasswortFeld->setzeText(felder.neu);
-    bestaetigungFeld->setzeText(felder.bestaetigung);
+    ui::zeigeText(*altesPasswortFeld, felder.alt);
+    ui::zeigeText(*neuesPasswortFeld, felder.neu);
+    ui::zeigeText(*bestaetigungFeld, felder.bestaetigung);
     setzeAktiv({altesPasswortEtikett, altesPasswortFeld, altesPasswortOkKnopf}, felder.altAktiv);
     setzeAktiv({neuesPasswortEtikett, neuesPasswortFeld, neuesPasswortOkKnopf}, felder.neuAktiv);
     setzeAktiv({bestaetigungEtikett, bestaetigungFeld, bestaetigungOkKnopf},
@@ -261,11 +226,31 @@ void TOptionen::zeigePasswortfelder(const options::Passwortfelder& felder)
     passwortUebernehmenKnopf->setEnabled(felder.uebernehmenAktiv);
 }
 
+options::Beschriftungsfelder TOptionen::beschriftung() const
+{
+    return {bezeichnungFeld->text(), anmerkungFeld->text()};
+}
+
+void TOptionen::zeigeBeschriftung(const options::Beschriftungsfelder& felder)
+{
+    ui::zeigeText(*bezeichnungFeld, felder.bezeichnung);
+    ui::zeigeText(*anmerkungFeld, felder.anmerkung);
+}
+
+options::Dfuefelder TOptionen::dfue() const
+{
+    return {programmFeld->text(), parameterFeld->text()};
+}
+
+void TOptionen::zeigeDfue(const options::Dfuefelder& felder)
+{
+    ui::zeigeText(*programmFeld, felder.programm);
+    ui::zeigeText(*parameterFeld, felder.parameter);
+}
+
 void TOptionen::hakeAlle()
 {
-    for (ui::Haekchen* kaestchen :
-         {animationKaestchen, schliessenKaestchen, zaehlerKaestchen, dfueKaestchen})
-        kaestchen->setzeHaken(true);
+    zeigeSchalter({true, true, true, true});
 }
 
 void TOptionen::nimmFokusZurueck()
@@ -277,18 +262,15 @@ void TOptionen::nimmFokusZurueck()
     activateWindow();
 }
 
-void TOptionen::beiOeffnen()
+void TOptionen::beiZeigen()
 {
-    const options::Optionenanzeige anzeige = options::oeffneOptionen(setup_, zustand_, unterteil_);
-    animationKaestchen->setzeHaken(anzeige.haken[0]);
-    schliessenKaestchen->setzeHaken(anzeige.haken[1]);
-    zaehlerKaestchen->setzeHaken(anzeige.haken[2]);
-    dfueKaestchen->setzeHaken(anzeige.haken[3]);
+    const options::Optionenanzeige anzeige = options::beimZeigen(setup_, zustand_, unterteil_);
+    zeigeSchalter(anzeige.schalter);
+    unterteil_ = anzeige.unterteil;
     beschriftungGruppe->move(5, 208);
     dfueGruppe->move(5, 208);
     anwenden();
-    programmFeld->setzeText(anzeige.dfue.programm);
-    parameterFeld->setzeText(anzeige.dfue.parameter);
+    zeigeDfue(anzeige.dfue);
     // Jedes Oeffnen beginnt beim ersten Schalter, nie auf einem Knopf, der das Fenster verlaesst.
     animationKaestchen->setFocus();
 }
@@ -300,8 +282,7 @@ void TOptionen::beiAnimationHaken()
 
 void TOptionen::beiSpeichern()
 {
-    options::speichereOptionen(setup_, animationKaestchen->haken(), schliessenKaestchen->haken(),
-                               zaehlerKaestchen->haken(), dfueKaestchen->haken());
+    options::speichereOptionen(setup_, schalter());
     settings::schreibsetup(setup_);
     navigation_.zumHauptfenster();
 }
@@ -324,50 +305,43 @@ void TOptionen::beiHilfe()
 
 void TOptionen::beiPasswortSetzen()
 {
-    options::Passwortfelder felder = passwortfelder();
-    options::klickePasswortbutton(setup_, zustand_, unterteil_, felder);
-    zeigePasswortfelder(felder);
+    zeigePasswortfelder(options::bereitePasswortfelderVor(setup_));
+    unterteil_ = options::klickeGruppenknopf(setup_, zustand_, options::Ziel::Passwort, unterteil_);
     anwenden();
 }
 
 void TOptionen::beiBeschriftungAendern()
 {
-    const options::Beschriftungsfelder felder =
-        options::klickeBeschriftung(setup_, zustand_, unterteil_);
-    bezeichnungFeld->setzeText(felder.bezeichnung);
-    anmerkungFeld->setzeText(felder.anmerkung);
+    zeigeBeschriftung(options::beschriftungsfelder(setup_));
+    unterteil_ =
+        options::klickeGruppenknopf(setup_, zustand_, options::Ziel::Beschriftung, unterteil_);
     anwenden();
 }
 
 void TOptionen::beiTick()
 {
-    options::animationsSchritt(zustand_, unterteil_);
+    unterteil_ = options::animationsSchritt(zustand_, unterteil_);
     anwenden();
 }
 
 void TOptionen::beiAltesPasswortOk()
 {
-    options::Passwortfelder felder = passwortfelder();
     const auto pruefung = options::pruefeAltesPasswort(
-        setup_, zustand_, felder,
+        setup_, zustand_, passwortfelder(),
         [this](const options::Passwortfelder& geleert) { zeigePasswortfelder(geleert); });
-    zeigePasswortfelder(felder);
-    if (pruefung == options::Altpruefung::Beenden)
+    zeigePasswortfelder(pruefung.felder);
+    if (pruefung.beenden)
         navigation_.beenden();
 }
 
 void TOptionen::beiNeuesPasswortOk()
 {
-    options::Passwortfelder felder = passwortfelder();
-    options::gibBestaetigungFrei(felder);
-    zeigePasswortfelder(felder);
+    zeigePasswortfelder(options::gibBestaetigungFrei(passwortfelder()));
 }
 
 void TOptionen::beiBestaetigungOk()
 {
-    options::Passwortfelder felder = passwortfelder();
-    options::pruefeBestaetigung(felder);
-    zeigePasswortfelder(felder);
+    zeigePasswortfelder(options::pruefeBestaetigung(passwortfelder()));
 }
 
 void TOptionen::beiPasswortUebernehmen()
@@ -381,44 +355,43 @@ void TOptionen::beiPasswortUebernehmen()
 
 void TOptionen::beiPasswortAbbrechen()
 {
-    options::schliessePasswortgruppe(setup_, zustand_, unterteil_);
+    unterteil_ = options::schliesseGruppe(setup_, zustand_, options::Ziel::Passwort, unterteil_);
     anwenden();
 }
 
 void TOptionen::beiBeschriftungUebernehmen()
 {
     // Zu lang: die Gruppe bleibt offen, nichts wird gespeichert.
-    if (!options::beschriftungPasst(bezeichnungFeld->text(), anmerkungFeld->text()))
+    if (!options::beschriftungPasst(beschriftung()))
         return;
     unterteil_.standardAktiv = true;
     anwenden();
-    options::uebernehmeBeschriftung(setup_, bezeichnungFeld->text(), anmerkungFeld->text());
+    options::uebernehmeBeschriftung(setup_, beschriftung());
     settings::schreibsetup(setup_);
     beiBeschriftungAbbrechen();
 }
 
 void TOptionen::beiBeschriftungAbbrechen()
 {
-    options::schliesseBeschriftungsgruppe(setup_, zustand_, unterteil_);
+    unterteil_ =
+        options::schliesseGruppe(setup_, zustand_, options::Ziel::Beschriftung, unterteil_);
     anwenden();
 }
 
 void TOptionen::beiErweitert()
 {
-    options::oeffneDfue(unterteil_);
+    unterteil_ = options::oeffneDfue(unterteil_);
     anwenden();
 }
 
 void TOptionen::beiDurchsuchen()
 {
-    const auto datei = base::waehleDatei(base::programmauswahl(std::string("Öffnen"_cp)));
-    if (datei)
-        programmFeld->setzeText(*datei);
+    zeigeDfue(options::durchsuche(dfue()));
 }
 
 void TOptionen::beiDfueAbbrechen()
 {
-    options::schliesseDfue(unterteil_);
+    unterteil_ = options::schliesseDfue(unterteil_);
     anwenden();
 }
 
@@ -426,14 +399,8 @@ void TOptionen::beiDfueUebernehmen()
 {
     beiDfueAbbrechen();
     const auto ergebnis = options::uebernehmeDfue(
-        setup_, zustand_, {programmFeld->text(), parameterFeld->text()},
-        [this](const options::Dfuefelder& felder, const std::string& meldung) {
-            programmFeld->setzeText(felder.programm);
-            parameterFeld->setzeText(felder.parameter);
-            base::zeigeMeldung(meldung);
-        });
+        setup_, zustand_, dfue(), [this](const options::Dfuefelder& felder) { zeigeDfue(felder); });
     if (ergebnis.gespeichert)
         settings::schreibsetup(setup_);
-    programmFeld->setzeText(ergebnis.felder.programm);
-    parameterFeld->setzeText(ergebnis.felder.parameter);
+    zeigeDfue(ergebnis.felder);
 }

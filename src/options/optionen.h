@@ -23,7 +23,7 @@ public:
     // Nach dem Fenster "Standard": wieder bedienbar und im Vordergrund.
     void nimmFokusZurueck();
 
-    void beiOeffnen();
+    void beiZeigen();
     void beiAnimationHaken();
     void beiSpeichern();
     void beiAbbrechen();
@@ -105,19 +105,22 @@ public:
 
 private:
     void benenneFuerBildschirmleser();
-    ui::Gruppe* gruppe(options::Gruppe welche) const;
-    QWidget* element(options::Fokus ziel) const;
     // Traegt den Unterteil in die Steuerelemente ein.
     void anwenden();
+    options::Schalter schalter() const;
+    void zeigeSchalter(const options::Schalter& schalter);
     options::Passwortfelder passwortfelder() const;
     void zeigePasswortfelder(const options::Passwortfelder& felder);
+    options::Beschriftungsfelder beschriftung() const;
+    void zeigeBeschriftung(const options::Beschriftungsfelder& felder);
+    options::Dfuefelder dfue() const;
+    void zeigeDfue(const options::Dfuefelder& felder);
 
     settings::TSetup& setup_;
     base::Navigation& navigation_;
     options::Optionenzustand zustand_;
+    // Dauerhaft hier, nicht aus dem Fenster gelesen, wie in den Editoren.
     options::Unterteil unterteil_;
-    // Die Gruppe, die anwenden() zuletzt gezeigt hat.
-    options::Gruppe gezeigt_ = options::Gruppe::Keine;
     // Welche Zeilen der Passwortgruppe bedienbar sind; die Texte stehen in den Feldern.
     options::Passwortfelder freigaben_;
 };

@@ -1,5 +1,6 @@
 #include "options/optionenlogik.h"
 
+#include "base/dateidialog.h"
 #include "base/meldung.h"
 #include "launch/verzeichnis.h"
 #include "settings/passwort.h"
@@ -12,34 +13,61 @@ using settings::schalterText;
 using settings::TSetup;
 
 namespace {
-void verberge(Unterteil& unterteil, Gruppe gruppe)
+Gruppe gruppeVon(Ziel ziel)
 {
-    if (unterteil.sichtbar == gruppe)
+    return ziel == Ziel::Passwort ? Gruppe::Passwort : Gruppe::Beschriftung;
+}
+
+bool& offen(Optionenzustand& zustand, Ziel ziel)
+{
+    return ziel == Ziel::Passwort ? zustand.passwortOffen : zustand.beschriftungOffen;
+}
+
+Ziel andere(Ziel ziel)
+{
+    return ziel == Ziel::Passwort ? Ziel::Beschriftung : Ziel::Passwort;
+}
+
+// Die Klappe einer Gruppe: sichtbar heisst, diese Gruppe steht am gemeinsamen Platz.
+base::Klapplage klappe(const Unterteil& unterteil, Ziel ziel)
+{
+    return {unterteil.hoehe, unterteil.sichtbar == gruppeVon(ziel), unterteil.timerAn};
+}
+
+Unterteil mitKlappe(Unterteil unterteil, Ziel ziel, const base::Klapplage& lage)
+{
+    unterteil.hoehe = lage.hoehe;
+    unterteil.timerAn = lage.timerAn;
+    if (lage.gruppeSichtbar)
+        unterteil.sichtbar = gruppeVon(ziel);
+    else if (unterteil.sichtbar == gruppeVon(ziel))
         unterteil.sichtbar = Gruppe::Keine;
+    return unterteil;
 }
 } // namespace
 
-Optionenanzeige oeffneOptionen(const TSetup& setup, Optionenzustand& zustand, Unterteil& unterteil)
+Optionenanzeige beimZeigen(const TSetup& setup, Optionenzustand& zustand, Unterteil jetzt)
 {
     zustand.passwortOffen = false;
     zustand.beschriftungOffen = false;
-    unterteil.sichtbar = Gruppe::Keine;
-    unterteil.hoehe = HoeheZu;
+    jetzt.sichtbar = Gruppe::Keine;
+    jetzt.hoehe = HoeheZu;
     // Ein noch laufender Zeitgeber wuerde die eben geschlossene Gruppe von selbst wieder
     // aufziehen, waehrend "S&tandard" bedienbar ist.
-    unterteil.timerAn = false;
+    jetzt.timerAn = false;
     zustand.fehlversucheOptionen = 0;
-    unterteil.standardAktiv = true;
+    jetzt.standardAktiv = true;
     return {{an(setup.Animation), an(setup.Schliessen), an(setup.Zahlsichtbar), an(setup.DFUE)},
-            {setup.Normalexplorer, setup.Normalexparameter}};
+            {setup.Normalexplorer, setup.Normalexparameter},
+            jetzt};
 }
 
-void speichereOptionen(TSetup& setup, bool animation, bool schliessen, bool zahlsichtbar, bool dfue)
+void speichereOptionen(TSetup& setup, const Schalter& schalter)
 {
-    setup.Animation = schalterText(animation);
-    setup.Schliessen = schalterText(schliessen);
-    setup.Zahlsichtbar = schalterText(zahlsichtbar);
-    setup.DFUE = schalterText(dfue);
+    setup.Animation = schalterText(schalter.animation);
+    setup.Schliessen = schalterText(schalter.schliessen);
+    setup.Zahlsichtbar = schalterText(schalter.zaehler);
+    setup.DFUE = schalterText(schalter.dfue);
 }
 
 std::string_view animationsbeschriftung(bool haken)
@@ -47,177 +75,119 @@ std::string_view animationsbeschriftung(bool haken)
     return haken ? "Animationen an" : "Animationen aus";
 }
 
-void klickePasswortbutton(const TSetup& setup, Optionenzustand& zustand, Unterteil& unterteil,
-                          Passwortfelder& felder)
+Unterteil klickeGruppenknopf(const TSetup& setup, Optionenzustand& zustand, Ziel ziel,
+                             Unterteil jetzt)
 {
-    unterteil.standardAktiv = false;
-    bereitePasswortfelderVor(setup, felder);
-    zustand.animationsZiel = Ziel::Passwort;
-    if (zustand.passwortOffen) {
-        schliessePasswortgruppe(setup, zustand, unterteil);
-    } else if (!an(setup.Animation)) {
-        unterteil.hoehe = HoeheOffen;
-        unterteil.sichtbar = Gruppe::Passwort;
-        zustand.passwortOffen = true;
+    jetzt.standardAktiv = false;
+    zustand.animationsZiel = ziel;
+    if (offen(zustand, ziel)) {
+        jetzt = schliesseGruppe(setup, zustand, ziel, jetzt);
     } else {
-        unterteil.timerAn = true;
+        base::Klapplage lage = klappe(jetzt, ziel);
+        base::oeffneKlappe(an(setup.Animation), Hoehen, offen(zustand, ziel), lage);
+        jetzt = mitKlappe(jetzt, ziel, lage);
     }
-    if (zustand.beschriftungOffen) {
-        verberge(unterteil, Gruppe::Beschriftung);
-        zustand.beschriftungOffen = false;
+    // Die andere Gruppe verschwindet sofort, ohne Bewegung.
+    const Ziel anderes = andere(ziel);
+    if (offen(zustand, anderes)) {
+        if (jetzt.sichtbar == gruppeVon(anderes))
+            jetzt.sichtbar = Gruppe::Keine;
+        offen(zustand, anderes) = false;
     }
+    return jetzt;
 }
 
-Beschriftungsfelder klickeBeschriftung(const TSetup& setup, Optionenzustand& zustand,
-                                       Unterteil& unterteil)
+Unterteil schliesseGruppe(const TSetup& setup, Optionenzustand& zustand, Ziel ziel, Unterteil jetzt)
 {
-    unterteil.standardAktiv = false;
-    Beschriftungsfelder felder{setup.Normalcaption, setup.Normalkommentar == settings::Leer
-                                                        ? std::string(KeinKommentar)
-                                                        : setup.Normalkommentar};
-    zustand.animationsZiel = Ziel::Beschriftung;
-    if (zustand.beschriftungOffen) {
-        schliesseBeschriftungsgruppe(setup, zustand, unterteil);
-    } else if (!an(setup.Animation)) {
-        unterteil.hoehe = HoeheOffen;
-        unterteil.sichtbar = Gruppe::Beschriftung;
-        zustand.beschriftungOffen = true;
-    } else {
-        unterteil.timerAn = true;
-    }
-    if (zustand.passwortOffen) {
-        verberge(unterteil, Gruppe::Passwort);
-        zustand.passwortOffen = false;
-    }
-    return felder;
+    jetzt.standardAktiv = true;
+    base::Klapplage lage = klappe(jetzt, ziel);
+    // Mit Animation bleibt das Flag, bis das Fenster geschrumpft ist.
+    base::schliesseKlappe(an(setup.Animation), Hoehen, offen(zustand, ziel), lage);
+    return mitKlappe(jetzt, ziel, lage);
 }
 
-namespace {
-void schliesse(const TSetup& setup, bool& offen, Unterteil& unterteil, Gruppe gruppe)
+Unterteil animationsSchritt(Optionenzustand& zustand, Unterteil jetzt)
 {
-    unterteil.standardAktiv = true;
-    verberge(unterteil, gruppe);
-    if (!an(setup.Animation)) {
-        unterteil.hoehe = HoeheZu;
-        offen = false;
-    } else {
-        // Das Flag bleibt, bis das Fenster geschrumpft ist.
-        unterteil.timerAn = true;
-    }
-}
-} // namespace
-
-void schliessePasswortgruppe(const TSetup& setup, Optionenzustand& zustand, Unterteil& unterteil)
-{
-    schliesse(setup, zustand.passwortOffen, unterteil, Gruppe::Passwort);
+    const Ziel ziel = zustand.animationsZiel;
+    // Steht die andere Gruppe noch offen, ruht die Bewegung.
+    if (offen(zustand, andere(ziel)))
+        return jetzt;
+    base::Klapplage lage = klappe(jetzt, ziel);
+    base::klappSchritt(Hoehen, offen(zustand, ziel), lage);
+    return mitKlappe(jetzt, ziel, lage);
 }
 
-void schliesseBeschriftungsgruppe(const TSetup& setup, Optionenzustand& zustand,
-                                  Unterteil& unterteil)
+Beschriftungsfelder beschriftungsfelder(const TSetup& setup)
 {
-    schliesse(setup, zustand.beschriftungOffen, unterteil, Gruppe::Beschriftung);
+    return {setup.Normalcaption, setup.Normalkommentar == settings::Leer
+                                     ? std::string(KeinKommentar)
+                                     : setup.Normalkommentar};
 }
 
-void animationsSchritt(Optionenzustand& z, Unterteil& u)
+bool beschriftungPasst(const Beschriftungsfelder& felder)
 {
-    const auto wachse = [&u](bool& offen, Gruppe gruppe) {
-        u.hoehe += Schritt;
-        if (u.hoehe > HoeheOffen) {
-            u.sichtbar = gruppe;
-            offen = true;
-            u.timerAn = false;
-        }
-    };
-    const auto schrumpfe = [&u](bool& offen) {
-        u.hoehe -= Schritt;
-        if (u.hoehe <= HoeheZu + 1) {
-            offen = false;
-            u.timerAn = false;
-        }
-    };
-    // Jede Regel sieht, was die vorigen im selben Tick geaendert haben: der Tick, der eine
-    // Gruppe zeigt, nimmt die Hoehe gleich wieder auf 360 zurueck.
-    if (!z.passwortOffen && !z.beschriftungOffen && z.animationsZiel == Ziel::Passwort)
-        wachse(z.passwortOffen, Gruppe::Passwort);
-    if (z.passwortOffen && !z.beschriftungOffen && z.animationsZiel == Ziel::Passwort)
-        schrumpfe(z.passwortOffen);
-    if (!z.passwortOffen && !z.beschriftungOffen && z.animationsZiel == Ziel::Beschriftung)
-        wachse(z.beschriftungOffen, Gruppe::Beschriftung);
-    if (z.beschriftungOffen && !z.passwortOffen && z.animationsZiel == Ziel::Beschriftung)
-        schrumpfe(z.beschriftungOffen);
-}
-
-bool beschriftungPasst(const std::string& bezeichnung, const std::string& anmerkung)
-{
-    if (bezeichnung.size() <= Hoechstlaenge && anmerkung.size() <= Hoechstlaenge)
+    if (felder.bezeichnung.size() <= Hoechstlaenge && felder.anmerkung.size() <= Hoechstlaenge)
         return true;
     base::zeigeMeldung(std::string(MeldungBeschriftungZuLang));
     return false;
 }
 
-void uebernehmeBeschriftung(TSetup& setup, const std::string& bezeichnung,
-                            const std::string& anmerkung)
+void uebernehmeBeschriftung(TSetup& setup, const Beschriftungsfelder& felder)
 {
-    setup.Normalcaption = bezeichnung;
-    setup.Normalkommentar =
-        (anmerkung == KeinKommentar || anmerkung.empty()) ? std::string(settings::Leer) : anmerkung;
+    setup.Normalcaption = felder.bezeichnung;
+    setup.Normalkommentar = (felder.anmerkung == KeinKommentar || felder.anmerkung.empty())
+                                ? std::string(settings::Leer)
+                                : felder.anmerkung;
 }
 
-void oeffneDfue(Unterteil& unterteil)
+Unterteil oeffneDfue(Unterteil jetzt)
 {
-    unterteil.obenAktiv = false;
-    unterteil.sichtbar = Gruppe::Dfue;
+    jetzt.obenAktiv = false;
+    jetzt.sichtbar = Gruppe::Dfue;
+    return jetzt;
 }
 
-void schliesseDfue(Unterteil& unterteil)
+Unterteil schliesseDfue(Unterteil jetzt)
 {
-    unterteil.obenAktiv = true;
-    unterteil.sichtbar = Gruppe::Beschriftung;
+    jetzt.obenAktiv = true;
+    jetzt.sichtbar = Gruppe::Beschriftung;
+    return jetzt;
 }
 
-Fokus fokusNachWechsel(Gruppe vorher, Gruppe nachher, const Passwortfelder& felder,
-                       bool fokusInDerGruppe)
+Dfuefelder durchsuche(Dfuefelder felder)
 {
-    if (vorher == nachher)
-        return Fokus::Bleibt;
-    switch (nachher) {
-    case Gruppe::Passwort:
-        return felder.altAktiv ? Fokus::AltesPasswort : Fokus::NeuesPasswort;
-    case Gruppe::Beschriftung:
-        // Zurueck aus der DFÜ-Gruppe: auf den Knopf, der sie geoeffnet hat.
-        return vorher == Gruppe::Dfue ? Fokus::Erweitert : Fokus::Bezeichnung;
-    case Gruppe::Dfue:
-        return Fokus::Programm;
-    case Gruppe::Keine:
-        break;
-    }
-    if (!fokusInDerGruppe)
-        return Fokus::Bleibt;
-    return vorher == Gruppe::Passwort ? Fokus::Passwortknopf : Fokus::Beschriftungsknopf;
+    if (auto pfad = base::waehleDatei(base::programmauswahl(std::string("Öffnen"_cp))))
+        felder.programm = std::move(*pfad);
+    return felder;
 }
 
 Dfueergebnis uebernehmeDfue(TSetup& setup, Optionenzustand& zustand, Dfuefelder felder,
-                            const Dfuemelder& melde)
+                            const std::function<void(const Dfuefelder&)>& felderZeigen)
 {
+    const auto melde = [&felder, &felderZeigen](std::string_view meldung) {
+        if (felderZeigen)
+            felderZeigen(felder);
+        base::zeigeMeldung(std::string(meldung));
+    };
     if (felder.programm.empty()) {
         felder.programm = setup.Normalexplorer;
-        melde(felder, std::string(MeldungProgrammLeer));
+        melde(MeldungProgrammLeer);
     }
     if (felder.parameter.empty()) {
         felder.parameter = setup.Normalexparameter;
-        melde(felder, std::string(MeldungParameterLeer));
+        melde(MeldungParameterLeer);
     }
     // Gespeichert wird der Pfad ohne Anfuehrungszeichen, also zaehlt nur dessen Laenge. Zu
     // lange Eingaben fallen vor der Dateipruefung heraus.
     const std::size_t programmlaenge =
         launch::ermittleVerzeichnis(felder.programm).bereinigt.size();
     if (programmlaenge > Hoechstlaenge || felder.parameter.size() > Hoechstlaenge) {
-        melde(felder, std::string(MeldungDfueZuLang));
+        melde(MeldungDfueZuLang);
         return {felder, false};
     }
     const auto verzeichnis = launch::pruefePfad(felder.programm, zustand.verzeichnisGefunden);
     if (!verzeichnis) {
-        melde(felder, std::string(launch::MeldungDateiFehlt));
+        melde(launch::MeldungDateiFehlt);
         return {felder, false};
     }
     if (!zustand.verzeichnisGefunden)
@@ -225,51 +195,50 @@ Dfueergebnis uebernehmeDfue(TSetup& setup, Optionenzustand& zustand, Dfuefelder 
     setup.Normalexplorer = felder.programm;
     setup.Normalexplorerordner = *verzeichnis;
     setup.Normalexparameter = felder.parameter;
-    melde(felder, std::string(MeldungDfueUebernommen));
+    melde(MeldungDfueUebernommen);
     return {felder, true};
 }
 
-void bereitePasswortfelderVor(const TSetup& setup, Passwortfelder& felder)
+Passwortfelder bereitePasswortfelderVor(const TSetup& setup)
 {
     const bool gesetzt = !setup.Passwort.empty();
+    Passwortfelder felder;
     felder.altAktiv = gesetzt;
     felder.neuAktiv = !gesetzt;
-    felder.alt.clear();
-    felder.neu.clear();
-    felder.bestaetigung.clear();
-    felder.bestaetigungAktiv = false;
-    felder.uebernehmenAktiv = false;
+    return felder;
 }
 
 Altpruefung pruefeAltesPasswort(const TSetup& setup, Optionenzustand& zustand,
-                                Passwortfelder& felder,
-                                const std::function<void(const Passwortfelder&)>& zeigeFelder)
+                                Passwortfelder felder,
+                                const std::function<void(const Passwortfelder&)>& felderZeigen)
 {
     if (settings::pruefePasswort(felder.alt, setup.Passwort)) {
         felder.neuAktiv = true;
-        return Altpruefung::Weiter;
+        return {felder, false};
     }
     ++zustand.fehlversucheOptionen;
     base::zeigeMeldung(std::string(settings::MeldungPasswortFalsch));
     felder.alt.clear();
-    if (zeigeFelder)
-        zeigeFelder(felder);
+    if (felderZeigen)
+        felderZeigen(felder);
     if (zustand.fehlversucheOptionen >= 3) {
         base::zeigeMeldung(std::string(settings::MeldungDreimalFalsch));
-        return Altpruefung::Beenden;
+        return {felder, true};
     }
-    return Altpruefung::Weiter;
+    return {felder, false};
 }
 
-void gibBestaetigungFrei(Passwortfelder& felder)
+Passwortfelder gibBestaetigungFrei(Passwortfelder felder)
 {
     felder.bestaetigungAktiv = true;
+    return felder;
 }
 
-void pruefeBestaetigung(Passwortfelder& felder)
+Passwortfelder pruefeBestaetigung(Passwortfelder felder)
 {
     if (felder.neu == felder.bestaetigung)
         felder.uebernehmenAktiv = true;
+    return felder;
 }
 
 void setzePasswort(TSetup& setup, const std::string& passwort)

@@ -1,11 +1,11 @@
 #pragma once
 // Das Optionsfenster ohne Fenster: Schalter, Beschriftung, DFÜ-Programm, die drei Gruppen am
 // selben Platz und ihre Animation, die Stufen des Passworts und das Zuruecksetzen.
-#include <array>
 #include <functional>
 #include <string>
 #include <string_view>
 
+#include "base/klappe.h"
 #include "base/texte.h"
 #include "settings/setup.h"
 
@@ -15,7 +15,8 @@ namespace options {
 inline constexpr int Breite = 325;
 inline constexpr int HoeheZu = 235;
 inline constexpr int HoeheOffen = 360;
-inline constexpr int Schritt = 5;
+// Passwort- und Beschriftungsgruppe klappen wie die Entfernoptionen der Editoren.
+inline constexpr base::Klapphoehen Hoehen{HoeheZu, HoeheOffen};
 
 // Die Gruppe, die ein Klick auf "&Passwort setzten" oder "&Beschriftung ändern" wollte.
 enum class Ziel { Passwort, Beschriftung };
@@ -68,10 +69,20 @@ struct Dfuefelder {
     bool operator==(const Dfuefelder&) const = default;
 };
 
-// Was das Fenster beim Zeigen in seine Kaestchen und die DFÜ-Felder laedt.
+// Die vier Kaestchen unter "Einstellungen", in beide Richtungen.
+struct Schalter {
+    bool animation = false;
+    bool schliessen = false;
+    bool zaehler = false;
+    bool dfue = false;
+    bool operator==(const Schalter&) const = default;
+};
+
+// Was das Fenster beim Zeigen laedt: Kaestchen, DFÜ-Felder und den Unterteil.
 struct Optionenanzeige {
-    std::array<bool, 4> haken{}; // Animation, Schliessen, Zaehler, DFUE
+    Schalter schalter;
     Dfuefelder dfue;
+    Unterteil unterteil;
 };
 
 inline constexpr std::string_view KeinKommentar = "Kommentar";
@@ -93,81 +104,66 @@ inline constexpr std::string_view MeldungDfueZuLang =
 inline constexpr std::string_view MeldungStandard =
     "Alle Werte wurden auf den Starndardwert zurückgesetzt und gespeichert."_cp;
 
-// Beim Zeigen des Fensters: Flags zurueck, Gruppen zu, Zaehler der Fehlversuche auf 0.
-Optionenanzeige oeffneOptionen(const settings::TSetup& setup, Optionenzustand& zustand,
-                               Unterteil& unterteil);
+// Jedes Zeigen: Flags zurueck, Gruppen zu, Zaehler der Fehlversuche auf 0.
+Optionenanzeige beimZeigen(const settings::TSetup& setup, Optionenzustand& zustand,
+                           Unterteil jetzt);
 
 // "&Speichern": die vier Schalter setzen. Wie ueberall entscheidet die Logik, das Fenster
 // schreibt setup.cfg.
-void speichereOptionen(settings::TSetup& setup, bool animation, bool schliessen, bool zahlsichtbar,
-                       bool dfue);
+void speichereOptionen(settings::TSetup& setup, const Schalter& schalter);
 
 // Beschriftung des Kaestchens "An&imationen an" nach seinem Haken.
 std::string_view animationsbeschriftung(bool haken);
 
-// Klick auf "&Passwort setzten"; bereitet die Passwortfelder vor.
-void klickePasswortbutton(const settings::TSetup& setup, Optionenzustand& zustand,
-                          Unterteil& unterteil, Passwortfelder& felder);
-// Klick auf "&Beschriftung ändern"; gibt zurueck, was Bezeichnung und Anmerkung zeigen.
-Beschriftungsfelder klickeBeschriftung(const settings::TSetup& setup, Optionenzustand& zustand,
-                                       Unterteil& unterteil);
+// Klick auf "&Passwort setzten" oder "&Beschriftung ändern": die Gruppe geht auf oder zu, die
+// andere verschwindet sofort. Die Felder der Gruppe bereitet ihr eigener Schritt vor.
+Unterteil klickeGruppenknopf(const settings::TSetup& setup, Optionenzustand& zustand, Ziel ziel,
+                             Unterteil jetzt);
 // "Abbre&chen" der Passwortgruppe, "A&bbrechen" der Beschriftungsgruppe.
-void schliessePasswortgruppe(const settings::TSetup& setup, Optionenzustand& zustand,
-                             Unterteil& unterteil);
-void schliesseBeschriftungsgruppe(const settings::TSetup& setup, Optionenzustand& zustand,
-                                  Unterteil& unterteil);
+Unterteil schliesseGruppe(const settings::TSetup& setup, Optionenzustand& zustand, Ziel ziel,
+                          Unterteil jetzt);
 
-// Ein Tick des Zeitgebers (50 ms).
-void animationsSchritt(Optionenzustand& zustand, Unterteil& unterteil);
+// Ein Tick des Zeitgebers (50 ms): die Klappe der Gruppe, die zuletzt geklickt wurde.
+Unterteil animationsSchritt(Optionenzustand& zustand, Unterteil jetzt);
 
+// Was Bezeichnung und Anmerkung beim Oeffnen ihrer Gruppe zeigen.
+Beschriftungsfelder beschriftungsfelder(const settings::TSetup& setup);
 // Vor "&Übernehmen": false mit Meldung, wenn ein Feld laenger ist, als die Datei es haelt.
-bool beschriftungPasst(const std::string& bezeichnung, const std::string& anmerkung);
+bool beschriftungPasst(const Beschriftungsfelder& felder);
 // "&Übernehmen" der Beschriftungsgruppe: setzt Beschriftung und Anmerkung.
-void uebernehmeBeschriftung(settings::TSetup& setup, const std::string& bezeichnung,
-                            const std::string& anmerkung);
+void uebernehmeBeschriftung(settings::TSetup& setup, const Beschriftungsfelder& felder);
 
 // "Er&weitert" und "Abbr&echen": die DFÜ-Gruppe tritt an die Stelle der Beschriftungsgruppe.
-void oeffneDfue(Unterteil& unterteil);
-void schliesseDfue(Unterteil& unterteil);
+Unterteil oeffneDfue(Unterteil jetzt);
+Unterteil schliesseDfue(Unterteil jetzt);
 
-// Wohin der Fokus geht, wenn am gemeinsamen Platz eine andere Gruppe steht.
-enum class Fokus {
-    Bleibt,
-    AltesPasswort,
-    NeuesPasswort,
-    Bezeichnung,
-    Programm,
-    Passwortknopf,
-    Beschriftungsknopf,
-    Erweitert
-};
-// Eine Gruppe, die aufgeht, bekommt den Fokus in ihr erstes bedienbares Feld. Geht eine zu, in
-// der er stand, kehrt er zu dem Knopf zurueck, der sie geoeffnet hat; sonst bleibt er, wo er ist.
-Fokus fokusNachWechsel(Gruppe vorher, Gruppe nachher, const Passwortfelder& felder,
-                       bool fokusInDerGruppe);
-
-// Zeigt eine Meldung und wartet auf OK; die Felder zeigen dabei schon ihren neuen Text.
-using Dfuemelder = std::function<void(const Dfuefelder& felder, const std::string& meldung)>;
+// "&Durchsuchen": der gewaehlte Pfad ins Programmfeld; bei Abbruch bleibt es.
+Dfuefelder durchsuche(Dfuefelder felder);
 
 struct Dfueergebnis {
     Dfuefelder felder;        // was Programm und Parameter danach zeigen
     bool gespeichert = false; // Programm, Verzeichnis und Parameter gesetzt: schreiben
 };
 
-// "Überneh&men" nach dem Zurueckholen der Beschriftungsgruppe.
+// "Überneh&men" nach dem Zurueckholen der Beschriftungsgruppe. felderZeigen bekommt die Felder
+// vor jeder Meldung: sie zeigen dabei schon ihren neuen Text.
 Dfueergebnis uebernehmeDfue(settings::TSetup& setup, Optionenzustand& zustand, Dfuefelder felder,
-                            const Dfuemelder& melde);
+                            const std::function<void(const Dfuefelder&)>& felderZeigen = {});
 
-// Die Stufen der Passwortgruppe.
-void bereitePasswortfelderVor(const settings::TSetup& setup, Passwortfelder& felder);
-enum class Altpruefung { Weiter, Beenden };
-// "OK" beim alten Passwort; Beenden nach dem dritten Fehlversuch seit dem Oeffnen des Fensters.
-// zeigeFelder laesst das Fenster das geleerte Feld zeigen, bevor die Schlussmeldung kommt.
-Altpruefung pruefeAltesPasswort(const settings::TSetup& setup, Optionenzustand& zustand,
-                                Passwortfelder& felder,
-                                const std::function<void(const Passwortfelder&)>& zeigeFelder = {});
-void gibBestaetigungFrei(Passwortfelder& felder);
-void pruefeBestaetigung(Passwortfelder& felder);
+// Die Stufen der Passwortgruppe: leere Felder, bedienbar je nachdem, ob ein Passwort gesetzt ist.
+Passwortfelder bereitePasswortfelderVor(const settings::TSetup& setup);
+struct Altpruefung {
+    Passwortfelder felder;
+    // Nach dem dritten Fehlversuch seit dem Oeffnen des Fensters: das Programm endet.
+    bool beenden = false;
+};
+// "OK" beim alten Passwort. felderZeigen laesst das Fenster das geleerte Feld zeigen, bevor die
+// Schlussmeldung kommt.
+Altpruefung
+pruefeAltesPasswort(const settings::TSetup& setup, Optionenzustand& zustand, Passwortfelder felder,
+                    const std::function<void(const Passwortfelder&)>& felderZeigen = {});
+Passwortfelder gibBestaetigungFrei(Passwortfelder felder);
+Passwortfelder pruefeBestaetigung(Passwortfelder felder);
 // Gespeichert wird nur der Hash; ein leerer Text loescht das Passwort.
 void setzePasswort(settings::TSetup& setup, const std::string& passwort);
 // "Übe&rnehmen" ohne Schliessen und Schreiben: ein leerer Text kommt mit Meldung.

@@ -1,5 +1,7 @@
 #include "options/standard.h"
 
+#include <utility>
+
 #include "base/meldung.h"
 #include "base/texte.h"
 #include "options/optionenlogik.h"
@@ -9,14 +11,13 @@
 #include "ui/knopf.h"
 #include "ui/zugang.h"
 
-TStandard::TStandard(settings::TSetup& setup, base::Navigation& navigation)
+TStandard::TStandard(settings::TSetup& setup, base::Navigation& /*navigation*/)
     : ui::Fenster("Standard", 200, 112),
       warnungEtikett(new ui::Etikett(flaeche(), "Warnung !!", 16, 8)),
       frageZeile1(new ui::Etikett(flaeche(), "Wollen Sie wirklich alles auf ", 16, 32)),
       frageZeile2(new ui::Etikett(flaeche(), "den Standardwert zurücksetzen?"_cp, 16, 48)),
       okKnopf(new ui::Knopf(flaeche(), "&OK", 16, 76, 75, 25)),
-      abbrechenKnopf(new ui::Knopf(flaeche(), "A&bbrechen", 109, 76, 75, 25)), setup_(setup),
-      navigation_(navigation)
+      abbrechenKnopf(new ui::Knopf(flaeche(), "A&bbrechen", 109, 76, 75, 25)), setup_(setup)
 {
     meldeAlsDialogSeinesFensters();
     warnungEtikett->setzeUnterstrichen(true);
@@ -28,9 +29,16 @@ TStandard::TStandard(settings::TSetup& setup, base::Navigation& navigation)
     abbrechenKnopf->beimKlick = [this] { beiAbbrechen(); };
 }
 
+void TStandard::frage(std::function<void()> beiJa, std::function<void()> danach)
+{
+    beiJa_ = std::move(beiJa);
+    danach_ = std::move(danach);
+    zeige();
+}
+
 void TStandard::beiOk()
 {
-    navigation_.hakeAlleOptionen();
+    beiJa_();
     // Scheitert das Schreiben, bleibt dieses Fenster offen und das Optionsfenster gesperrt.
     options::setzeStandardwerte(setup_);
     settings::schreibsetup(setup_);
@@ -45,5 +53,6 @@ void TStandard::beiAbbrechen()
 
 void TStandard::verlasse()
 {
-    navigation_.zurueckZuDenOptionen();
+    verberge();
+    danach_();
 }

@@ -1,5 +1,7 @@
 #pragma once
 // Das Fenster "Standard": fragt vor dem Zuruecksetzen; steht ueber dem gesperrten Optionsfenster.
+#include <functional>
+
 #include "base/navigation.h"
 #include "settings/setup.h"
 #include "ui/fenster.h"
@@ -12,6 +14,10 @@ class Knopf;
 class TStandard : public ui::Fenster {
 public:
     TStandard(settings::TSetup& setup, base::Navigation& navigation);
+
+    // Zeigt die Frage. beiJa laeuft bei "&OK" noch vor dem Schreiben, danach bei jedem Verlassen
+    // nach dem Verbergen.
+    void frage(std::function<void()> beiJa, std::function<void()> danach);
 
     void beiOk();
     void beiAbbrechen();
@@ -26,5 +32,6 @@ private:
     void verlasse();
 
     settings::TSetup& setup_;
-    base::Navigation& navigation_;
+    std::function<void()> beiJa_;
+    std::function<void()> danach_;
 };

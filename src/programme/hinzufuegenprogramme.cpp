@@ -1,6 +1,5 @@
 #include "programme/hinzufuegenprogramme.h"
 
-#include "base/dateidialog.h"
 #include "base/texte.h"
 #include "settings/setupdatei.h"
 #include "ui/auswahlbox.h"
@@ -12,36 +11,30 @@
 #include "ui/zeitgeber.h"
 #include "ui/zugang.h"
 
-namespace {
-ui::Knopf* frageknopf(QWidget* eltern, int links, int oben, std::string_view satz)
-{
-    return ui::frageknopf(eltern, links, oben, 21, 21, satz);
-}
-} // namespace
-
 THinzufuegenprogramme::THinzufuegenprogramme(settings::TSetup& setup, settings::TLaufzustand& lauf,
                                              base::Navigation& navigation)
     : ui::Fenster("Programme hinzufügen"_cp, 377, 273),
       programmGruppe(new ui::Gruppe(flaeche(), "Programm auswählen"_cp, 5, 0, 365, 177)),
       pfadEtikett(new ui::Etikett(programmGruppe, "Programm:", 10, 24)),
       pfadFeld(new ui::Eingabe(programmGruppe, settings::KeinPfad, 70, 20, 182)),
-      pfadFrage(frageknopf(programmGruppe, 256, 20,
-                           "Geben Sie hier den Pfad und den Dateinamen des Programmes ein."_cp)),
+      pfadFrage(
+          ui::frageknopf(programmGruppe, 256, 20, 21, 21,
+                         "Geben Sie hier den Pfad und den Dateinamen des Programmes ein."_cp)),
       durchsuchenKnopf(new ui::Knopf(programmGruppe, "&Durchsuchen", 281, 18, 77, 25)),
       vorgabenEtikett(new ui::Etikett(programmGruppe, "Vorgaben:", 10, 52)),
       vorgabenBox(new ui::Auswahlbox(programmGruppe, 112, 48, 140)),
-      vorgabenFrage(frageknopf(programmGruppe, 256, 48,
-                               "Hier können Sie vorgegebene Programme einfügen."_cp)),
+      vorgabenFrage(ui::frageknopf(programmGruppe, 256, 48, 21, 21,
+                                   "Hier können Sie vorgegebene Programme einfügen."_cp)),
       anzahlEtikett(new ui::Etikett(programmGruppe, "Anzahl der Aufrufe:", 10, 80)),
       anzahlFeld(new ui::Eingabe(programmGruppe, "1", 112, 76, 50)),
       anzahlFrage(
-          frageknopf(programmGruppe, 166, 76,
-                     "Hier legen Sie fest, wie oft das Programm aufgerufen werden soll."_cp)),
+          ui::frageknopf(programmGruppe, 166, 76, 21, 21,
+                         "Hier legen Sie fest, wie oft das Programm aufgerufen werden soll."_cp)),
       hilfeKnopf(new ui::Knopf(programmGruppe, "&Hilfe", 281, 74, 77, 25)),
       aufrufnummerEtikett(new ui::Etikett(programmGruppe, "Aufruf Nummer:", 10, 108)),
       aufrufnummerBox(new ui::Auswahlbox(programmGruppe, 112, 104, 50)),
       aufrufnummerFrage(
-          frageknopf(programmGruppe, 166, 104, "Reihenfolge der Programmaufrufe."_cp)),
+          ui::frageknopf(programmGruppe, 166, 104, 21, 21, "Reihenfolge der Programmaufrufe."_cp)),
       speichernKnopf(new ui::Knopf(programmGruppe, "&Speichern", 10, 140, 110, 25)),
       entfernoptionenKnopf(new ui::Knopf(programmGruppe, "&Entfernoptionen", 128, 140, 110, 25)),
       abbrechenKnopf(new ui::Knopf(programmGruppe, "&Abbrechen", 246, 140, 110, 25)),
@@ -49,12 +42,13 @@ THinzufuegenprogramme::THinzufuegenprogramme(settings::TSetup& setup, settings::
       letztenEntfernenEtikett(
           new ui::Etikett(entfernoptionenGruppe, "letzten Aufruf entfernen:", 10, 24)),
       letztenEntfernenKnopf(new ui::Knopf(entfernoptionenGruppe, "e&ntfernen", 150, 18, 75, 25)),
-      letztenEntfernenFrage(
-          frageknopf(entfernoptionenGruppe, 230, 20, "Entfernt den letzten Ihrer Einträge."_cp)),
+      letztenEntfernenFrage(ui::frageknopf(entfernoptionenGruppe, 230, 20, 21, 21,
+                                           "Entfernt den letzten Ihrer Einträge."_cp)),
       entfernnummerEtikett(new ui::Etikett(entfernoptionenGruppe, "Aufruf Nummer", 10, 54)),
       entfernnummerBox(new ui::Auswahlbox(entfernoptionenGruppe, 98, 50, 46)),
       nummerEntfernenKnopf(new ui::Knopf(entfernoptionenGruppe, "en&tfernen", 150, 48, 75, 25)),
-      nummerEntfernenFrage(frageknopf(entfernoptionenGruppe, 230, 50, base::HinweisEntfernen)),
+      nummerEntfernenFrage(
+          ui::frageknopf(entfernoptionenGruppe, 230, 50, 21, 21, base::HinweisEntfernen)),
       gruppeSchliessenKnopf(new ui::Knopf(entfernoptionenGruppe, "A&bbrechen", 266, 33, 90, 25)),
       animationsZeitgeber(new ui::Zeitgeber(this, 100, false)), setup_(setup), lauf_(lauf),
       navigation_(navigation)
@@ -63,7 +57,7 @@ THinzufuegenprogramme::THinzufuegenprogramme(settings::TSetup& setup, settings::
     pfadFeld->setzeTextAlsTooltip();
     abbrechenKnopf->setzeAbbrechen(true);
     entfernoptionenGruppe->hide();
-    setzeAussenhoehe(programme::HoeheZu);
+    setzeAussenhoehe(lage_.hoehe);
 
     // Gleich beschriftete Knoepfe bekommen Namen, die sie unterscheiden.
     ui::verbindeFeld(pfadEtikett, pfadFeld, "Programm", pfadFrage);
@@ -95,18 +89,14 @@ THinzufuegenprogramme::THinzufuegenprogramme(settings::TSetup& setup, settings::
     entfernnummerBox->beiTaste = [this](char) { beiEntfernnummerTaste(); };
 }
 
-programme::Gruppenlage THinzufuegenprogramme::lage() const
+void THinzufuegenprogramme::setzeLage(const programme::Gruppenlage& lage)
 {
-    return {aussenhoehe(), !entfernoptionenGruppe->isHidden(), animationsZeitgeber->aktiv()};
-}
-
-void THinzufuegenprogramme::setzeLage(const programme::Gruppenlage& neu)
-{
-    if (neu.hoehe != aussenhoehe())
-        setzeAussenhoehe(neu.hoehe);
-    ui::zeigeGruppe(entfernoptionenGruppe, neu.gruppeSichtbar, entfernnummerBox,
+    lage_ = lage;
+    if (aussenhoehe() != lage.hoehe)
+        setzeAussenhoehe(lage.hoehe);
+    ui::zeigeGruppe(entfernoptionenGruppe, lage.gruppeSichtbar, entfernnummerBox,
                     entfernoptionenKnopf);
-    animationsZeitgeber->setzeAktiv(neu.timerAn);
+    animationsZeitgeber->setzeAktiv(lage.timerAn);
 }
 
 programme::Editorfelder THinzufuegenprogramme::felder() const
@@ -134,7 +124,7 @@ void THinzufuegenprogramme::oeffne(const std::function<void()>& nachDemZeigen)
 
 void THinzufuegenprogramme::beiZeigen()
 {
-    setzeLage(programme::beimZeigen(setup_, zustand_, aufrufnummerBox->text(), lage()));
+    setzeLage(programme::beimZeigen(setup_, zustand_, aufrufnummerBox->text(), lage_));
     vorgabenBox->setzeText("");
     ui::betrete(pfadFeld);
 }
@@ -163,10 +153,7 @@ void THinzufuegenprogramme::beiVorgabe()
 
 void THinzufuegenprogramme::beiDurchsuchen()
 {
-    const auto datei =
-        base::waehleDatei(base::programmauswahl(std::string("Programm auswählen"_cp)));
-    if (datei)
-        pfadFeld->setzeText(*datei);
+    zeigeFelder(programme::durchsuche(felder()));
 }
 
 void THinzufuegenprogramme::beiSpeichern()
@@ -196,12 +183,12 @@ void THinzufuegenprogramme::beiHilfe()
 
 void THinzufuegenprogramme::beiAnimationsTick()
 {
-    setzeLage(programme::animationsSchritt(zustand_, lage()));
+    setzeLage(programme::animationsSchritt(zustand_, lage_));
 }
 
 void THinzufuegenprogramme::beiEntfernoptionen()
 {
-    const auto wechsel = programme::entfernoptionen(setup_, zustand_, felder(), lage());
+    const auto wechsel = programme::entfernoptionen(setup_, zustand_, felder(), lage_);
     zeigeFelder(wechsel.felder);
     if (wechsel.lage)
         setzeLage(*wechsel.lage);
@@ -209,7 +196,7 @@ void THinzufuegenprogramme::beiEntfernoptionen()
 
 void THinzufuegenprogramme::beiGruppeSchliessen()
 {
-    setzeLage(programme::schliesseEntfernoptionen(setup_, zustand_, lage()));
+    setzeLage(programme::schliesseEntfernoptionen(setup_, zustand_, lage_));
 }
 
 void THinzufuegenprogramme::nachEntfernen(const programme::Entfernergebnis& ergebnis)

@@ -75,16 +75,17 @@ public:
     ui::Zeitgeber* animationsZeitgeber;
 
 private:
-    programme::Gruppenlage lage() const;
-    void setzeLage(const programme::Gruppenlage& lage);
     programme::Editorfelder felder() const;
     // Zeigt, was ein Schritt ergab; nur Geaendertes.
     void zeigeFelder(const programme::Editorfelder& felder);
+    void setzeLage(const programme::Gruppenlage& lage);
     void nachEntfernen(const programme::Entfernergebnis& ergebnis);
 
     settings::TSetup& setup_;
     settings::TLaufzustand& lauf_;
     base::Navigation& navigation_;
     programme::Editorzustand zustand_;
+    // Dauerhaft hier, nicht aus dem Fenster gelesen: Ticks kommen auch waehrend einer Meldung.
+    programme::Gruppenlage lage_{programme::HoeheZu};
     bool vorgabeLaeuft_ = false;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "base/dateidialog.h"
 #include "base/dateisystem.h"
 #include "base/ganzzahl.h"
 #include "base/meldung.h"
@@ -148,6 +149,13 @@ Editorfelder entfernnummerGeaendert(Editorzustand& zustand, Editorfelder felder)
     std::string& text = felder.entfernnummer.text;
     if (std::exchange(zustand.eingetippt, false) || !platzAusText(text))
         text.clear();
+    return felder;
+}
+
+Editorfelder durchsuche(Editorfelder felder)
+{
+    if (auto pfad = base::waehleDatei(base::programmauswahl(std::string("Programm auswählen"_cp))))
+        felder.pfad = std::move(*pfad);
     return felder;
 }
 

@@ -25,7 +25,8 @@ inline constexpr int HoeheZu = 210;
 inline constexpr int HoeheOffen = 295;
 inline constexpr base::Klapphoehen Hoehen{HoeheZu, HoeheOffen};
 
-// Hoehe des Fensters, Sichtbarkeit der Entfernoptionen und Lauf des Zeitgebers.
+// Hoehe des Fensters, Sichtbarkeit der Entfernoptionen und Lauf des Zeitgebers. Das Fenster haelt
+// sie dauerhaft, weil Ticks auch waehrend einer offenen Meldung kommen.
 using Gruppenlage = base::Klapplage;
 
 using base::Nummernbox;
@@ -64,6 +65,9 @@ void nummerGetippt(Editorzustand& zustand);
 
 // Der Benutzer hat den Text der Entfernbox geaendert.
 Editorfelder entfernnummerGeaendert(Editorzustand& zustand, Editorfelder felder);
+
+// "&Durchsuchen": der gewaehlte Pfad ins Pfadfeld; bei Abbruch bleibt es.
+Editorfelder durchsuche(Editorfelder felder);
 
 // Neuer Text fuer das Pfadfeld, oder nichts (dann kam eine Meldung oder der Text passt zu keiner
 // Vorgabe).

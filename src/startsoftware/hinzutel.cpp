@@ -15,53 +15,48 @@
 
 Thinzutel::Thinzutel(settings::TSetup& setup, settings::TLaufzustand& lauf,
                      base::Navigation& navigation)
-    : ui::Fenster("Telefongeselschaften hinzufügen"_cp, 392, 252), setup_(setup), lauf_(lauf),
+    : ui::Fenster("Telefongeselschaften hinzufügen"_cp, 392, 252),
+      startsoftwareGruppe(new ui::Gruppe(flaeche(), "Startsoftware auswählen"_cp, 5, 0, 380, 185)),
+      pfadEtikett(new ui::Etikett(startsoftwareGruppe, "Startsoftware:", 10, 20)),
+      pfadFeld(new ui::Eingabe(startsoftwareGruppe, settings::KeinPfad, 10, 36, 255)),
+      pfadFrage(ui::frageknopf(startsoftwareGruppe, 268, 36, 21, 21,
+                               "Geben Sie hier Pfad und Dateinamen der Startsoftware ein.")),
+      durchsuchenKnopf(new ui::Knopf(startsoftwareGruppe, "&Durchsuchen", 293, 35, 77, 23)),
+      bezeichnungEtikett(new ui::Etikett(startsoftwareGruppe, "Bezeichnung:", 10, 64)),
+      bezeichnungFeld(
+          new ui::Eingabe(startsoftwareGruppe, startsoftware::VorgabeBezeichnung, 10, 80, 160)),
+      bezeichnungFrage(
+          ui::frageknopf(startsoftwareGruppe, 173, 80, 21, 21,
+                         "Geben Sie hier eine Bezeichnung der Software ein. Diese wird dann "
+                         "auf dem Button zu sehen sein.")),
+      aufrufnummerEtikett(new ui::Etikett(startsoftwareGruppe, "Startsoftware Nummer:", 205, 64)),
+      aufrufnummerBox(new ui::Auswahlbox(startsoftwareGruppe, 205, 80, 60)),
+      aufrufnummerFrage(
+          ui::frageknopf(startsoftwareGruppe, 268, 80, 21, 21,
+                         "Wählen Sie hier eine ihrer schon eingegebenen Startsoftwares aus."_cp)),
+      anmerkungEtikett(new ui::Etikett(startsoftwareGruppe, "Anmerkung:", 10, 108)),
+      anmerkungFeld(
+          new ui::Eingabe(startsoftwareGruppe, startsoftware::VorgabeAnmerkung, 10, 124, 255)),
+      anmerkungFrage(
+          ui::frageknopf(startsoftwareGruppe, 268, 124, 21, 21,
+                         "Hier können Sie noch eine Anmerkung zu der Startsoftware machen."_cp)),
+      speichernKnopf(new ui::Knopf(startsoftwareGruppe, "&Speichern", 10, 152, 85, 25)),
+      entfernoptionenKnopf(
+          new ui::Knopf(startsoftwareGruppe, "&Entfernoptionen", 100, 152, 100, 25)),
+      abbrechenKnopf(new ui::Knopf(startsoftwareGruppe, "&Abbrechen", 205, 152, 80, 25)),
+      hilfeKnopf(new ui::Knopf(startsoftwareGruppe, "&Hilfe", 290, 152, 80, 25)),
+      entfernoptionenGruppe(new ui::Gruppe(flaeche(), "Entfernoptionen", 5, 192, 380, 57)),
+      entfernnummerEtikett(new ui::Etikett(entfernoptionenGruppe, "Startsoftware Nummer", 10, 26)),
+      entfernnummerBox(new ui::Auswahlbox(entfernoptionenGruppe, 130, 22, 50)),
+      nummerEntfernenKnopf(new ui::Knopf(entfernoptionenGruppe, "en&tfernen", 186, 21, 80, 23)),
+      nummerEntfernenFrage(
+          ui::frageknopf(entfernoptionenGruppe, 270, 22, 21, 21, base::HinweisEntfernen)),
+      gruppeSchliessenKnopf(new ui::Knopf(entfernoptionenGruppe, "A&bbrechen", 296, 21, 74, 23)),
+      animationsZeitgeber(new ui::Zeitgeber(this, 100, false)), setup_(setup), lauf_(lauf),
       navigation_(navigation)
 {
-    startsoftwareGruppe = new ui::Gruppe(flaeche(), "Startsoftware auswählen"_cp, 5, 0, 380, 185);
-    pfadEtikett = new ui::Etikett(startsoftwareGruppe, "Startsoftware:", 10, 20);
-    pfadFeld = new ui::Eingabe(startsoftwareGruppe, settings::KeinPfad, 10, 36, 255);
-    pfadFrage = ui::frageknopf(startsoftwareGruppe, 268, 36, 21, 21,
-                               "Geben Sie hier Pfad und Dateinamen der Startsoftware ein.");
-    durchsuchenKnopf = new ui::Knopf(startsoftwareGruppe, "&Durchsuchen", 293, 35, 77, 23);
-
-    bezeichnungEtikett = new ui::Etikett(startsoftwareGruppe, "Bezeichnung:", 10, 64);
-    bezeichnungFeld =
-        new ui::Eingabe(startsoftwareGruppe, startsoftware::VorgabeBezeichnung, 10, 80, 160);
-    bezeichnungFrage =
-        ui::frageknopf(startsoftwareGruppe, 173, 80, 21, 21,
-                       "Geben Sie hier eine Bezeichnung der Software ein. Diese wird dann "
-                       "auf dem Button zu sehen sein.");
-    aufrufnummerEtikett = new ui::Etikett(startsoftwareGruppe, "Startsoftware Nummer:", 205, 64);
-    aufrufnummerBox = new ui::Auswahlbox(startsoftwareGruppe, 205, 80, 60);
-    aufrufnummerFrage =
-        ui::frageknopf(startsoftwareGruppe, 268, 80, 21, 21,
-                       "Wählen Sie hier eine ihrer schon eingegebenen Startsoftwares aus."_cp);
-
-    anmerkungEtikett = new ui::Etikett(startsoftwareGruppe, "Anmerkung:", 10, 108);
-    anmerkungFeld =
-        new ui::Eingabe(startsoftwareGruppe, startsoftware::VorgabeAnmerkung, 10, 124, 255);
-    anmerkungFrage =
-        ui::frageknopf(startsoftwareGruppe, 268, 124, 21, 21,
-                       "Hier können Sie noch eine Anmerkung zu der Startsoftware machen."_cp);
-
-    speichernKnopf = new ui::Knopf(startsoftwareGruppe, "&Speichern", 10, 152, 85, 25);
-    entfernoptionenKnopf =
-        new ui::Knopf(startsoftwareGruppe, "&Entfernoptionen", 100, 152, 100, 25);
-    abbrechenKnopf = new ui::Knopf(startsoftwareGruppe, "&Abbrechen", 205, 152, 80, 25);
     abbrechenKnopf->setzeAbbrechen(true);
-    hilfeKnopf = new ui::Knopf(startsoftwareGruppe, "&Hilfe", 290, 152, 80, 25);
-
-    entfernoptionenGruppe = new ui::Gruppe(flaeche(), "Entfernoptionen", 5, 192, 380, 57);
     entfernoptionenGruppe->hide();
-    entfernnummerEtikett = new ui::Etikett(entfernoptionenGruppe, "Startsoftware Nummer", 10, 26);
-    entfernnummerBox = new ui::Auswahlbox(entfernoptionenGruppe, 130, 22, 50);
-    nummerEntfernenKnopf = new ui::Knopf(entfernoptionenGruppe, "en&tfernen", 186, 21, 80, 23);
-    nummerEntfernenFrage =
-        ui::frageknopf(entfernoptionenGruppe, 270, 22, 21, 21, base::HinweisEntfernen);
-    gruppeSchliessenKnopf = new ui::Knopf(entfernoptionenGruppe, "A&bbrechen", 296, 21, 74, 23);
-
-    animationsZeitgeber = new ui::Zeitgeber(this, 100, false);
 
     // Gleich beschriftete Elemente bekommen Namen, die sie unterscheiden.
     ui::verbindeFeld(pfadEtikett, pfadFeld, "Startsoftware", pfadFrage);

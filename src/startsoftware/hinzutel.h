@@ -48,12 +48,12 @@ public:
     ui::Etikett* bezeichnungEtikett;
     ui::Eingabe* bezeichnungFeld;
     ui::Knopf* bezeichnungFrage;
-    ui::Etikett* anmerkungEtikett;
-    ui::Eingabe* anmerkungFeld;
-    ui::Knopf* anmerkungFrage;
     ui::Etikett* aufrufnummerEtikett;
     ui::Auswahlbox* aufrufnummerBox;
     ui::Knopf* aufrufnummerFrage;
+    ui::Etikett* anmerkungEtikett;
+    ui::Eingabe* anmerkungFeld;
+    ui::Knopf* anmerkungFrage;
     ui::Knopf* speichernKnopf;
     ui::Knopf* entfernoptionenKnopf;
     ui::Knopf* abbrechenKnopf;

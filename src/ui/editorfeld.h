@@ -1,7 +1,7 @@
 #pragma once
-// Was beide Editoren mit ihren Feldern tun: zeigen, was ein Schritt der Logik ergab, und sie
-// fuer Bildschirmleser und Tastatur erreichbar machen (jedes Feld mit seinem Etikett verbunden
-// und nach ihm benannt, der Fokus nie auf einem verborgenen Element).
+// Was die Editoren und das Optionsfenster mit ihren Feldern tun: zeigen, was ein Schritt der
+// Logik ergab, und sie fuer Bildschirmleser und Tastatur erreichbar machen (jedes Feld mit seinem
+// Etikett verbunden und nach ihm benannt, der Fokus nie auf einem verborgenen Element).
 #include <QLabel>
 #include <QLineEdit>
 #include <string>
@@ -34,6 +34,12 @@ inline void zeigeNummernbox(Auswahlbox& box, const base::Nummernbox& inhalt)
         box.setzeText(inhalt.text);
 }
 
+// Ein "?"-Knopf heisst nach dem, was er erklaert.
+inline void benenneFrage(QWidget* frage, std::string_view worum)
+{
+    setzeZugangsname(frage, "Hilfe zu " + std::string(worum));
+}
+
 // name ist der Text des Etiketts ohne Doppelpunkt; der "?"-Knopf daneben heisst "Hilfe zu name".
 inline void verbindeFeld(QLabel* etikett, QWidget* feld, std::string_view name, QWidget* frage)
 {
@@ -41,7 +47,7 @@ inline void verbindeFeld(QLabel* etikett, QWidget* feld, std::string_view name, 
     // Das Textfeld einer Auswahlbox bleibt ohne eigenen Namen (ein Leser naehme ihn als Wert
     // der leeren Box); es ist beschriftet wie die Box.
     setzeZugangsname(feld, name);
-    setzeZugangsname(frage, "Hilfe zu " + std::string(name));
+    benenneFrage(frage, name);
 }
 
 // Wie ein Windows-Eingabefeld beim Betreten: ganz markiert, Tippen ersetzt den Text.
@@ -59,7 +65,8 @@ inline void betrete(QLineEdit* feld)
 }
 
 // Zeigt oder verbirgt eine aufklappbare Gruppe. Der Fokus folgt: beim Oeffnen auf ihr erstes
-// Feld, beim Schliessen aus ihr heraus auf den Knopf, der sie oeffnet.
+// Feld (ein Eingabefeld wird betreten), beim Schliessen aus ihr heraus auf den Knopf, der sie
+// oeffnet.
 inline void zeigeGruppe(QWidget* gruppe, bool sichtbar, QWidget* erstesFeld, QWidget* oeffner)
 {
     if (sichtbar != gruppe->isHidden())
@@ -67,7 +74,11 @@ inline void zeigeGruppe(QWidget* gruppe, bool sichtbar, QWidget* erstesFeld, QWi
     if (!sichtbar && gruppe->isAncestorOf(gruppe->window()->focusWidget()))
         oeffner->setFocus();
     gruppe->setVisible(sichtbar);
-    if (sichtbar)
+    if (!sichtbar)
+        return;
+    if (auto* feld = qobject_cast<QLineEdit*>(erstesFeld))
+        betrete(feld);
+    else
         erstesFeld->setFocus();
 }
 

@@ -274,10 +274,10 @@ void Fenster::showEvent(QShowEvent* ereignis)
     if (ereignis->spontaneous())
         return;
     // Die Menueleiste bekam ihre Hoehe, bevor sie Menues hatte; ohne das bliebe sie 0 hoch,
-    // wenn FormShow vor dem Setzen der Masse scheitert.
+    // wenn beimZeigen vor dem Setzen der Masse scheitert.
     passeGroesseAn();
     bewacht(beimZeigen);
-    // Erst nach FormShow: es kann die Groesse aendern.
+    // Erst nach beimZeigen: es kann die Groesse aendern.
     zentriere();
 }
 

@@ -51,7 +51,7 @@ public:
     // Hauptmenue; legt die Leiste beim ersten Aufruf an.
     Menue menue();
 
-    // FormShow: bei jedem Sichtbarwerden, bewacht.
+    // Bei jedem Sichtbarwerden, bewacht; jedes Fenster haengt hier sein beiZeigen an.
     std::function<void()> beimZeigen;
     // Schliessen ueber die Titelleiste; ohne eigene Regel wirkt es wie Escape.
     std::function<void()> beimSchliessen;

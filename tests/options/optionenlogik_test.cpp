@@ -68,12 +68,11 @@ TEST_F(OptionenLogik, NurTrueIstAnUndGeschriebenWirdTrueOderFalse)
     setup.Normalexparameter = "-x";
     Optionenzustand zustand;
     Unterteil unterteil;
-    const auto anzeige = options::oeffneOptionen(setup, zustand, unterteil);
-    EXPECT_EQ(anzeige.haken, (std::array<bool, 4>{false, true, false, false}));
+    const auto anzeige = options::beimZeigen(setup, zustand, unterteil);
+    EXPECT_EQ(anzeige.schalter, (options::Schalter{false, true, false, false}));
     EXPECT_EQ(anzeige.dfue, (options::Dfuefelder{"/opt/dfue", "-x"}));
 
-    options::speichereOptionen(setup, anzeige.haken[0], anzeige.haken[1], anzeige.haken[2],
-                               anzeige.haken[3]);
+    options::speichereOptionen(setup, anzeige.schalter);
     settings::schreibsetup(setup); // wie das Fenster
     const TSetup datei = gelesen();
     EXPECT_EQ(datei.Animation, "false");
@@ -85,8 +84,9 @@ TEST_F(OptionenLogik, NurTrueIstAnUndGeschriebenWirdTrueOderFalse)
 TEST_F(OptionenLogik, OeffnenSchliesstAllesUndSetztDenZaehlerZurueck)
 {
     Optionenzustand zustand{true, true, Ziel::Passwort, true, 2};
-    Unterteil unterteil{300, Gruppe::Beschriftung, true, false, true};
-    options::oeffneOptionen(setup, zustand, unterteil);
+    const Unterteil unterteil =
+        options::beimZeigen(setup, zustand, {300, Gruppe::Beschriftung, true, false, true})
+            .unterteil;
     // Ziel und verzeichnisGefunden bleiben ueber das Oeffnen hinweg.
     EXPECT_EQ(zustand, (Optionenzustand{false, false, Ziel::Passwort, true, 0}));
     EXPECT_EQ(unterteil, (Unterteil{options::HoeheZu, Gruppe::Keine, false, true, true}));
@@ -105,21 +105,18 @@ TEST_F(OptionenLogik, BeschriftungUndAnmerkung)
         {"Gr\xFC\xDF", "Kommentar ", "Gr\xFC\xDF", "Kommentar "},
     };
     for (const auto& fall : faelle) {
-        options::uebernehmeBeschriftung(setup, fall.bezeichnung, fall.anmerkung);
+        options::uebernehmeBeschriftung(setup, {fall.bezeichnung, fall.anmerkung});
         settings::schreibsetup(setup); // wie das Fenster
         const TSetup datei = gelesen();
         EXPECT_EQ(datei.Normalcaption, fall.caption) << fall.anmerkung;
         EXPECT_EQ(datei.Normalkommentar, fall.kommentar) << fall.anmerkung;
     }
 
-    Optionenzustand zustand;
-    Unterteil unterteil;
     setup.Normalkommentar = "leer";
-    EXPECT_EQ(options::klickeBeschriftung(setup, zustand, unterteil).anmerkung, "Kommentar");
+    EXPECT_EQ(options::beschriftungsfelder(setup).anmerkung, "Kommentar");
     setup.Normalkommentar = "Hallo";
     setup.Normalcaption = "";
-    EXPECT_EQ(options::klickeBeschriftung(setup, zustand, unterteil),
-              (options::Beschriftungsfelder{"", "Hallo"}));
+    EXPECT_EQ(options::beschriftungsfelder(setup), (options::Beschriftungsfelder{"", "Hallo"}));
 }
 
 // Meldungen des DFÜ-Teils mit dem, was die Felder dabei zeigen.
@@ -133,11 +130,17 @@ class OptionenDfue : public OptionenLogik {
 protected:
     options::Dfueergebnis uebernimm(const std::string& programm, const std::string& parameter)
     {
-        return options::uebernehmeDfue(
+        // Jede Meldung mit dem, was die Felder zuletzt zeigen sollten.
+        options::Dfuefelder zuletzt;
+        meldungen.waehrendMeldung = [&](const std::string& text) {
+            gezeigt.push_back({zuletzt, text});
+        };
+        auto ergebnis = options::uebernehmeDfue(
             setup, zustand, {programm, parameter},
-            [this](const options::Dfuefelder& felder, const std::string& text) {
-                gezeigt.push_back({felder, base::utf8AusCp1252(text)});
-            });
+            [&zuletzt](const options::Dfuefelder& felder) { zuletzt = felder; });
+        meldungen.waehrendMeldung = nullptr;
+        meldungen.nimm();
+        return ergebnis;
     }
 
     Optionenzustand zustand;
@@ -271,14 +274,25 @@ TEST_F(OptionenDfue, DateiOhneAbleitbaresVerzeichnisSpeichertNichtsUndMeldetNich
 struct Ablauf {
     explicit Ablauf(bool animation) { setup.Animation = animation ? "true" : "false"; }
 
-    void passwortbutton() { options::klickePasswortbutton(setup, zustand, unterteil, felder); }
-    void beschriftung() { options::klickeBeschriftung(setup, zustand, unterteil); }
+    void passwortbutton()
+    {
+        felder = options::bereitePasswortfelderVor(setup);
+        unterteil = options::klickeGruppenknopf(setup, zustand, Ziel::Passwort, unterteil);
+    }
+    void beschriftung()
+    {
+        unterteil = options::klickeGruppenknopf(setup, zustand, Ziel::Beschriftung, unterteil);
+    }
+    void schliesse(Ziel ziel)
+    {
+        unterteil = options::schliesseGruppe(setup, zustand, ziel, unterteil);
+    }
     // Tickt, solange der Zeitgeber laeuft; gibt die Hoehen nach jedem Tick zurueck.
     std::vector<int> tickeBisAus(int hoechstens = 100)
     {
         std::vector<int> hoehen;
         while (unterteil.timerAn && hoechstens-- > 0) {
-            options::animationsSchritt(zustand, unterteil);
+            unterteil = options::animationsSchritt(zustand, unterteil);
             hoehen.push_back(unterteil.hoehe);
         }
         return hoehen;
@@ -287,7 +301,7 @@ struct Ablauf {
     {
         std::vector<int> hoehen;
         for (int i = 0; i < anzahl; ++i) {
-            options::animationsSchritt(zustand, unterteil);
+            unterteil = options::animationsSchritt(zustand, unterteil);
             hoehen.push_back(unterteil.hoehe);
         }
         return hoehen;
@@ -338,14 +352,14 @@ TEST(OptionenAnimation, SchliessenUeberAbbrechenDauert25Ticks)
     Ablauf a(true);
     a.passwortbutton();
     a.tickeBisAus();
-    options::schliessePasswortgruppe(a.setup, a.zustand, a.unterteil);
+    a.schliesse(Ziel::Passwort);
     EXPECT_TRUE(a.zustand.passwortOffen); // bis das Fenster geschrumpft ist
     EXPECT_EQ(a.tickeBisAus().size(), 25u);
     EXPECT_FALSE(a.zustand.passwortOffen);
 
     a.beschriftung();
     a.tickeBisAus();
-    options::schliesseBeschriftungsgruppe(a.setup, a.zustand, a.unterteil);
+    a.schliesse(Ziel::Beschriftung);
     EXPECT_EQ(a.tickeBisAus(), stufen(355, 235));
     EXPECT_FALSE(a.zustand.beschriftungOffen);
 }
@@ -412,7 +426,7 @@ TEST(OptionenAnimation, OhneAnimationSpringtDieHoehe)
     EXPECT_EQ(a.unterteil, (Unterteil{360, Gruppe::Passwort, false, false, true}));
     EXPECT_TRUE(a.zustand.passwortOffen);
     EXPECT_FALSE(a.zustand.beschriftungOffen);
-    options::schliessePasswortgruppe(a.setup, a.zustand, a.unterteil);
+    a.schliesse(Ziel::Passwort);
     EXPECT_EQ(a.unterteil, (Unterteil{235, Gruppe::Keine, false, true, true}));
     EXPECT_FALSE(a.zustand.passwortOffen);
 }
@@ -421,23 +435,21 @@ TEST(OptionenAnimation, DfueGruppeNimmtDenPlatzDerBeschriftungUndSperrtDenRest)
 {
     Ablauf a(false);
     a.beschriftung();
-    options::oeffneDfue(a.unterteil);
+    a.unterteil = options::oeffneDfue(a.unterteil);
     EXPECT_EQ(a.unterteil, (Unterteil{360, Gruppe::Dfue, false, false, false}));
     EXPECT_TRUE(a.zustand.beschriftungOffen);
-    options::schliesseDfue(a.unterteil);
+    a.unterteil = options::schliesseDfue(a.unterteil);
     EXPECT_EQ(a.unterteil, (Unterteil{360, Gruppe::Beschriftung, false, false, true}));
 }
 
 TEST_F(OptionenLogik, PasswortfelderJeNachGesetztemPasswort)
 {
-    options::Passwortfelder felder{"a", "b", "c", true, true, true, true};
-    options::bereitePasswortfelderVor(setup, felder);
-    EXPECT_EQ(felder, (options::Passwortfelder{"", "", "", false, true, false, false}));
+    EXPECT_EQ(options::bereitePasswortfelderVor(setup),
+              (options::Passwortfelder{"", "", "", false, true, false, false}));
 
     setup.Passwort = settings::bildePasswortHash("geheim");
-    felder = {"a", "b", "c", false, true, true, true};
-    options::bereitePasswortfelderVor(setup, felder);
-    EXPECT_EQ(felder, (options::Passwortfelder{"", "", "", true, false, false, false}));
+    EXPECT_EQ(options::bereitePasswortfelderVor(setup),
+              (options::Passwortfelder{"", "", "", true, false, false, false}));
 }
 
 TEST_F(OptionenLogik, AltesPasswortRichtigGibtDasNeueFrei)
@@ -455,11 +467,11 @@ TEST_F(OptionenLogik, AltesPasswortRichtigGibtDasNeueFrei)
     for (const auto& fall : faelle) {
         setup.Passwort = fall.gespeichert;
         Optionenzustand zustand;
-        options::Passwortfelder felder;
-        options::bereitePasswortfelderVor(setup, felder);
+        options::Passwortfelder felder = options::bereitePasswortfelderVor(setup);
         felder.alt = fall.eingabe;
-        EXPECT_EQ(options::pruefeAltesPasswort(setup, zustand, felder),
-                  options::Altpruefung::Weiter);
+        const auto pruefung = options::pruefeAltesPasswort(setup, zustand, felder);
+        EXPECT_FALSE(pruefung.beenden);
+        felder = pruefung.felder;
         EXPECT_EQ(felder.neuAktiv, fall.richtig) << fall.eingabe;
         EXPECT_EQ(felder.altAktiv, true);
         EXPECT_EQ(felder.alt, fall.richtig ? fall.eingabe : "");
@@ -477,34 +489,37 @@ TEST_F(OptionenLogik, DreiFehlversucheSeitDemOeffnenBeendenDasProgramm)
     const std::string datei = Testverzeichnis::lies(verzeichnis.setupCfg());
     Ablauf a(true);
     a.setup = setup;
-    options::oeffneOptionen(a.setup, a.zustand, a.unterteil);
+    a.unterteil = options::beimZeigen(a.setup, a.zustand, a.unterteil).unterteil;
+    // true: das Programm endet.
     const auto versuch = [&a](const std::string& eingabe) {
         a.felder.alt = eingabe;
-        return options::pruefeAltesPasswort(a.setup, a.zustand, a.felder);
+        const auto pruefung = options::pruefeAltesPasswort(a.setup, a.zustand, a.felder);
+        a.felder = pruefung.felder;
+        return pruefung.beenden;
     };
     const std::vector<std::string> falsch = {"Das Passwort ist falsch!"};
 
     // Falsch, Gruppe zu und auf, richtig, falsch, Fenster neu geoeffnet: der Zaehler beginnt neu.
     a.passwortbutton();
     a.tickeBisAus();
-    EXPECT_EQ(versuch("x"), options::Altpruefung::Weiter);
+    EXPECT_EQ(versuch("x"), false);
     a.passwortbutton();
     a.tickeBisAus();
     a.passwortbutton();
     a.tickeBisAus();
-    EXPECT_EQ(versuch("geheim"), options::Altpruefung::Weiter);
-    EXPECT_EQ(versuch("y"), options::Altpruefung::Weiter);
+    EXPECT_EQ(versuch("geheim"), false);
+    EXPECT_EQ(versuch("y"), false);
     EXPECT_EQ(meldungen.nimm(), (std::vector<std::string>{falsch[0], falsch[0]}));
-    options::oeffneOptionen(a.setup, a.zustand, a.unterteil);
+    a.unterteil = options::beimZeigen(a.setup, a.zustand, a.unterteil).unterteil;
     EXPECT_EQ(a.zustand.fehlversucheOptionen, 0);
 
     a.passwortbutton();
-    EXPECT_EQ(versuch("a"), options::Altpruefung::Weiter);
-    options::schliessePasswortgruppe(a.setup, a.zustand, a.unterteil);
+    EXPECT_EQ(versuch("a"), false);
+    a.schliesse(Ziel::Passwort);
     a.passwortbutton();
-    EXPECT_EQ(versuch("b"), options::Altpruefung::Weiter);
-    EXPECT_EQ(versuch("geheim"), options::Altpruefung::Weiter);
-    EXPECT_EQ(versuch("c"), options::Altpruefung::Beenden);
+    EXPECT_EQ(versuch("b"), false);
+    EXPECT_EQ(versuch("geheim"), false);
+    EXPECT_EQ(versuch("c"), true);
     EXPECT_EQ(meldungen.nimm(),
               (std::vector<std::string>{
                   falsch[0], falsch[0], falsch[0],
@@ -515,16 +530,16 @@ TEST_F(OptionenLogik, DreiFehlversucheSeitDemOeffnenBeendenDasProgramm)
 TEST(OptionenPasswort, BestaetigungGibtUebernehmenNurBeiGleichenTextenFrei)
 {
     options::Passwortfelder felder{"", "abc", "abd", false, true, false, false};
-    options::gibBestaetigungFrei(felder);
+    felder = options::gibBestaetigungFrei(felder);
     EXPECT_TRUE(felder.bestaetigungAktiv);
-    options::pruefeBestaetigung(felder);
+    felder = options::pruefeBestaetigung(felder);
     EXPECT_FALSE(felder.uebernehmenAktiv);
     felder.bestaetigung = "abc";
-    options::pruefeBestaetigung(felder);
+    felder = options::pruefeBestaetigung(felder);
     EXPECT_TRUE(felder.uebernehmenAktiv);
     // Ein spaeteres Abweichen nimmt die Freigabe nicht zurueck.
     felder.bestaetigung = "abcd";
-    options::pruefeBestaetigung(felder);
+    felder = options::pruefeBestaetigung(felder);
     EXPECT_TRUE(felder.uebernehmenAktiv);
 }
 

@@ -53,7 +53,7 @@ protected:
         setup.Groesse = n + 2;
         setup.Animation = animation;
         settings::schreibsetup(setup);
-        Form1->verberge(); // damit FormShow die Datei neu liest
+        Form1->verberge(); // damit beiZeigen die Datei neu liest
         starte();
         ASSERT_TRUE(Form1->isVisible());
     }

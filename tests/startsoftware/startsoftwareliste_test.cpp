@@ -53,7 +53,7 @@ protected:
         settings::schreibsetup(setup);
     }
 
-    // Wie das Menue: oeffnen, dabei FormShow.
+    // Wie das Menue: oeffnen, dabei beiZeigen.
     void oeffne()
     {
         felder = oeffneEditor(setup, lauf, felder, [&](const Editorfelder& gezeigt) {
