@@ -38,7 +38,7 @@ ui::Eingabe* passwortfeld(QWidget* eltern, int oben)
 }
 } // namespace
 
-TOptionen::TOptionen(settings::TSetup& setup, base::Navigation& navigation)
+TOptionen::TOptionen(settings::Setupdatei& einstellungen, base::Navigation& navigation)
     : ui::Fenster("Optionen", options::Breite - ui::RahmenBreite,
                   options::HoeheZu - ui::RahmenHoehe),
       einstellungenGruppe(new ui::Gruppe(flaeche(), "Einstellungen", 5, 8, 305, 153)),
@@ -109,7 +109,8 @@ TOptionen::TOptionen(settings::TSetup& setup, base::Navigation& navigation)
       dfueUebernehmenKnopf(new ui::Knopf(dfueGruppe, "Überneh&men"_cp, 16, 88, 75, 25)),
       dfueAbbrechenKnopf(new ui::Knopf(dfueGruppe, "Abbr&echen", 216, 88, 75, 25)),
 
-      zeitgeber(new ui::Zeitgeber(this, 50, false)), setup_(setup), navigation_(navigation)
+      zeitgeber(new ui::Zeitgeber(this, 50, false)), einstellungen_(einstellungen),
+      setup_(einstellungen.setup), navigation_(navigation)
 {
     abbrechenKnopf->setzeAbbrechen(true);
     benenneFuerBildschirmleser();
@@ -302,7 +303,7 @@ void TOptionen::beiSpeichern()
 {
     options::speichereOptionen(setup_, animationKaestchen->haken(), schliessenKaestchen->haken(),
                                zaehlerKaestchen->haken(), dfueKaestchen->haken());
-    settings::schreibsetup(setup_);
+    einstellungen_.schreibsetup();
     navigation_.zumHauptfenster();
 }
 
@@ -376,7 +377,7 @@ void TOptionen::beiPasswortUebernehmen()
     anwenden();
     options::uebernehmePasswort(setup_, bestaetigungFeld->text());
     beiPasswortAbbrechen();
-    settings::schreibsetup(setup_);
+    einstellungen_.schreibsetup();
 }
 
 void TOptionen::beiPasswortAbbrechen()
@@ -393,7 +394,7 @@ void TOptionen::beiBeschriftungUebernehmen()
     unterteil_.standardAktiv = true;
     anwenden();
     options::uebernehmeBeschriftung(setup_, bezeichnungFeld->text(), anmerkungFeld->text());
-    settings::schreibsetup(setup_);
+    einstellungen_.schreibsetup();
     beiBeschriftungAbbrechen();
 }
 
@@ -433,7 +434,7 @@ void TOptionen::beiDfueUebernehmen()
             base::zeigeMeldung(meldung);
         });
     if (ergebnis.gespeichert)
-        settings::schreibsetup(setup_);
+        einstellungen_.schreibsetup();
     programmFeld->setzeText(ergebnis.felder.programm);
     parameterFeld->setzeText(ergebnis.felder.parameter);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Das Fenster "Standard": fragt vor dem Zuruecksetzen; steht ueber dem gesperrten Optionsfenster.
 #include "base/navigation.h"
-#include "settings/setup.h"
+#include "settings/setupdatei.h"
 #include "ui/fenster.h"
 
 namespace ui {
@@ -11,7 +11,7 @@ class Knopf;
 
 class TStandard : public ui::Fenster {
 public:
-    TStandard(settings::TSetup& setup, base::Navigation& navigation);
+    TStandard(settings::Setupdatei& einstellungen, base::Navigation& navigation);
 
     void beiOk();
     void beiAbbrechen();
@@ -25,6 +25,7 @@ public:
 private:
     void verlasse();
 
+    settings::Setupdatei& einstellungen_;
     settings::TSetup& setup_;
     base::Navigation& navigation_;
 };

@@ -19,7 +19,7 @@ ui::Knopf* frageknopf(QWidget* eltern, int links, int oben, std::string_view sat
 }
 } // namespace
 
-THinzufuegenprogramme::THinzufuegenprogramme(settings::TSetup& setup, settings::TLaufzustand& lauf,
+THinzufuegenprogramme::THinzufuegenprogramme(settings::Setupdatei& einstellungen,
                                              base::Navigation& navigation)
     : ui::Fenster("Programme hinzufügen"_cp, 377, 273),
       programmGruppe(new ui::Gruppe(flaeche(), "Programm auswählen"_cp, 5, 0, 365, 177)),
@@ -56,8 +56,8 @@ THinzufuegenprogramme::THinzufuegenprogramme(settings::TSetup& setup, settings::
       nummerEntfernenKnopf(new ui::Knopf(entfernoptionenGruppe, "en&tfernen", 150, 48, 75, 25)),
       nummerEntfernenFrage(frageknopf(entfernoptionenGruppe, 230, 50, base::HinweisEntfernen)),
       gruppeSchliessenKnopf(new ui::Knopf(entfernoptionenGruppe, "A&bbrechen", 266, 33, 90, 25)),
-      animationsZeitgeber(new ui::Zeitgeber(this, 100, false)), setup_(setup), lauf_(lauf),
-      navigation_(navigation)
+      animationsZeitgeber(new ui::Zeitgeber(this, 100, false)), einstellungen_(einstellungen),
+      setup_(einstellungen.setup), lauf_(einstellungen.lauf), navigation_(navigation)
 {
     vorgabenBox->setzeListe({"Internetexplorer", "Outlook", "Netscape", "leer"});
     pfadFeld->setzeTextAlsTooltip();
@@ -125,7 +125,7 @@ void THinzufuegenprogramme::zeigeFelder(const programme::Editorfelder& felder)
 
 void THinzufuegenprogramme::oeffne(const std::function<void()>& nachDemZeigen)
 {
-    zeigeFelder(programme::oeffneEditor(setup_, lauf_, felder(), [&](const auto& anzeige) {
+    zeigeFelder(programme::oeffneEditor(einstellungen_, felder(), [&](const auto& anzeige) {
         zeigeFelder(anzeige);
         zeige();
         nachDemZeigen();
@@ -179,7 +179,7 @@ void THinzufuegenprogramme::beiSpeichern()
         });
     if (!ergebnis.gespeichert)
         return;
-    settings::schreibsetup(setup_);
+    einstellungen_.schreibsetup();
     navigation_.zumHauptfenster();
 }
 
@@ -216,7 +216,7 @@ void THinzufuegenprogramme::nachEntfernen(const programme::Entfernergebnis& erge
 {
     zeigeFelder(ergebnis.felder);
     if (ergebnis.schreiben)
-        settings::schreibsetup(setup_);
+        einstellungen_.schreibsetup();
     if (ergebnis.entfernbox)
         ui::zeigeNummernbox(*entfernnummerBox, *ergebnis.entfernbox);
 }

@@ -5,7 +5,6 @@
 
 #include "base/navigation.h"
 #include "programme/programmliste.h"
-#include "settings/setup.h"
 #include "ui/fenster.h"
 
 namespace ui {
@@ -19,8 +18,7 @@ class Zeitgeber;
 
 class THinzufuegenprogramme : public ui::Fenster {
 public:
-    THinzufuegenprogramme(settings::TSetup& setup, settings::TLaufzustand& lauf,
-                          base::Navigation& navigation);
+    THinzufuegenprogramme(settings::Setupdatei& einstellungen, base::Navigation& navigation);
 
     // Menue "   &Programme" des Hauptfensters: zeigt sich, ruft nachDemZeigen und liest setup.cfg.
     void oeffne(const std::function<void()>& nachDemZeigen);
@@ -82,6 +80,7 @@ private:
     void zeigeFelder(const programme::Editorfelder& felder);
     void nachEntfernen(const programme::Entfernergebnis& ergebnis);
 
+    settings::Setupdatei& einstellungen_;
     settings::TSetup& setup_;
     settings::TLaufzustand& lauf_;
     base::Navigation& navigation_;

@@ -87,16 +87,22 @@ QAccessibleInterface* zugangZumFenster(const QString&, QObject* objekt)
 }
 } // namespace
 
-QWidget* elternfenster(const QWidget* ausser)
+namespace {
+std::function<QWidget*()>& auskunftVorn()
 {
-    QWidget* aktiv = QApplication::activeWindow();
-    if (aktiv && aktiv != ausser)
-        return aktiv;
-    for (QWidget* fenster : QApplication::topLevelWidgets())
-        if (fenster != ausser && fenster->isVisible() && fenster->isEnabled() &&
-            dynamic_cast<Fenster*>(fenster))
-            return fenster;
-    return nullptr;
+    static std::function<QWidget*()> auskunft;
+    return auskunft;
+}
+} // namespace
+
+void setzeFensterVorn(std::function<QWidget*()> auskunft)
+{
+    auskunftVorn() = std::move(auskunft);
+}
+
+QWidget* fensterVorn()
+{
+    return auskunftVorn() ? auskunftVorn()() : nullptr;
 }
 
 // Wird das X-Fenster von aussen zerstoert (xdotool windowclose, xkill -id), gilt das als
@@ -244,9 +250,10 @@ void Fenster::zeige()
 {
     if (dialog_) {
         // Der Compositor und der Fenstermanager halten den Dialog so ueber seinem Fenster.
-        QWidget* eltern = elternfenster(this);
+        QWidget* eltern = fensterVorn();
         create();
-        windowHandle()->setTransientParent(eltern ? eltern->window()->windowHandle() : nullptr);
+        if (eltern != this)
+            windowHandle()->setTransientParent(eltern ? eltern->window()->windowHandle() : nullptr);
     }
     show();
     raise();

@@ -12,7 +12,7 @@
 namespace {
 
 // Die Einstellungen im Verzeichnis der Sitzung lesen oder schreiben.
-class Sitzungsdatei {
+class Sitzungsdatei : public settings::Setupdatei {
 public:
     explicit Sitzungsdatei(const XSitzung& sitzung) : vorher_(base::programmVerzeichnis())
     {
@@ -21,9 +21,6 @@ public:
     ~Sitzungsdatei() { base::setzeProgrammVerzeichnis(vorher_); }
     Sitzungsdatei(const Sitzungsdatei&) = delete;
     Sitzungsdatei& operator=(const Sitzungsdatei&) = delete;
-
-    settings::TSetup setup;
-    settings::TLaufzustand lauf;
 
 private:
     std::filesystem::path vorher_;
@@ -50,7 +47,7 @@ TEST(EndeProgramme, ProgrammUeberDasMenueHinzufuegen)
     {
         // Kein erster Start: die Datei liegt schon da.
         Sitzungsdatei datei(sitzung);
-        settings::standardsetup(datei.setup, datei.lauf);
+        datei.standardsetup();
     }
 
     sitzung.starte();
@@ -73,7 +70,7 @@ TEST(EndeProgramme, ProgrammUeberDasMenueHinzufuegen)
 
     {
         Sitzungsdatei datei(sitzung);
-        settings::lesesetup(datei.setup, datei.lauf);
+        datei.lesesetup();
         EXPECT_EQ(
             datei.setup.Programme[1],
             (settings::TProgrammEintrag{programm.string(), programm.parent_path().string(), "1"}));

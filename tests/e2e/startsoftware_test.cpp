@@ -14,7 +14,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // setup.cfg im Verzeichnis der Sitzung lesen oder schreiben.
-class Zugangsdatei {
+class Zugangsdatei : public settings::Setupdatei {
 public:
     explicit Zugangsdatei(const XSitzung& sitzung) : vorher_(base::programmVerzeichnis())
     {
@@ -23,9 +23,6 @@ public:
     ~Zugangsdatei() { base::setzeProgrammVerzeichnis(vorher_); }
     Zugangsdatei(const Zugangsdatei&) = delete;
     Zugangsdatei& operator=(const Zugangsdatei&) = delete;
-
-    settings::TSetup setup;
-    settings::TLaufzustand lauf;
 
 private:
     fs::path vorher_;
@@ -72,12 +69,12 @@ TEST(EndeStartsoftware, ZugangsprogrammPerTastaturHinzufuegenUndStarten)
     schreibeSkript(liste, ordner / "liste.log");
     {
         Zugangsdatei datei(sitzung);
-        settings::lesesetup(datei.setup, datei.lauf); // legt die Standarddatei an
+        datei.lesesetup(); // legt die Standarddatei an
         datei.setup.DFUE = "false";
         datei.setup.Schliessen = "false";
         datei.setup.Programme[1] = {liste.string(), liste.parent_path().string(), "1"};
         datei.setup.Aufrufnummer = 2;
-        settings::schreibsetup(datei.setup);
+        datei.schreibsetup();
     }
 
     sitzung.starte();
@@ -107,7 +104,7 @@ TEST(EndeStartsoftware, ZugangsprogrammPerTastaturHinzufuegenUndStarten)
 
     {
         Zugangsdatei datei(sitzung);
-        settings::lesesetup(datei.setup, datei.lauf);
+        datei.lesesetup();
         EXPECT_EQ(datei.setup.Groesse, 3);
         EXPECT_EQ(datei.setup.Startsoftware[1],
                   (settings::TStartsoftwareEintrag{zugang.string(), zugang.parent_path().string(),
