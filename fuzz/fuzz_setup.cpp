@@ -109,9 +109,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
         verletzt("geschriebene Datei gilt als leer");
 
     // Nur der Rohtext der Aufrufnummer aendert sich: geschrieben wird sie dezimal.
-    TSetup soll = erst;
+    TSetup soll = erst.setup;
     soll.AufrufnummerText = base::alsText(erst.setup.Aufrufnummer);
-    vergleiche(soll, zweit);
+    vergleiche(soll, zweit.setup);
 
     // Noch einmal geschrieben: Byte fuer Byte dieselbe Datei.
     zweit.schreibsetup();

@@ -5,6 +5,7 @@
 
 #include "base/navigation.h"
 #include "programme/programmliste.h"
+#include "settings/setupdatei.h"
 #include "ui/fenster.h"
 
 namespace ui {

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "base/navigation.h"
+#include "settings/setupdatei.h"
 #include "startsoftware/startsoftwareliste.h"
 #include "ui/fenster.h"
 

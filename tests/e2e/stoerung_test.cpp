@@ -182,8 +182,7 @@ settings::TSetup gelesen(const std::string& bytes)
     Testverzeichnis::schreibe(werkstatt.setupCfg(), bytes);
     settings::Setupdatei datei;
     datei.lesesetup();
-    settings::TSetup& setup = datei.setup;
-    return setup;
+    return datei.setup;
 }
 
 // Die Standarddatei mit einem Zugangsprogramm "Büro" in einem Ordner "Zugänge", als UTF-8.
