@@ -2,7 +2,6 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QAccessibleWidget>
-#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -85,9 +84,7 @@ QAccessibleInterface* zugangZumFenster(const QString&, QObject* objekt)
     auto* fenster = dynamic_cast<Fenster*>(objekt);
     return fenster ? new Fensterzugang(fenster) : nullptr;
 }
-} // namespace
 
-namespace {
 std::function<QWidget*()>& auskunftVorn()
 {
     static std::function<QWidget*()> auskunft;
@@ -252,6 +249,7 @@ void Fenster::zeige()
         // Der Compositor und der Fenstermanager halten den Dialog so ueber seinem Fenster.
         QWidget* eltern = fensterVorn();
         create();
+        // Steht er selbst schon vorn, bleibt sein Fenster.
         if (eltern != this)
             windowHandle()->setTransientParent(eltern ? eltern->window()->windowHandle() : nullptr);
     }
