@@ -26,7 +26,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-using settings::TLaufzustand;
 using settings::TSetup;
 using namespace setuptest;
 
