@@ -30,9 +30,8 @@ public:
             throw std::runtime_error("mkdtemp");
         pfad_ = muster;
         base::setzeProgrammVerzeichnis(pfad_);
-        settings::TSetup setup;
-        settings::TLaufzustand zustand;
-        settings::lesesetup(setup, zustand);
+        settings::Setupdatei datei;
+        datei.lesesetup();
     }
     ~Ordner() { fs::remove_all(pfad_); }
     fs::path setupCfg() const { return pfad_ / "setup.cfg"; }
@@ -53,11 +52,10 @@ std::string inhalt(const fs::path& datei)
 void schreibsetup(benchmark::State& state)
 {
     Ordner ordner;
-    settings::TSetup setup;
-    settings::TLaufzustand zustand;
-    settings::lesesetup(setup, zustand);
+    settings::Setupdatei datei;
+    datei.lesesetup();
     for (auto _ : state)
-        settings::schreibsetup(setup);
+        datei.schreibsetup();
 }
 
 // Nur das sichere Schreiben fertiger Bytes: Zwischendatei, fdatasync, rename, fsync des Ordners.

@@ -92,31 +92,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     const auto datei = umgebung->verzeichnis.setupCfg();
     Testverzeichnis::schreibe(datei, std::string(reinterpret_cast<const char*>(daten), groesse));
 
-    TSetup erst;
-    settings::TLaufzustand zustand;
-    settings::lesesetup(erst, zustand);
+    settings::Setupdatei erst;
+    erst.lesesetup();
     // Ein Klartextpasswort wuerde schreibsetup hashen; hier tritt der fertige Hash an seine Stelle.
-    if (!erst.Passwort.empty() && !settings::istPasswortHash(erst.Passwort))
-        erst.Passwort = umgebung->hash;
-    settings::schreibsetup(erst);
+    if (!erst.setup.Passwort.empty() && !settings::istPasswortHash(erst.setup.Passwort))
+        erst.setup.Passwort = umgebung->hash;
+    erst.schreibsetup();
     const std::string geschrieben = Testverzeichnis::lies(datei);
 
     umgebung->meldungen.anzahl = 0;
-    TSetup zweit;
-    settings::TLaufzustand zustand2;
-    settings::lesesetup(zweit, zustand2);
+    settings::Setupdatei zweit;
+    zweit.lesesetup();
     if (umgebung->meldungen.anzahl != 0)
         verletzt("geschriebene Datei gibt beim Lesen eine Meldung");
-    if (zustand2.ErsterStart)
+    if (zweit.lauf.ErsterStart)
         verletzt("geschriebene Datei gilt als leer");
 
     // Nur der Rohtext der Aufrufnummer aendert sich: geschrieben wird sie dezimal.
-    TSetup soll = erst;
-    soll.AufrufnummerText = base::alsText(erst.Aufrufnummer);
-    vergleiche(soll, zweit);
+    TSetup soll = erst.setup;
+    soll.AufrufnummerText = base::alsText(erst.setup.Aufrufnummer);
+    vergleiche(soll, zweit.setup);
 
     // Noch einmal geschrieben: Byte fuer Byte dieselbe Datei.
-    settings::schreibsetup(zweit);
+    zweit.schreibsetup();
     if (Testverzeichnis::lies(datei) != geschrieben)
         verletzt("zweites Schreiben gibt eine andere Datei");
     return 0;

@@ -4,7 +4,7 @@
 #include "ui/etikett.h"
 #include "ui/knopf.h"
 
-TAnfang::TAnfang(base::Navigation& navigation)
+TAnfang::TAnfang(settings::Setupdatei& /*einstellungen*/, base::Navigation& navigation)
     : ui::Fenster("Hinweis"_cp, 272, 210),
       willkommenEtikett(new ui::Etikett(flaeche(), "Willkommen", 12, 8)),
       zeile1(new ui::Etikett(flaeche(), "Sie benutzen dises Programm das erste mal?", 12, 44)),

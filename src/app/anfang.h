@@ -1,6 +1,7 @@
 #pragma once
 // Der Hinweis "Hinweis" beim ersten Start.
 #include "base/navigation.h"
+#include "settings/setupdatei.h"
 #include "ui/fenster.h"
 
 namespace ui {
@@ -10,7 +11,7 @@ class Knopf;
 
 class TAnfang : public ui::Fenster {
 public:
-    explicit TAnfang(base::Navigation& navigation);
+    TAnfang(settings::Setupdatei& einstellungen, base::Navigation& navigation);
 
     void beiHilfe();
     void beiProgramm();

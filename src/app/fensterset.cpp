@@ -11,109 +11,83 @@
 #include "programme/hinzufuegenprogramme.h"
 #include "startsoftware/hinzutel.h"
 
-Fensterset::Fensterset(settings::TSetup& setup, settings::TLaufzustand& lauf)
-    : setup_(setup), lauf_(lauf)
+Fensterset::Fensterset()
 {
+    // Meldungen und Dialoge fragen die Fensterschicht, worueber sie stehen; die fragt hier.
+    ui::setzeFensterVorn([this] { return fensterVorn(); });
     // Das erste Fenster ist das Hauptfenster der Anwendung; die anderen folgen bei Bedarf.
     fenster<TForm1>();
 }
 
-Fensterset::~Fensterset() = default;
-
-template <> std::unique_ptr<TForm1>& Fensterset::platz()
+Fensterset::~Fensterset()
 {
-    return form1_;
-}
-template <> std::unique_ptr<THinzufuegenprogramme>& Fensterset::platz()
-{
-    return hinzufuegenprogramme_;
-}
-template <> std::unique_ptr<Thinzutel>& Fensterset::platz()
-{
-    return hinzutel_;
-}
-template <> std::unique_ptr<TOptionen>& Fensterset::platz()
-{
-    return optionen_;
-}
-template <> std::unique_ptr<THilfe>& Fensterset::platz()
-{
-    return hilfe_;
-}
-template <> std::unique_ptr<TAnfang>& Fensterset::platz()
-{
-    return anfang_;
-}
-template <> std::unique_ptr<TPasswortform>& Fensterset::platz()
-{
-    return passwortform_;
-}
-template <> std::unique_ptr<TStandard>& Fensterset::platz()
-{
-    return standard_;
+    ui::setzeFensterVorn(nullptr);
+    gibFrei(std::make_index_sequence<std::tuple_size_v<Fensterliste>>());
 }
 
-template <class Klasse> const std::unique_ptr<Klasse>& Fensterset::platz() const
+template <std::size_t... Platz> void Fensterset::gibFrei(std::index_sequence<Platz...>)
 {
-    return const_cast<Fensterset*>(this)->platz<Klasse>();
+    constexpr std::size_t anzahl = sizeof...(Platz);
+    (std::get<anzahl - 1 - Platz>(fenster_).reset(), ...);
 }
 
-namespace {
-// Was jedes Fenster in seinem Konstruktor bekommt.
-template <class Klasse>
-std::unique_ptr<Klasse> erzeuge(settings::TSetup& setup, settings::TLaufzustand& lauf,
-                                base::Navigation& navigation)
+template <class Tue> void Fensterset::fuerJedes(Tue tue) const
 {
-    if constexpr (std::is_constructible_v<Klasse, settings::TSetup&, settings::TLaufzustand&,
-                                          base::Navigation&>)
-        return std::make_unique<Klasse>(setup, lauf, navigation);
-    else if constexpr (std::is_constructible_v<Klasse, settings::TSetup&, base::Navigation&>)
-        return std::make_unique<Klasse>(setup, navigation);
-    else
-        return std::make_unique<Klasse>(navigation);
-}
-} // namespace
-
-template <class Klasse> Klasse& Fensterset::fenster()
-{
-    std::unique_ptr<Klasse>& besitzer = platz<Klasse>();
-    if (!besitzer)
-        besitzer = erzeuge<Klasse>(setup_, lauf_, *this);
-    return *besitzer;
+    std::apply(
+        [&tue](const auto&... platz) {
+            const auto jedes = [&tue](ui::Fenster* fenster) {
+                if (fenster)
+                    tue(*fenster);
+            };
+            (jedes(platz.get()), ...);
+        },
+        fenster_);
 }
 
-template <class Klasse> bool Fensterset::besteht() const
+QWidget* Fensterset::fensterVorn() const
 {
-    return platz<Klasse>() != nullptr;
+    if (QWidget* kasten = QApplication::activeModalWidget())
+        return kasten;
+    QWidget* vorn = nullptr;
+    fuerJedes([&vorn](ui::Fenster& fenster) {
+        if (fenster.isVisible() && fenster.isEnabled())
+            vorn = &fenster;
+    });
+    return vorn;
 }
 
-#define KETTENRUF_FENSTER(Klasse)                                                                  \
-    template Klasse& Fensterset::fenster<Klasse>();                                                \
-    template bool Fensterset::besteht<Klasse>() const;
-KETTENRUF_FENSTER(TForm1)
-KETTENRUF_FENSTER(THinzufuegenprogramme)
-KETTENRUF_FENSTER(Thinzutel)
-KETTENRUF_FENSTER(TOptionen)
-KETTENRUF_FENSTER(THilfe)
-KETTENRUF_FENSTER(TAnfang)
-KETTENRUF_FENSTER(TPasswortform)
-KETTENRUF_FENSTER(TStandard)
-#undef KETTENRUF_FENSTER
+void Fensterset::setzeStartauftrag(std::optional<int> knopf)
+{
+    fenster<TForm1>().setzeStartauftrag(knopf);
+}
+
+bool Fensterset::uebernimmAuftrag(std::optional<int> knopf)
+{
+    TForm1& hauptfenster = fenster<TForm1>();
+    QWidget* vorn = fensterVorn();
+    QWidget* ziel = vorn ? vorn : &hauptfenster;
+    ziel->setWindowState(ziel->windowState() & ~Qt::WindowMinimized);
+    ziel->raise();
+    ziel->activateWindow();
+    if (ziel != &hauptfenster)
+        return !knopf;
+    // Wie von der Befehlszeile: laeuft nach dem Zeigen und der Startpruefung.
+    if (knopf)
+        hauptfenster.uebernimmAuftrag(*knopf);
+    return true;
+}
+
+void Fensterset::setzeVorDemEnde(std::function<void()> aufgabe)
+{
+    vorDemEnde_ = std::move(aufgabe);
+}
 
 void Fensterset::zeigeAllein(ui::Fenster& ziel)
 {
-    const auto verberge = [&ziel](ui::Fenster* fenster) {
-        if (fenster && fenster != &ziel)
-            fenster->verberge();
-    };
-    verberge(form1_.get());
-    verberge(hinzufuegenprogramme_.get());
-    verberge(hinzutel_.get());
-    verberge(optionen_.get());
-    verberge(hilfe_.get());
-    verberge(anfang_.get());
-    verberge(passwortform_.get());
-    verberge(standard_.get());
+    fuerJedes([&ziel](ui::Fenster& fenster) {
+        if (&fenster != &ziel)
+            fenster.verberge();
+    });
     ziel.zeige();
 }
 
@@ -144,7 +118,7 @@ void Fensterset::zurHilfe(base::Hilfeherkunft von)
     THilfe& hilfefenster = fenster<THilfe>();
     hilfefenster.setzeHerkunft(von);
     zeigeAllein(hilfefenster);
-    if (hilfe::blendetEin(von, setup_))
+    if (hilfe::blendetEin(von, einstellungen_.setup))
         hilfefenster.starteEinblendung();
 }
 
@@ -192,10 +166,14 @@ void Fensterset::beenden()
     if (endet_)
         return;
     endet_ = true;
-    if (vorDemEnde)
-        vorDemEnde();
+    if (vorDemEnde_)
+        vorDemEnde_();
+    TForm1& hauptfenster = fenster<TForm1>();
+    hauptfenster.vorDemEnde(fensterVorn() == &hauptfenster);
     endet_ = false;
-    for (QWidget* fenster : QApplication::topLevelWidgets())
-        fenster->hide();
+    for (QWidget* kasten = QApplication::activeModalWidget(); kasten && kasten->isVisible();
+         kasten = QApplication::activeModalWidget())
+        kasten->hide();
+    fuerJedes([](ui::Fenster& fenster) { fenster.verberge(); });
     QApplication::quit();
 }

@@ -1,40 +1,74 @@
 #pragma once
 // Die acht Fenster des Programms und die Wege zwischen ihnen. Die einzige Stelle, die jede
 // Fensterklasse kennt: jedes Fenster bekommt die Einstellungen und diese Navigation.
+#include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <tuple>
+#include <utility>
 
 #include "base/navigation.h"
-#include "settings/setup.h"
+#include "settings/setupdatei.h"
 
-class TForm1;
-class THinzufuegenprogramme;
-class Thinzutel;
-class TOptionen;
-class THilfe;
-class TAnfang;
-class TPasswortform;
-class TStandard;
+class QWidget;
 
 namespace ui {
 class Fenster;
 }
 
+// Jedes Fenster, in der Reihenfolge, in der das Programm sie anlegt; "class" deklariert die
+// Klasse zugleich. Jede entsteht als Klasse(Setupdatei&, base::Navigation&). Ein neues Fenster:
+// ein Eintrag hier und sein Include in fensterset.cpp.
+using Fensterliste =
+    std::tuple<std::unique_ptr<class TForm1>, std::unique_ptr<class THinzufuegenprogramme>,
+               std::unique_ptr<class Thinzutel>, std::unique_ptr<class TOptionen>,
+               std::unique_ptr<class THilfe>, std::unique_ptr<class TAnfang>,
+               std::unique_ptr<class TPasswortform>, std::unique_ptr<class TStandard>>;
+
 // Das Hauptfenster entsteht mit dem Fensterset; jedes andere beim ersten Gebrauch, unsichtbar
 // und im selben Zustand, als waere es beim Start erzeugt worden: der Start bezahlt nur das
-// Fenster, das er zeigt. Danach werden sie nur verborgen und gezeigt; am Ende in umgekehrter
-// Reihenfolge freigegeben.
+// Fenster, das er zeigt. Danach werden sie nur verborgen und gezeigt; am Ende gegen die
+// Reihenfolge der Liste freigegeben, das Hauptfenster zuletzt.
 class Fensterset : public base::Navigation {
 public:
-    Fensterset(settings::TSetup& setup, settings::TLaufzustand& lauf);
+    Fensterset();
     ~Fensterset() override;
     Fensterset(const Fensterset&) = delete;
     Fensterset& operator=(const Fensterset&) = delete;
 
     // Das Fenster der Klasse; erzeugt es beim ersten Gebrauch.
-    template <class Klasse> Klasse& fenster();
+    template <class Klasse> Klasse& fenster()
+    {
+        std::unique_ptr<Klasse>& platz = std::get<std::unique_ptr<Klasse>>(fenster_);
+        if (!platz)
+            platz = std::make_unique<Klasse>(einstellungen_, *this);
+        return *platz;
+    }
     // Ob das Fenster schon besteht, ohne es zu erzeugen.
-    template <class Klasse> bool besteht() const;
+    template <class Klasse> bool besteht() const
+    {
+        return std::get<std::unique_ptr<Klasse>>(fenster_) != nullptr;
+    }
+
+    // Die Einstellungen, die jedes Fenster bekommt.
+    settings::Setupdatei& einstellungen() { return einstellungen_; }
+
+    // Was vorn steht: ein offener Kasten (Meldung, Dateidialog), sonst das bedienbare sichtbare
+    // Fenster, das als letztes in der Liste steht ("Standard" vor dem gesperrten
+    // Optionsfenster); nullptr, wenn keines sichtbar ist.
+    QWidget* fensterVorn() const;
+
+    // Start von der Befehlszeile (0: "Normal starten", 1..3: Zugangsknopf): einmal, sobald das
+    // Hauptfenster nach der Startpruefung sichtbar und bedienbar ist.
+    void setzeStartauftrag(std::optional<int> knopf);
+    // Ein weiterer Start hat uebergeben: was vorn steht, kommt nach vorn, und der Knopf wird wie
+    // ein Klick ausgefuehrt, wenn das Hauptfenster dran ist, nach allen, die schon warten.
+    // false: Knopf nicht ausgefuehrt.
+    bool uebernimmAuftrag(std::optional<int> knopf);
+    // Laeuft einmal, sobald das Programm zu enden beschlossen hat, noch vor den wartenden
+    // Auftraegen des Hauptfensters und dem Verbergen.
+    void setzeVorDemEnde(std::function<void()> aufgabe);
 
     void zumHauptfenster() override;
     void zuDenProgrammen() override;
@@ -47,24 +81,16 @@ public:
     void zurStandardabfrage() override;
     void beenden() override;
 
-    // Laeuft einmal, sobald das Programm zu enden beschlossen hat, noch vor dem Verbergen.
-    std::function<void()> vorDemEnde;
-
 private:
-    template <class Klasse> std::unique_ptr<Klasse>& platz();
-    template <class Klasse> const std::unique_ptr<Klasse>& platz() const;
+    // Jedes bestehende Fenster, in der Reihenfolge der Liste.
+    template <class Tue> void fuerJedes(Tue tue) const;
+    template <std::size_t... Platz> void gibFrei(std::index_sequence<Platz...>);
     // Verbirgt jedes andere bestehende Fenster und zeigt dann ziel.
     void zeigeAllein(ui::Fenster& ziel);
 
-    settings::TSetup& setup_;
-    settings::TLaufzustand& lauf_;
-    std::unique_ptr<TForm1> form1_;
-    std::unique_ptr<THinzufuegenprogramme> hinzufuegenprogramme_;
-    std::unique_ptr<Thinzutel> hinzutel_;
-    std::unique_ptr<TOptionen> optionen_;
-    std::unique_ptr<THilfe> hilfe_;
-    std::unique_ptr<TAnfang> anfang_;
-    std::unique_ptr<TPasswortform> passwortform_;
-    std::unique_ptr<TStandard> standard_;
+    // Vor den Fenstern angelegt, nach ihnen freigegeben.
+    settings::Setupdatei einstellungen_;
+    Fensterliste fenster_;
+    std::function<void()> vorDemEnde_;
     bool endet_ = false;
 };

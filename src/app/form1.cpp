@@ -1,6 +1,5 @@
 #include "app/form1.h"
 
-#include <QApplication>
 #include <QColor>
 #include <QShowEvent>
 #include <QTimer>
@@ -30,7 +29,7 @@ constexpr int ZaehlerSchrift = 32;
 constexpr int WarteSchrift = 12;
 } // namespace
 
-TForm1::TForm1(settings::TSetup& setup, settings::TLaufzustand& lauf, base::Navigation& navigation)
+TForm1::TForm1(settings::Setupdatei& einstellungen, base::Navigation& navigation)
     : ui::Fenster("Kettenruf", 194, 121, ui::Titelleiste::MitKnoepfen),
       zaehlerAnzeige(new ui::Etikett(flaeche(), "0", 80, 0)),
       normalKommentar(new ui::Etikett(flaeche(), "", 192, 48)),
@@ -43,8 +42,8 @@ TForm1::TForm1(settings::TSetup& setup, settings::TLaufzustand& lauf, base::Navi
                      new ui::Knopf(flaeche(), "", 8, 136, 177, 25)},
       beendenKnopf(new ui::Knopf(flaeche(), "", 8, 72, 177, 25)),
       countdownTakt(new ui::Zeitgeber(this, 1000, false)),
-      startpruefungTakt(new ui::Zeitgeber(this, 1, true)), setup_(setup), lauf_(lauf),
-      navigation_(navigation)
+      startpruefungTakt(new ui::Zeitgeber(this, 1, true)), einstellungen_(einstellungen),
+      setup_(einstellungen.setup), lauf_(einstellungen.lauf), navigation_(navigation)
 {
     zaehlerAnzeige->setzeFarbe(Qt::red);
     zaehlerAnzeige->setzeSchrift(ZaehlerSchrift, true);
@@ -86,7 +85,7 @@ TForm1::TForm1(settings::TSetup& setup, settings::TLaufzustand& lauf, base::Navi
 void TForm1::beiZeigen()
 {
     lauf_.ErsterStart = false;
-    if (const auto fehler = app::leseEinstellungen(setup_, lauf_))
+    if (const auto fehler = app::leseEinstellungen(einstellungen_))
         base::zeigeFehler(fehler->text());
     normalStartenKnopf->setzeText(setup_.Normalcaption);
     legeKnoepfeAus();
@@ -248,40 +247,16 @@ void TForm1::klickeNaechstenAuftrag()
     klicktAuftrag_ = vorher;
 }
 
-QWidget* TForm1::fensterVorn() const
+void TForm1::uebernimmAuftrag(int knopf)
 {
-    // Ein Meldungskasten, ein Editor oder die Passwortabfrage ist dran, nicht das Hauptfenster.
-    QWidget* vorn = QApplication::activeModalWidget();
-    for (QWidget* fenster : QApplication::topLevelWidgets()) {
-        const Qt::WindowType art = fenster->windowType();
-        if (!vorn && fenster != this && fenster->isVisible() && art != Qt::Popup &&
-            art != Qt::ToolTip)
-            vorn = fenster;
-    }
-    return vorn;
+    Startauftraege.push_back({knopf, true});
+    pruefeStartauftrag();
 }
 
-bool TForm1::uebernimmAuftrag(std::optional<int> knopf)
-{
-    QWidget* vorn = fensterVorn();
-    QWidget* ziel = vorn ? vorn : this;
-    ziel->setWindowState(ziel->windowState() & ~Qt::WindowMinimized);
-    ziel->raise();
-    ziel->activateWindow();
-    if (vorn)
-        return !knopf;
-    // Wie von der Befehlszeile: laeuft nach dem Zeigen und der Startpruefung.
-    if (knopf) {
-        Startauftraege.push_back({*knopf, true});
-        pruefeStartauftrag();
-    }
-    return true;
-}
-
-void TForm1::vorDemEnde()
+void TForm1::vorDemEnde(bool vorn)
 {
     // Zugesagt ist zugesagt: wie Klicks, die vor dem Schliessen noch ankamen.
-    const bool dran = sichtbar() && !startpruefungTakt->aktiv() && !fensterVorn();
+    const bool dran = vorn && !startpruefungTakt->aktiv();
     while (!Startauftraege.empty()) {
         if (dran) {
             klickeNaechstenAuftrag();

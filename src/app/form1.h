@@ -12,7 +12,7 @@
 #include "app/verbindungswache.h"
 #include "base/navigation.h"
 #include "launch/startaktionen.h"
-#include "settings/setup.h"
+#include "settings/setupdatei.h"
 #include "ui/fenster.h"
 
 class QAction;
@@ -25,7 +25,7 @@ class Zeitgeber;
 
 class TForm1 : public ui::Fenster {
 public:
-    TForm1(settings::TSetup& setup, settings::TLaufzustand& lauf, base::Navigation& navigation);
+    TForm1(settings::Setupdatei& einstellungen, base::Navigation& navigation);
 
     void beiZeigen();
     // Nach dem ersten Zeigen: Hinweis beim ersten Start, Passwortabfrage.
@@ -35,13 +35,13 @@ public:
     // Start von der Befehlszeile (0: "Normal starten", 1..3: Zugangsknopf): einmal, sobald das
     // Hauptfenster nach der Startpruefung sichtbar und bedienbar ist.
     void setzeStartauftrag(std::optional<int> knopf);
-    // Ein weiterer Start hat uebergeben: das offene Fenster kommt nach vorn, und der Knopf wird
-    // wie ein Klick ausgefuehrt, wenn das Hauptfenster dran ist, nach allen, die schon warten.
-    // false: Knopf nicht ausgefuehrt.
-    bool uebernimmAuftrag(std::optional<int> knopf);
+    // Ein weiterer Start hat uebergeben, waehrend das Hauptfenster vorn steht: der Knopf wird
+    // wie ein Klick ausgefuehrt, sobald es dran ist, nach allen, die schon warten.
+    void uebernimmAuftrag(int knopf);
     // Das Programm endet: wartende Knoepfe laufen noch wie Klicks, wenn das Hauptfenster dran
-    // ist; sonst bekommt jeder uebergebene eine Zeile im Protokoll.
-    void vorDemEnde();
+    // ist (vorn und nach der Startpruefung); sonst bekommt jeder uebergebene eine Zeile im
+    // Protokoll.
+    void vorDemEnde(bool vorn);
 
     void beiZaehlerKlick();
     void beiNormalStarten();
@@ -89,9 +89,8 @@ private:
     void nachVerbindung(launch::Wartezug zug, int status);
     void pruefeStartauftrag();
     void klickeNaechstenAuftrag();
-    // Das Fenster vor dem Hauptfenster (ein Kasten, ein anderes Fenster), sonst nullptr.
-    QWidget* fensterVorn() const;
 
+    settings::Setupdatei& einstellungen_;
     settings::TSetup& setup_;
     settings::TLaufzustand& lauf_;
     base::Navigation& navigation_;

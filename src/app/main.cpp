@@ -13,7 +13,6 @@
 #include "app/befehlszeile.h"
 #include "app/einzelkopie.h"
 #include "app/fensterset.h"
-#include "app/form1.h"
 #include "base/aktivierung.h"
 #include "base/anwendungsbereich.h"
 #include "base/benachrichtigung.h"
@@ -21,7 +20,6 @@
 #include "base/meldung.h"
 #include "base/protokoll.h"
 #include "launch/linuxshell.h"
-#include "settings/setup.h"
 #include "settings/setuport.h"
 #include "ui/desktopaktivierung.h"
 #include "ui/desktopbenachrichtigung.h"
@@ -106,13 +104,12 @@ int main(int argc, char** argv)
     ui::Netzbeobachtung netz;
     base::setzeNetzbeobachter(&netz);
 
-    Fensterset fenster(settings::Setup, settings::Laufzustand);
-    TForm1& hauptfenster = fenster.fenster<TForm1>();
-    hauptfenster.setzeStartauftrag(aufruf.startknopf);
+    Fensterset fenster;
+    fenster.setzeStartauftrag(aufruf.startknopf);
     std::unique_ptr<QSocketNotifier> weitereStarts;
-    const auto uebernimm = [&hauptfenster](const std::vector<app::Auftrag>& auftraege) {
+    const auto uebernimm = [&fenster](const std::vector<app::Auftrag>& auftraege) {
         for (const app::Auftrag& auftrag : auftraege)
-            if (!hauptfenster.uebernimmAuftrag(auftrag))
+            if (!fenster.uebernimmAuftrag(auftrag))
                 base::protokolliere(app::nichtAusgefuehrt(*auftrag));
     };
     if (kopie.horcher() >= 0) {
@@ -121,11 +118,10 @@ int main(int argc, char** argv)
                          [&kopie, uebernimm] { uebernimm(kopie.nimmAn()); });
     }
     // Wer jetzt noch startet, wird selbst die Erste; was schon zugesagt ist, laeuft noch.
-    fenster.vorDemEnde = [&] {
+    fenster.setzeVorDemEnde([&] {
         weitereStarts.reset();
         uebernimm(kopie.hoereAuf());
-        hauptfenster.vorDemEnde();
-    };
+    });
     fenster.zumHauptfenster();
     const int ergebnis = QApplication::exec();
     base::setzeMeldungsanzeige(nullptr);

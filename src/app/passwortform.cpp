@@ -8,13 +8,13 @@
 #include "ui/knopf.h"
 #include "ui/zugang.h"
 
-TPasswortform::TPasswortform(const settings::TSetup& setup, base::Navigation& navigation)
+TPasswortform::TPasswortform(settings::Setupdatei& einstellungen, base::Navigation& navigation)
     : ui::Fenster("Passwort"_cp, 165, 118),
       aufforderungEtikett(new ui::Etikett(flaeche(), "Passwort eingeben:", 8, 8)),
       passwortFeld(new ui::Eingabe(flaeche(), "", 8, 30, 149, 21)),
       okKnopf(new ui::Knopf(flaeche(), "&OK", 8, 58, 149, 25)),
-      beendenKnopf(new ui::Knopf(flaeche(), "Programm &beenden", 8, 88, 149, 25)), setup_(setup),
-      navigation_(navigation)
+      beendenKnopf(new ui::Knopf(flaeche(), "Programm &beenden", 8, 88, 149, 25)),
+      setup_(einstellungen.setup), navigation_(navigation)
 {
     meldeAlsDialog();
     aufforderungEtikett->setzeSchrift(13, true, true);

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "base/navigation.h"
-#include "settings/setup.h"
+#include "settings/setupdatei.h"
 #include "ui/fenster.h"
 
 namespace ui {
@@ -14,7 +14,7 @@ class Knopf;
 
 class TPasswortform : public ui::Fenster {
 public:
-    TPasswortform(const settings::TSetup& setup, base::Navigation& navigation);
+    TPasswortform(settings::Setupdatei& einstellungen, base::Navigation& navigation);
 
     void beiZeigen();
     void beiTasteImFeld(char taste);

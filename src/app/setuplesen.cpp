@@ -1,18 +1,15 @@
 #include "app/setuplesen.h"
 
-#include "settings/setupdatei.h"
-
 namespace app {
 
-std::optional<base::Plattformfehler> leseEinstellungen(settings::TSetup& setup,
-                                                       settings::TLaufzustand& zustand)
+std::optional<base::Plattformfehler> leseEinstellungen(settings::Setupdatei& einstellungen)
 {
     try {
-        settings::lesesetup(setup, zustand);
+        einstellungen.lesesetup();
     } catch (const settings::SetupNichtAngelegt& fehler) {
         // Sonst stuende das Fenster ohne Ende-Knopf da, mit einem leeren Knopf ohne Programm.
-        settings::standardwerte(setup);
-        zustand.ErsterStart = false;
+        settings::standardwerte(einstellungen.setup);
+        einstellungen.lauf.ErsterStart = false;
         return fehler;
     }
     return std::nullopt;

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "base/fehler.h"
-#include "settings/setup.h"
+#include "settings/setupdatei.h"
 
 namespace app {
 
@@ -11,7 +11,6 @@ namespace app {
 // Schreibrecht) oder ist der Konfigurationsordner nicht vertrauenswuerdig, gelten die Standardwerte
 // nur im Speicher, es wird nichts geschrieben und der Fehler kommt zurueck: das Fenster zeigt ihn
 // und bleibt benutzbar. Jeder andere Fehler geht als base::Plattformfehler weiter.
-std::optional<base::Plattformfehler> leseEinstellungen(settings::TSetup& setup,
-                                                       settings::TLaufzustand& zustand);
+std::optional<base::Plattformfehler> leseEinstellungen(settings::Setupdatei& einstellungen);
 
 } // namespace app

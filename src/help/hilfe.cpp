@@ -44,7 +44,7 @@ QColor textfarbe(const std::optional<hilfe::Farbe>& farbe)
 
 } // namespace
 
-THilfe::THilfe(const settings::TSetup& setup, base::Navigation& navigation)
+THilfe::THilfe(settings::Setupdatei& einstellungen, base::Navigation& navigation)
     : ui::Fenster("Hilfe", 444, 428),
       themenGruppe(new ui::Gruppe(flaeche(), "Menü"_cp, 5, 36, 172, 201)),
       Kettenruf(new ui::Textseite(flaeche(), SeitenLinks, SeitenOben, SeitenBreite, NiedrigeSeite)),
@@ -65,7 +65,8 @@ THilfe::THilfe(const settings::TSetup& setup, base::Navigation& navigation)
       farbfeldSchalter(new ui::Tafel(flaeche(), 56, 360, 57, 18)), farbfeldAn(nullptr),
       farbfeldAus(nullptr), farbfeldStrich(nullptr), creditsHomepageVerweis(nullptr),
       rueckmeldeVerweis(nullptr), farbTakt(new ui::Zeitgeber(this, 500)),
-      einblendTakt(new ui::Zeitgeber(this, 100)), setup_(setup), navigation_(navigation)
+      einblendTakt(new ui::Zeitgeber(this, 100)), setup_(einstellungen.setup),
+      navigation_(navigation)
 {
     homepageVerweis = new ui::Etikett(flaeche(), hilfe::Homepage, 16, 296);
     homepageVerweis->setzeFarbe(qtFarbe(hilfe::Marineblau));

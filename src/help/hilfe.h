@@ -4,6 +4,7 @@
 
 #include "base/navigation.h"
 #include "help/hilfelogik.h"
+#include "settings/setupdatei.h"
 #include "ui/fenster.h"
 
 class QGroupBox;
@@ -19,7 +20,7 @@ class Zeitgeber;
 
 class THilfe : public ui::Fenster {
 public:
-    THilfe(const settings::TSetup& setup, base::Navigation& navigation);
+    THilfe(settings::Setupdatei& einstellungen, base::Navigation& navigation);
 
     // Vor dem Zeigen: bestimmt Thema und Rueckweg.
     void setzeHerkunft(base::Hilfeherkunft von) { herkunft_ = von; }

@@ -26,7 +26,7 @@ ui::Eingabe* passwortfeld(QWidget* eltern, int oben)
 }
 } // namespace
 
-TOptionen::TOptionen(settings::TSetup& setup, base::Navigation& navigation)
+TOptionen::TOptionen(settings::Setupdatei& einstellungen, base::Navigation& navigation)
     : ui::Fenster("Optionen", options::Breite - ui::RahmenBreite,
                   options::HoeheZu - ui::RahmenHoehe),
       einstellungenGruppe(new ui::Gruppe(flaeche(), "Einstellungen", 5, 8, 305, 153)),
@@ -98,7 +98,8 @@ TOptionen::TOptionen(settings::TSetup& setup, base::Navigation& navigation)
       dfueUebernehmenKnopf(new ui::Knopf(dfueGruppe, "Überneh&men"_cp, 16, 88, 75, 25)),
       dfueAbbrechenKnopf(new ui::Knopf(dfueGruppe, "Abbr&echen", 216, 88, 75, 25)),
 
-      zeitgeber(new ui::Zeitgeber(this, 50, false)), setup_(setup), navigation_(navigation)
+      zeitgeber(new ui::Zeitgeber(this, 50, false)), einstellungen_(einstellungen),
+      setup_(einstellungen.setup), navigation_(navigation)
 {
     abbrechenKnopf->setzeAbbrechen(true);
     benenneFuerBildschirmleser();
@@ -283,7 +284,7 @@ void TOptionen::beiAnimationHaken()
 void TOptionen::beiSpeichern()
 {
     options::speichereOptionen(setup_, schalter());
-    settings::schreibsetup(setup_);
+    einstellungen_.schreibsetup();
     navigation_.zumHauptfenster();
 }
 
@@ -350,7 +351,7 @@ void TOptionen::beiPasswortUebernehmen()
     anwenden();
     options::uebernehmePasswort(setup_, bestaetigungFeld->text());
     beiPasswortAbbrechen();
-    settings::schreibsetup(setup_);
+    einstellungen_.schreibsetup();
 }
 
 void TOptionen::beiPasswortAbbrechen()
@@ -367,7 +368,7 @@ void TOptionen::beiBeschriftungUebernehmen()
     unterteil_.standardAktiv = true;
     anwenden();
     options::uebernehmeBeschriftung(setup_, beschriftung());
-    settings::schreibsetup(setup_);
+    einstellungen_.schreibsetup();
     beiBeschriftungAbbrechen();
 }
 
@@ -401,6 +402,6 @@ void TOptionen::beiDfueUebernehmen()
     const auto ergebnis = options::uebernehmeDfue(
         setup_, zustand_, dfue(), [this](const options::Dfuefelder& felder) { zeigeDfue(felder); });
     if (ergebnis.gespeichert)
-        settings::schreibsetup(setup_);
+        einstellungen_.schreibsetup();
     zeigeDfue(ergebnis.felder);
 }

@@ -2,7 +2,7 @@
 // Das Fenster "Optionen": Schalter, Passwort, Beschriftung des ersten Knopfs, DFÜ-Programm.
 #include "base/navigation.h"
 #include "options/optionenlogik.h"
-#include "settings/setup.h"
+#include "settings/setupdatei.h"
 #include "ui/fenster.h"
 
 namespace ui {
@@ -16,7 +16,7 @@ class Zeitgeber;
 
 class TOptionen : public ui::Fenster {
 public:
-    TOptionen(settings::TSetup& setup, base::Navigation& navigation);
+    TOptionen(settings::Setupdatei& einstellungen, base::Navigation& navigation);
 
     // "&OK" im Fenster "Standard": alle vier Kaestchen an, noch vor dem Schreiben.
     void hakeAlle();
@@ -116,6 +116,7 @@ private:
     options::Dfuefelder dfue() const;
     void zeigeDfue(const options::Dfuefelder& felder);
 
+    settings::Setupdatei& einstellungen_;
     settings::TSetup& setup_;
     base::Navigation& navigation_;
     options::Optionenzustand zustand_;

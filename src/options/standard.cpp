@@ -11,13 +11,14 @@
 #include "ui/knopf.h"
 #include "ui/zugang.h"
 
-TStandard::TStandard(settings::TSetup& setup, base::Navigation& /*navigation*/)
+TStandard::TStandard(settings::Setupdatei& einstellungen, base::Navigation& /*navigation*/)
     : ui::Fenster("Standard", 200, 112),
       warnungEtikett(new ui::Etikett(flaeche(), "Warnung !!", 16, 8)),
       frageZeile1(new ui::Etikett(flaeche(), "Wollen Sie wirklich alles auf ", 16, 32)),
       frageZeile2(new ui::Etikett(flaeche(), "den Standardwert zurücksetzen?"_cp, 16, 48)),
       okKnopf(new ui::Knopf(flaeche(), "&OK", 16, 76, 75, 25)),
-      abbrechenKnopf(new ui::Knopf(flaeche(), "A&bbrechen", 109, 76, 75, 25)), setup_(setup)
+      abbrechenKnopf(new ui::Knopf(flaeche(), "A&bbrechen", 109, 76, 75, 25)), 
+      einstellungen_(einstellungen), setup_(einstellungen.setup)
 {
     meldeAlsDialogSeinesFensters();
     warnungEtikett->setzeUnterstrichen(true);
@@ -41,7 +42,7 @@ void TStandard::beiOk()
     beiJa_();
     // Scheitert das Schreiben, bleibt dieses Fenster offen und das Optionsfenster gesperrt.
     options::setzeStandardwerte(setup_);
-    settings::schreibsetup(setup_);
+    einstellungen_.schreibsetup();
     base::zeigeMeldung(std::string(options::MeldungStandard));
     verlasse();
 }

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "base/navigation.h"
-#include "settings/setup.h"
+#include "settings/setupdatei.h"
 #include "ui/fenster.h"
 
 namespace ui {
@@ -13,7 +13,7 @@ class Knopf;
 
 class TStandard : public ui::Fenster {
 public:
-    TStandard(settings::TSetup& setup, base::Navigation& navigation);
+    TStandard(settings::Setupdatei& einstellungen, base::Navigation& navigation);
 
     // Zeigt die Frage. beiJa laeuft bei "&OK" noch vor dem Schreiben, danach bei jedem Verlassen
     // nach dem Verbergen.
@@ -31,6 +31,7 @@ public:
 private:
     void verlasse();
 
+    settings::Setupdatei& einstellungen_;
     settings::TSetup& setup_;
     std::function<void()> beiJa_;
     std::function<void()> danach_;

@@ -11,7 +11,7 @@
 #include "ui/zeitgeber.h"
 #include "ui/zugang.h"
 
-THinzufuegenprogramme::THinzufuegenprogramme(settings::TSetup& setup, settings::TLaufzustand& lauf,
+THinzufuegenprogramme::THinzufuegenprogramme(settings::Setupdatei& einstellungen,
                                              base::Navigation& navigation)
     : ui::Fenster("Programme hinzufügen"_cp, 377, 273),
       programmGruppe(new ui::Gruppe(flaeche(), "Programm auswählen"_cp, 5, 0, 365, 177)),
@@ -50,8 +50,8 @@ THinzufuegenprogramme::THinzufuegenprogramme(settings::TSetup& setup, settings::
       nummerEntfernenFrage(
           ui::frageknopf(entfernoptionenGruppe, 230, 50, 21, 21, base::HinweisEntfernen)),
       gruppeSchliessenKnopf(new ui::Knopf(entfernoptionenGruppe, "A&bbrechen", 266, 33, 90, 25)),
-      animationsZeitgeber(new ui::Zeitgeber(this, 100, false)), setup_(setup), lauf_(lauf),
-      navigation_(navigation)
+      animationsZeitgeber(new ui::Zeitgeber(this, 100, false)), einstellungen_(einstellungen),
+      setup_(einstellungen.setup), lauf_(einstellungen.lauf), navigation_(navigation)
 {
     vorgabenBox->setzeListe({"Internetexplorer", "Outlook", "Netscape", "leer"});
     pfadFeld->setzeTextAlsTooltip();
@@ -115,7 +115,7 @@ void THinzufuegenprogramme::zeigeFelder(const programme::Editorfelder& felder)
 
 void THinzufuegenprogramme::oeffne(const std::function<void()>& nachDemZeigen)
 {
-    zeigeFelder(programme::oeffneEditor(setup_, lauf_, felder(), [&](const auto& anzeige) {
+    zeigeFelder(programme::oeffneEditor(einstellungen_, felder(), [&](const auto& anzeige) {
         zeigeFelder(anzeige);
         zeige();
         nachDemZeigen();
@@ -166,7 +166,7 @@ void THinzufuegenprogramme::beiSpeichern()
         });
     if (!ergebnis.gespeichert)
         return;
-    settings::schreibsetup(setup_);
+    einstellungen_.schreibsetup();
     navigation_.zumHauptfenster();
 }
 
@@ -203,7 +203,7 @@ void THinzufuegenprogramme::nachEntfernen(const programme::Entfernergebnis& erge
 {
     zeigeFelder(ergebnis.felder);
     if (ergebnis.schreiben)
-        settings::schreibsetup(setup_);
+        einstellungen_.schreibsetup();
     if (ergebnis.entfernbox)
         ui::zeigeNummernbox(*entfernnummerBox, *ergebnis.entfernbox);
 }

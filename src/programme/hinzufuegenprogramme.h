@@ -5,7 +5,7 @@
 
 #include "base/navigation.h"
 #include "programme/programmliste.h"
-#include "settings/setup.h"
+#include "settings/setupdatei.h"
 #include "ui/fenster.h"
 
 namespace ui {
@@ -19,8 +19,7 @@ class Zeitgeber;
 
 class THinzufuegenprogramme : public ui::Fenster {
 public:
-    THinzufuegenprogramme(settings::TSetup& setup, settings::TLaufzustand& lauf,
-                          base::Navigation& navigation);
+    THinzufuegenprogramme(settings::Setupdatei& einstellungen, base::Navigation& navigation);
 
     // Menue "   &Programme" des Hauptfensters: zeigt sich, ruft nachDemZeigen und liest setup.cfg.
     void oeffne(const std::function<void()>& nachDemZeigen);
@@ -81,6 +80,7 @@ private:
     void setzeLage(const programme::Gruppenlage& lage);
     void nachEntfernen(const programme::Entfernergebnis& ergebnis);
 
+    settings::Setupdatei& einstellungen_;
     settings::TSetup& setup_;
     settings::TLaufzustand& lauf_;
     base::Navigation& navigation_;

@@ -67,12 +67,14 @@ void zeigePlatz(const TSetup& setup, int platz, Editorfelder& felder)
 
 } // namespace
 
-Editorfelder oeffneEditor(TSetup& setup, TLaufzustand& lauf, Editorfelder felder,
+Editorfelder oeffneEditor(settings::Setupdatei& einstellungen, Editorfelder felder,
                           const std::function<void(const Editorfelder&)>& zeigeEditor)
 {
+    TSetup& setup = einstellungen.setup;
+    TLaufzustand& lauf = einstellungen.lauf;
     const bool voll = setup.Aufrufnummer >= 10;
     if (voll) {
-        settings::lesesetup(setup, lauf);
+        einstellungen.lesesetup();
         melde(base::MeldungSpeicherVoll);
         // Nur im Speicher: Cancel liest die Datei beim Zeigen des Hauptfensters neu.
         setup.Aufrufnummer = 9;
@@ -85,7 +87,7 @@ Editorfelder oeffneEditor(TSetup& setup, TLaufzustand& lauf, Editorfelder felder
         felder.anzahl = std::string("1");
         felder.aufrufnummer.text = base::alsText(setup.Aufrufnummer);
         zeigeEditor(felder);
-        settings::lesesetup(setup, lauf);
+        einstellungen.lesesetup();
     }
     lauf.Eintragsnummer = voll ? 9 : setup.Aufrufnummer - 1;
     felder.aufrufnummer.liste = base::nummernliste(setup.Aufrufnummer);

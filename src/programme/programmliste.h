@@ -9,7 +9,7 @@
 
 #include "base/editor.h"
 #include "base/klappe.h"
-#include "settings/setup.h"
+#include "settings/setupdatei.h"
 
 namespace programme {
 
@@ -42,8 +42,7 @@ struct Editorfelder {
 
 // Menue "   &Programme". zeigeEditor zeigt den Editor mit den Feldern, die es bekommt
 // (beimZeigen laeuft darin), und verbirgt das Hauptfenster; danach liest es setup.cfg.
-Editorfelder oeffneEditor(settings::TSetup& setup, settings::TLaufzustand& lauf,
-                          Editorfelder felder,
+Editorfelder oeffneEditor(settings::Setupdatei& einstellungen, Editorfelder felder,
                           const std::function<void(const Editorfelder&)>& zeigeEditor);
 
 // Jedes Zeigen: zielplatz aus der Platzbox, Flags zurueck, Gruppe zu; der Zeitgeber bleibt,

@@ -2,9 +2,6 @@
 
 namespace settings {
 
-TSetup Setup;
-TLaufzustand Laufzustand;
-
 TStartsoftwareEintrag leereStartsoftware()
 {
     return {std::string(KeinPfad), std::string(KeinVerzeichnis), std::string(Leer),

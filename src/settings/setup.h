@@ -3,7 +3,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
 
@@ -62,15 +61,6 @@ struct TProgrammEintrag {
 inline constexpr int AnzahlStartsoftware = 3;
 inline constexpr int AnzahlProgramme = 9;
 
-struct TSetup;
-
-// Der Record, wie lesesetup ihn zuletzt aus der Datei las: schreibsetup traegt nur, was davon
-// abweicht, auf die Datei, wie sie dann ist. Gehoert nicht zum Wert des Records.
-struct Dateistand {
-    std::shared_ptr<const TSetup> record;
-    bool operator==(const Dateistand&) const { return true; }
-};
-
 struct TSetup {
     std::int32_t Groesse = 0;
     std::int32_t Aufrufnummer = 0;
@@ -87,7 +77,6 @@ struct TSetup {
     std::string Normalexparameter;
     Plaetze<TStartsoftwareEintrag, AnzahlStartsoftware> Startsoftware;
     Plaetze<TProgrammEintrag, AnzahlProgramme> Programme;
-    Dateistand Stand;
     bool operator==(const TSetup&) const = default;
 };
 
@@ -99,9 +88,5 @@ struct TLaufzustand {
 // Leere Plaetze, wie standardsetup sie schreibt.
 TStartsoftwareEintrag leereStartsoftware();
 TProgrammEintrag leeresProgramm();
-
-// Die einzigen Instanzen des Programms; die Fenster lesen und aendern sie direkt.
-extern TSetup Setup;
-extern TLaufzustand Laufzustand;
 
 } // namespace settings

@@ -250,13 +250,6 @@ bool leseZeilen(std::string_view rest, TSetup& setup, Zahlfehler zahlfehler)
     return gueltig;
 }
 
-void merkeStand(TSetup& setup)
-{
-    TSetup stand = setup;
-    stand.Stand = {};
-    setup.Stand.record = std::make_shared<const TSetup>(std::move(stand));
-}
-
 // Was im Speicher vom gelesenen Stand abweicht, kommt auf den Inhalt der Platte. Die Liste der
 // Programme mit ihrer Aufrufnummer und die Zugangsprogramme mit der Groesse gelten nur als
 // Ganzes, sonst passten Zaehler und Plaetze nicht mehr zusammen; jedes andere Feld allein.
@@ -335,10 +328,10 @@ bool istDatei(const std::filesystem::path& pfad)
     return std::filesystem::exists(status) && !std::filesystem::is_directory(status);
 }
 
-void legeAn(const std::filesystem::path& pfad, TSetup& setup, TLaufzustand& zustand)
+void legeAn(const std::filesystem::path& pfad, Setupdatei& datei)
 {
     try {
-        standardsetup(setup, zustand);
+        datei.standardsetup();
     } catch (const base::Plattformfehler& fehler) {
         // Ein Verzeichnis an ihrer Stelle ist ein Lesefehler, kein fehlendes setup.cfg.
         std::error_code status;
@@ -355,7 +348,7 @@ bool nurVorlage(const SetupOrt& ort)
     return !istDatei(ort.datei) && !ort.vorlage.empty() && istDatei(ort.vorlage);
 }
 
-void lesesetup(TSetup& setup, TLaufzustand& zustand)
+void Setupdatei::lesesetup()
 {
     SetupOrt ort;
     try {
@@ -365,20 +358,20 @@ void lesesetup(TSetup& setup, TLaufzustand& zustand)
     }
     auto quelle = nurVorlage(ort) ? ort.vorlage : ort.datei;
     if (!istDatei(quelle))
-        legeAn(quelle, setup, zustand);
+        legeAn(quelle, *this);
     std::string inhalt = base::leseDatei(quelle);
     std::string_view rest = lesbarerTeil(inhalt);
     if (rest.empty()) {
         quelle = ort.datei;
-        legeAn(quelle, setup, zustand);
+        legeAn(quelle, *this);
         inhalt = base::leseDatei(quelle);
         rest = lesbarerTeil(inhalt);
     }
     leseZeilen(rest, setup, Zahlfehler::Melden);
-    merkeStand(setup);
+    stand_ = setup;
 }
 
-void standardsetup(TSetup& setup, TLaufzustand& zustand)
+void Setupdatei::standardsetup()
 {
     const auto pfad = pruefterOrt().datei;
     // Eine vorhandene (leere) Datei muss schreibbar sein, wie beim Leeren an Ort und Stelle.
@@ -392,12 +385,12 @@ void standardsetup(TSetup& setup, TLaufzustand& zustand)
         else if (z.art == Art::Aufrufnummer)
             setup.Aufrufnummer = base::zahlOderFehler(z.standard);
     }
-    zustand.ErsterStart = true;
+    lauf.ErsterStart = true;
     // Erst das Lesen danach kennt den Stand der neuen Datei; bis dahin gilt der Record ganz.
-    setup.Stand = {};
+    stand_.reset();
 }
 
-void schreibsetup(TSetup& setup)
+void Setupdatei::schreibsetup()
 {
     const SetupOrt ort = pruefterOrt();
     // Ohne eigene Datei legt das erste Speichern sie aus der Vorlage an.
@@ -409,14 +402,14 @@ void schreibsetup(TSetup& setup)
     // Lesen, Aendern, Schreiben unter einer Sperre: keine zweite Kopie und keine Hand
     // dazwischen verliert ihre Aenderung. Unter ihr zaehlt, ob noch die Vorlage gilt.
     const base::Sperre sperre = sperreZumSpeichern(ort);
-    TSetup neu = setup.Stand.record
+    TSetup neu = stand_
                      ? zusammengefuehrt(base::leseDatei(nurVorlage(ort) ? ort.vorlage : ort.datei),
-                                        *setup.Stand.record, setup)
+                                        *stand_, setup)
                      : setup;
     speichere(ort.datei, dateiinhalt(&neu));
     // Ein nie gelesener Record bleibt ohne Stand und wird weiter ganz geschrieben.
-    if (setup.Stand.record)
-        merkeStand(neu);
+    if (stand_)
+        stand_ = neu;
     setup = std::move(neu);
 }
 

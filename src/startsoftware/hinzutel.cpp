@@ -13,8 +13,7 @@
 #include "ui/zeitgeber.h"
 #include "ui/zugang.h"
 
-Thinzutel::Thinzutel(settings::TSetup& setup, settings::TLaufzustand& lauf,
-                     base::Navigation& navigation)
+Thinzutel::Thinzutel(settings::Setupdatei& einstellungen, base::Navigation& navigation)
     : ui::Fenster("Telefongeselschaften hinzufügen"_cp, 392, 252),
       startsoftwareGruppe(new ui::Gruppe(flaeche(), "Startsoftware auswählen"_cp, 5, 0, 380, 185)),
       pfadEtikett(new ui::Etikett(startsoftwareGruppe, "Startsoftware:", 10, 20)),
@@ -52,8 +51,8 @@ Thinzutel::Thinzutel(settings::TSetup& setup, settings::TLaufzustand& lauf,
       nummerEntfernenFrage(
           ui::frageknopf(entfernoptionenGruppe, 270, 22, 21, 21, base::HinweisEntfernen)),
       gruppeSchliessenKnopf(new ui::Knopf(entfernoptionenGruppe, "A&bbrechen", 296, 21, 74, 23)),
-      animationsZeitgeber(new ui::Zeitgeber(this, 100, false)), setup_(setup), lauf_(lauf),
-      navigation_(navigation)
+      animationsZeitgeber(new ui::Zeitgeber(this, 100, false)), einstellungen_(einstellungen),
+      setup_(einstellungen.setup), lauf_(einstellungen.lauf), navigation_(navigation)
 {
     abbrechenKnopf->setzeAbbrechen(true);
     entfernoptionenGruppe->hide();
@@ -112,7 +111,7 @@ void Thinzutel::setzeLage(const startsoftware::Gruppenlage& lage)
 
 void Thinzutel::oeffne(const std::function<void()>& nachDemZeigen)
 {
-    zeigeFelder(startsoftware::oeffneEditor(setup_, lauf_, felder(), [&](const auto& anzeige) {
+    zeigeFelder(startsoftware::oeffneEditor(einstellungen_, felder(), [&](const auto& anzeige) {
         zeigeFelder(anzeige);
         zeige();
         nachDemZeigen();
@@ -149,7 +148,7 @@ void Thinzutel::beiSpeichern()
     zeigeFelder(ergebnis.felder);
     if (!ergebnis.gespeichert)
         return;
-    settings::schreibsetup(setup_);
+    einstellungen_.schreibsetup();
     navigation_.zumHauptfenster();
 }
 
@@ -157,7 +156,7 @@ void Thinzutel::beiSpeichern()
 // Fehlerbox, und der Editor geht trotzdem: sonst kaeme der Benutzer nie wieder heraus.
 void Thinzutel::beiAbbrechen()
 {
-    ui::bewacht([this] { settings::schreibsetup(setup_); });
+    ui::bewacht([this] { einstellungen_.schreibsetup(); });
     navigation_.zumHauptfenster();
 }
 
@@ -194,7 +193,7 @@ void Thinzutel::beiNummerEntfernen()
     const auto ergebnis = startsoftware::entferneNummer(setup_, lauf_, zustand_, felder());
     zeigeFelder(ergebnis.felder);
     if (ergebnis.schreiben)
-        settings::schreibsetup(setup_);
+        einstellungen_.schreibsetup();
     if (ergebnis.entfernbox)
         ui::zeigeNummernbox(*entfernnummerBox, *ergebnis.entfernbox);
 }

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "base/navigation.h"
-#include "settings/setup.h"
+#include "settings/setupdatei.h"
 #include "startsoftware/startsoftwareliste.h"
 #include "ui/fenster.h"
 
@@ -18,7 +18,7 @@ class Zeitgeber;
 
 class Thinzutel : public ui::Fenster {
 public:
-    Thinzutel(settings::TSetup& setup, settings::TLaufzustand& lauf, base::Navigation& navigation);
+    Thinzutel(settings::Setupdatei& einstellungen, base::Navigation& navigation);
 
     // Menue "   &Telefongesellschafen" des Hauptfensters: zeigt sich, ruft nachDemZeigen und
     // liest setup.cfg.
@@ -74,6 +74,7 @@ private:
     void zeigeFelder(const startsoftware::Editorfelder& felder);
     void setzeLage(const startsoftware::Gruppenlage& lage);
 
+    settings::Setupdatei& einstellungen_;
     settings::TSetup& setup_;
     settings::TLaufzustand& lauf_;
     base::Navigation& navigation_;

@@ -73,19 +73,21 @@ Nummernbox entfernbox(const TSetup& setup)
 
 } // namespace
 
-Editorfelder oeffneEditor(TSetup& setup, TLaufzustand& lauf, Editorfelder felder,
+Editorfelder oeffneEditor(settings::Setupdatei& einstellungen, Editorfelder felder,
                           const std::function<void(const Editorfelder&)>& zeigeEditor)
 {
+    TSetup& setup = einstellungen.setup;
+    TLaufzustand& lauf = einstellungen.lauf;
     felder.aufrufnummer.text = zahltext(std::int64_t{setup.Groesse} - 1);
     if (setup.Groesse < 5) {
         zeigeEditor(felder);
-        settings::lesesetup(setup, lauf);
+        einstellungen.lesesetup();
         setzeFelderLeer(felder);
         lauf.Eintragsnummer = begrenzt(std::int64_t{setup.Groesse} - 2);
         felder.aufrufnummer.liste = nummern(begrenzt(std::int64_t{setup.Groesse} - 1));
         return felder;
     }
-    settings::lesesetup(setup, lauf);
+    einstellungen.lesesetup();
     base::zeigeMeldung(std::string(base::MeldungSpeicherVoll));
     felder.aufrufnummer.text = zahltext(std::int64_t{setup.Groesse} - 2);
     lauf.Eintragsnummer = begrenzt(std::int64_t{setup.Groesse} - 2);

@@ -12,7 +12,7 @@
 #include "base/editor.h"
 #include "base/klappe.h"
 #include "base/texte.h"
-#include "settings/setup.h"
+#include "settings/setupdatei.h"
 
 namespace startsoftware {
 
@@ -46,8 +46,7 @@ using Gruppenlage = base::Klapplage;
 
 // Menue "   &Telefongesellschafen". zeigeEditor zeigt den Editor mit den Feldern, die es
 // bekommt (beimZeigen laeuft darin), und verbirgt das Hauptfenster.
-Editorfelder oeffneEditor(settings::TSetup& setup, settings::TLaufzustand& lauf,
-                          Editorfelder felder,
+Editorfelder oeffneEditor(settings::Setupdatei& einstellungen, Editorfelder felder,
                           const std::function<void(const Editorfelder&)>& zeigeEditor);
 
 // Jedes Zeigen: Gruppe zu, Ziel aus der Nummernbox, Flaggen geloescht. Der Zeitgeber laeuft

@@ -2,7 +2,6 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QAccessibleWidget>
-#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -85,18 +84,22 @@ QAccessibleInterface* zugangZumFenster(const QString&, QObject* objekt)
     auto* fenster = dynamic_cast<Fenster*>(objekt);
     return fenster ? new Fensterzugang(fenster) : nullptr;
 }
+
+std::function<QWidget*()>& auskunftVorn()
+{
+    static std::function<QWidget*()> auskunft;
+    return auskunft;
+}
 } // namespace
 
-QWidget* elternfenster(const QWidget* ausser)
+void setzeFensterVorn(std::function<QWidget*()> auskunft)
 {
-    QWidget* aktiv = QApplication::activeWindow();
-    if (aktiv && aktiv != ausser)
-        return aktiv;
-    for (QWidget* fenster : QApplication::topLevelWidgets())
-        if (fenster != ausser && fenster->isVisible() && fenster->isEnabled() &&
-            dynamic_cast<Fenster*>(fenster))
-            return fenster;
-    return nullptr;
+    auskunftVorn() = std::move(auskunft);
+}
+
+QWidget* fensterVorn()
+{
+    return auskunftVorn() ? auskunftVorn()() : nullptr;
 }
 
 // Wird das X-Fenster von aussen zerstoert (xdotool windowclose, xkill -id), gilt das als
@@ -244,9 +247,11 @@ void Fenster::zeige()
 {
     if (dialog_) {
         // Der Compositor und der Fenstermanager halten den Dialog so ueber seinem Fenster.
-        QWidget* eltern = elternfenster(this);
+        QWidget* eltern = fensterVorn();
         create();
-        windowHandle()->setTransientParent(eltern ? eltern->window()->windowHandle() : nullptr);
+        // Steht er selbst schon vorn, bleibt sein Fenster.
+        if (eltern != this)
+            windowHandle()->setTransientParent(eltern ? eltern->window()->windowHandle() : nullptr);
     }
     show();
     raise();

@@ -77,8 +77,9 @@ private:
     std::unique_ptr<Zerstoerungswaechter> waechter_;
 };
 
-// Das Fenster, ueber dem ein Dialog oder eine Meldung steht: das aktive, sonst ein sichtbares und
-// bedienbares Fenster des Programms (auch wenn keins den Fokus hat); ausser zaehlt nicht.
-QWidget* elternfenster(const QWidget* ausser = nullptr);
+// Wer die Fenster besitzt, sagt hier, welches vorn steht (auch wenn keins den Fokus hat); ueber
+// ihm stehen Dialoge und Meldungen. Ohne Auskunft steht keines vorn.
+void setzeFensterVorn(std::function<QWidget*()> auskunft);
+QWidget* fensterVorn();
 
 } // namespace ui

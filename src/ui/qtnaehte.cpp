@@ -59,7 +59,7 @@ void zeigeBox(QMessageBox::Icon symbol, const std::string& text)
 {
     static const bool fabrikDa = (QAccessible::installFactory(&meldungsFabrik), true);
     (void)fabrikDa;
-    const QPointer<QWidget> fenster = elternfenster();
+    const QPointer<QWidget> fenster = fensterVorn();
     const QString meldung = zuQt(text);
     QMessageBox box(symbol, QString::fromLatin1(Anwendungstitel),
                     ohneUmbruchNachBindestrich(meldung), QMessageBox::Ok, fenster);
@@ -109,7 +109,7 @@ std::vector<QString> qtFilter(const std::string& filter)
 
 std::optional<std::string> QtDateidialog::oeffne(const base::Dateiauswahl& auswahl)
 {
-    QFileDialog dialog(elternfenster(), zuQt(auswahl.titel));
+    QFileDialog dialog(fensterVorn(), zuQt(auswahl.titel));
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     const std::vector<QString> filter = qtFilter(auswahl.filter);

@@ -62,20 +62,19 @@ void pruefeZugang(QWidget* fenster, const std::vector<Erwartet>& erwartet)
 // Zwei Zugaenge, der erste mit Kommentar, und zwei Programme.
 void zeigeHauptfenster()
 {
-    settings::TSetup setup;
-    settings::TLaufzustand lauf;
-    settings::lesesetup(setup, lauf);
-    setup.DFUE = "false";
-    setup.Schliessen = "false";
-    setup.Normalkommentar = "mit DFÜ"_cp;
-    setup.Groesse = 4;
+    settings::Setupdatei datei;
+    datei.lesesetup();
+    datei.setup.DFUE = "false";
+    datei.setup.Schliessen = "false";
+    datei.setup.Normalkommentar = "mit DFÜ"_cp;
+    datei.setup.Groesse = 4;
     for (int platz = 1; platz <= 2; ++platz)
-        setup.Startsoftware[platz] = {"/bin/true", "/bin", "Zugang " + std::to_string(platz),
-                                      std::string(platz == 1 ? "abends günstig"_cp : "leer")};
-    setup.Programme[1] = {"/bin/true", "/bin", "1"};
-    setup.Programme[2] = {"/bin/true", "/bin", "1"};
-    setup.Aufrufnummer = 3;
-    settings::schreibsetup(setup);
+        datei.setup.Startsoftware[platz] = {"/bin/true", "/bin", "Zugang " + std::to_string(platz),
+                                            std::string(platz == 1 ? "abends günstig"_cp : "leer")};
+    datei.setup.Programme[1] = {"/bin/true", "/bin", "1"};
+    datei.setup.Programme[2] = {"/bin/true", "/bin", "1"};
+    datei.setup.Aufrufnummer = 3;
+    datei.schreibsetup();
     Form1->zeige();
 }
 

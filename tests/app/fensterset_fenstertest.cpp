@@ -37,11 +37,10 @@ std::vector<QWidget*> sichtbareFenster()
 // Legt eine gueltige setup.cfg an (wie nach dem ersten Start) und setzt optional ein Passwort.
 void legeSetupAn(const std::string& passwort = {})
 {
-    settings::TSetup setup;
-    settings::TLaufzustand zustand;
-    settings::lesesetup(setup, zustand);
-    setup.Passwort = passwort;
-    settings::schreibsetup(setup);
+    settings::Setupdatei datei;
+    datei.lesesetup();
+    datei.setup.Passwort = passwort;
+    datei.schreibsetup();
 }
 
 // Die sieben Fenster ausser dem Hauptfenster, ob sie schon bestehen (ohne sie zu erzeugen).
@@ -86,7 +85,7 @@ TEST_F(FenstersetTest, SpaetErzeugteFensterBeginnenImAnfangszustand)
 {
     legeSetupAn();
     starte();
-    settings::Setup.Animation = "true";
+    laufendesFensterset().einstellungen().setup.Animation = "true";
     ASSERT_EQ(bestehendeFenster(), keinesBesteht);
 
     // Hilfe: Seite 1 mit blauem erstem Thema, Zeitgeber aus, Bild der Credits an seinem Platz.

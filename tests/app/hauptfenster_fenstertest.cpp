@@ -35,10 +35,9 @@ std::string utf8(const QString& text)
 settings::TSetup standard()
 {
     std::filesystem::remove(settings::setupPfad());
-    settings::TSetup setup;
-    settings::TLaufzustand zustand;
-    settings::lesesetup(setup, zustand);
-    return setup;
+    settings::Setupdatei datei;
+    datei.lesesetup();
+    return datei.setup;
 }
 
 // Zugangsprogramme 1..anzahl mit Beschriftung "Zugang k" und Kommentar (oder "leer").
@@ -58,7 +57,7 @@ settings::TSetup mitZugaengen(int anzahl, bool kommentare)
 
 void zeigeMit(settings::TSetup setup)
 {
-    settings::schreibsetup(setup);
+    settings::Setupdatei(std::move(setup)).schreibsetup();
     Form1->verberge();
     Form1->zeige();
 }
@@ -359,7 +358,7 @@ TEST_F(HauptfensterFenster, HinweisMitSeinenTextenFuehrtZumProgramm)
     druecke(Anfang, Qt::Key_Escape);
     EXPECT_FALSE(Anfang->isVisible());
     EXPECT_TRUE(Form1->isVisible());
-    EXPECT_FALSE(settings::Laufzustand.ErsterStart);
+    EXPECT_FALSE(laufendesFensterset().einstellungen().lauf.ErsterStart);
 }
 
 TEST_F(HauptfensterFenster, HinweisOeffnetDieHilfeOhneMerker)
@@ -376,9 +375,9 @@ class HauptfensterAbfrage : public Fenstertest {
 protected:
     void SetUp() override
     {
-        settings::TSetup setup = standard();
-        setup.Passwort = "Geheim";
-        settings::schreibsetup(setup);
+        settings::Setupdatei datei(standard());
+        datei.setup.Passwort = "Geheim";
+        datei.schreibsetup();
         starte();
         ASSERT_TRUE(Passwortform->isVisible());
         ASSERT_FALSE(Form1->isVisible());

@@ -20,8 +20,7 @@ TEST_F(LieferungNurLesbar, OhneAnlegbareSetupdateiStandardbelegungUndNichtsGesch
     const auto ordner = verzeichnis.pfad() / "fehlt";
     base::setzeProgrammVerzeichnis(ordner);
     verzeichnis.sperreKonfigurationsordner();
-    settings::Setup = {};
-    settings::Setup.Normalcaption = "vom letzten Lesen";
+    laufendesFensterset().einstellungen().setup.Normalcaption = "vom letzten Lesen";
     starte();
 
     EXPECT_EQ(meldungen.nimm(), std::vector<std::string>{"Fehler: Datei nicht gefunden"});

@@ -15,10 +15,9 @@ namespace {
 settings::TSetup frischGelesen()
 {
     const Testverzeichnis verzeichnis;
-    settings::TSetup setup;
-    settings::TLaufzustand zustand;
-    settings::lesesetup(setup, zustand);
-    return setup;
+    settings::Setupdatei datei;
+    datei.lesesetup();
+    return datei.setup;
 }
 
 TEST(LieferungSetupLesen, NichtAnlegbarGibtDenFehlerUndDieWerteDerStandarddatei)
@@ -28,52 +27,48 @@ TEST(LieferungSetupLesen, NichtAnlegbarGibtDenFehlerUndDieWerteDerStandarddatei)
     const auto ordner = verzeichnis.pfad() / "fehlt";
     base::setzeProgrammVerzeichnis(ordner);
     verzeichnis.sperreKonfigurationsordner();
-    settings::TSetup setup;
-    setup.Groesse = 5;
-    setup.Startsoftware[2].Beschriftung = "vom letzten Lesen";
-    settings::TLaufzustand zustand;
+    settings::Setupdatei datei;
+    datei.setup.Groesse = 5;
+    datei.setup.Startsoftware[2].Beschriftung = "vom letzten Lesen";
 
-    const auto fehler = app::leseEinstellungen(setup, zustand);
+    const auto fehler = app::leseEinstellungen(datei);
     ASSERT_TRUE(fehler.has_value());
     EXPECT_EQ(fehler->text(), "Datei nicht gefunden");
-    EXPECT_EQ(setup, erwartet);
-    EXPECT_FALSE(zustand.ErsterStart);
+    EXPECT_EQ(datei.setup, erwartet);
+    EXPECT_FALSE(datei.lauf.ErsterStart);
     EXPECT_FALSE(std::filesystem::exists(ordner));
 }
 
 TEST(LieferungSetupLesen, VorhandeneOderAnlegbareDateiWieLesesetup)
 {
     const Testverzeichnis verzeichnis;
-    settings::TSetup setup;
-    settings::TLaufzustand zustand;
-    EXPECT_FALSE(app::leseEinstellungen(setup, zustand).has_value());
-    EXPECT_TRUE(zustand.ErsterStart);
+    settings::Setupdatei datei;
+    EXPECT_FALSE(app::leseEinstellungen(datei).has_value());
+    EXPECT_TRUE(datei.lauf.ErsterStart);
     EXPECT_TRUE(std::filesystem::is_regular_file(verzeichnis.setupCfg()));
 
-    setup.Normalcaption = "Los";
-    settings::schreibsetup(setup);
-    settings::TSetup gelesen;
-    zustand = {};
-    EXPECT_FALSE(app::leseEinstellungen(gelesen, zustand).has_value());
-    EXPECT_EQ(gelesen.Normalcaption, "Los");
-    EXPECT_FALSE(zustand.ErsterStart);
+    datei.setup.Normalcaption = "Los";
+    datei.schreibsetup();
+    settings::Setupdatei gelesen;
+    EXPECT_FALSE(app::leseEinstellungen(gelesen).has_value());
+    EXPECT_EQ(gelesen.setup.Normalcaption, "Los");
+    EXPECT_FALSE(gelesen.lauf.ErsterStart);
 }
 
 TEST(LieferungSetupLesen, VerzeichnisStattDateiGehtAlsFehlerWeiter)
 {
     const Testverzeichnis verzeichnis;
     std::filesystem::create_directory(verzeichnis.setupCfg());
-    settings::TSetup setup;
-    settings::TLaufzustand zustand;
+    settings::Setupdatei datei;
     try {
-        app::leseEinstellungen(setup, zustand);
+        app::leseEinstellungen(datei);
         ADD_FAILURE() << "kein Fehler";
     } catch (const settings::SetupNichtAngelegt&) {
         ADD_FAILURE() << "als nicht angelegt gemeldet";
     } catch (const base::Plattformfehler& fehler) {
         EXPECT_EQ(fehler.text(), "Dateizugriff verweigert");
     }
-    EXPECT_EQ(setup, settings::TSetup{});
+    EXPECT_EQ(datei.setup, settings::TSetup{});
 }
 
 TEST(LieferungSetupLesen, UnlesbareDateiGehtAlsFehlerWeiter)
@@ -85,10 +80,9 @@ TEST(LieferungSetupLesen, UnlesbareDateiGehtAlsFehlerWeiter)
         ASSERT_EQ(::chown(verzeichnis.pfad().c_str(), setuptest::Niemand, setuptest::Niemand), 0);
     }
     const std::string ergebnis = setuptest::alsNiemand([] {
-        settings::TSetup setup;
-        settings::TLaufzustand zustand;
+        settings::Setupdatei datei;
         try {
-            if (const auto fehler = app::leseEinstellungen(setup, zustand))
+            if (const auto fehler = app::leseEinstellungen(datei))
                 return "zurueckgegeben: " + fehler->text();
         } catch (const settings::SetupNichtAngelegt&) {
             return std::string("als nicht angelegt gemeldet");

@@ -24,19 +24,18 @@ using StartauftragFenster = Fenstertest;
 // Zwei Programme und Zugangsprogramme auf Platz 1 und 2; ohne DFUE, ohne Schliessen.
 void legeSetupAn(const std::string& passwort = {}, const std::string& schliessen = "false")
 {
-    settings::TSetup setup;
-    settings::TLaufzustand zustand;
-    settings::lesesetup(setup, zustand);
-    setup.DFUE = "false";
-    setup.Schliessen = schliessen;
-    setup.Programme[1] = {"/opt/eins/eins", "/opt/eins", "1"};
-    setup.Programme[2] = {"/opt/zwei/zwei", "/opt/zwei", "1"};
-    setup.Aufrufnummer = 3;
-    setup.Groesse = 4;
-    setup.Startsoftware[1] = {"/opt/z1/z1", "/opt/z1", "Zugang 1", "leer"};
-    setup.Startsoftware[2] = {"/opt/z2/z2", "/opt/z2", "Zugang 2", "leer"};
-    setup.Passwort = passwort;
-    settings::schreibsetup(setup);
+    settings::Setupdatei datei;
+    datei.lesesetup();
+    datei.setup.DFUE = "false";
+    datei.setup.Schliessen = schliessen;
+    datei.setup.Programme[1] = {"/opt/eins/eins", "/opt/eins", "1"};
+    datei.setup.Programme[2] = {"/opt/zwei/zwei", "/opt/zwei", "1"};
+    datei.setup.Aufrufnummer = 3;
+    datei.setup.Groesse = 4;
+    datei.setup.Startsoftware[1] = {"/opt/z1/z1", "/opt/z1", "Zugang 1", "leer"};
+    datei.setup.Startsoftware[2] = {"/opt/z2/z2", "/opt/z2", "Zugang 2", "leer"};
+    datei.setup.Passwort = passwort;
+    datei.schreibsetup();
 }
 
 std::vector<std::string> gestartet(const Shellrekorder& shell)
@@ -56,7 +55,7 @@ void lasseLaufen()
 TEST_F(StartauftragFenster, NormalLaeuftEinmalNachDerStartpruefung)
 {
     legeSetupAn();
-    Form1->setzeStartauftrag(0);
+    laufendesFensterset().setzeStartauftrag(0);
     Form1->zeige();
     EXPECT_TRUE(shell.starts.empty()); // nicht schon beim Zeigen, erst nach der Startpruefung
     ASSERT_TRUE(warteBis([this] { return shell.starts.size() == 2; }));
@@ -75,7 +74,7 @@ TEST_F(StartauftragFenster, NormalLaeuftEinmalNachDerStartpruefung)
 TEST_F(StartauftragFenster, ZugangWartetAufDasRichtigePasswort)
 {
     legeSetupAn(settings::bildePasswortHash("Geheim"));
-    Form1->setzeStartauftrag(2);
+    laufendesFensterset().setzeStartauftrag(2);
     starte();
     ASSERT_TRUE(Passwortform->isVisible());
     lasseLaufen();
@@ -98,7 +97,7 @@ TEST_F(StartauftragFenster, ZugangWartetAufDasRichtigePasswort)
 TEST_F(StartauftragFenster, UnbesetzterZugangTutNichtsWieDerKlick)
 {
     legeSetupAn();
-    Form1->setzeStartauftrag(3);
+    laufendesFensterset().setzeStartauftrag(3);
     starte();
     lasseLaufen();
     EXPECT_TRUE(shell.starts.empty());
@@ -109,7 +108,7 @@ TEST_F(StartauftragFenster, UnbesetzterZugangTutNichtsWieDerKlick)
 TEST_F(StartauftragFenster, ErsterStartWartetAufDenHinweisUndEndetWieDerKlick)
 {
     // Standardwerte: DFUE an ohne vorhandenes Programm, keine Programme, Schliessen an.
-    Form1->setzeStartauftrag(0);
+    laufendesFensterset().setzeStartauftrag(0);
     starte();
     ASSERT_TRUE(Anfang->isVisible());
     lasseLaufen();
@@ -129,11 +128,11 @@ TEST_F(StartauftragFenster, UebergebenerAuftragLaeuftWieEinKlick)
 {
     legeSetupAn();
     starte();
-    EXPECT_TRUE(Form1->uebernimmAuftrag(std::nullopt));
+    EXPECT_TRUE(laufendesFensterset().uebernimmAuftrag(std::nullopt));
     lasseLaufen();
     EXPECT_TRUE(shell.starts.empty());
 
-    EXPECT_TRUE(Form1->uebernimmAuftrag(2));
+    EXPECT_TRUE(laufendesFensterset().uebernimmAuftrag(2));
     ASSERT_TRUE(warteBis([this] { return shell.starts.size() == 3; }));
     EXPECT_EQ(gestartet(shell),
               (std::vector<std::string>{"/opt/z2/z2", "/opt/eins/eins", "/opt/zwei/zwei"}));
@@ -146,8 +145,9 @@ TEST_F(StartauftragFenster, UebergebenerAuftragUnterbleibtBeiOffenemFenster)
     starte();
     Form1->beiOptionen();
     ASSERT_TRUE(Optionen->isVisible());
-    EXPECT_FALSE(Form1->uebernimmAuftrag(0));
-    EXPECT_TRUE(Form1->uebernimmAuftrag(std::nullopt)); // nur nach vorn: nichts unterbleibt
+    EXPECT_FALSE(laufendesFensterset().uebernimmAuftrag(0));
+    EXPECT_TRUE(
+        laufendesFensterset().uebernimmAuftrag(std::nullopt)); // nur nach vorn: nichts unterbleibt
     lasseLaufen();
     EXPECT_TRUE(shell.starts.empty());
     EXPECT_TRUE(Optionen->isVisible());
@@ -158,10 +158,10 @@ TEST_F(StartauftragFenster, UebergebenerAuftragUnterbleibtBeiOffenemFenster)
 TEST_F(StartauftragFenster, UebergebeneAuftraegeLaufenAlleDerReiheNach)
 {
     legeSetupAn();
-    Form1->setzeStartauftrag(1);
+    laufendesFensterset().setzeStartauftrag(1);
     Form1->zeige();
-    EXPECT_TRUE(Form1->uebernimmAuftrag(0));
-    EXPECT_TRUE(Form1->uebernimmAuftrag(2));
+    EXPECT_TRUE(laufendesFensterset().uebernimmAuftrag(0));
+    EXPECT_TRUE(laufendesFensterset().uebernimmAuftrag(2));
     EXPECT_TRUE(shell.starts.empty());
     ASSERT_TRUE(warteBis([this] { return shell.starts.size() == 8; }));
     EXPECT_EQ(gestartet(shell),
@@ -174,13 +174,12 @@ TEST_F(StartauftragFenster, UebergebeneAuftraegeLaufenAlleDerReiheNach)
 // schliesst; kann es nicht laufen, sagt eine Zeile im Protokoll das.
 TEST_F(StartauftragFenster, ZugesagteAuftraegeLaufenNochVorDemEnde)
 {
-    laufendesFensterset().vorDemEnde = [] { Form1->vorDemEnde(); };
     legeSetupAn({}, "true");
-    Form1->setzeStartauftrag(0);
+    laufendesFensterset().setzeStartauftrag(0);
     EXPECT_TRUE(beendetDasProgramm([] {
         Form1->zeige();
-        Form1->uebernimmAuftrag(2);
-        Form1->uebernimmAuftrag(0);
+        laufendesFensterset().uebernimmAuftrag(2);
+        laufendesFensterset().uebernimmAuftrag(0);
     }));
     EXPECT_EQ(gestartet(shell),
               (std::vector<std::string>{"/opt/eins/eins", "/opt/zwei/zwei", "/opt/z2/z2",
@@ -190,11 +189,10 @@ TEST_F(StartauftragFenster, ZugesagteAuftraegeLaufenNochVorDemEnde)
 
 TEST_F(StartauftragFenster, ZugesagterAuftragUnterbleibtMitZeileWennKettenrufVorherEndet)
 {
-    laufendesFensterset().vorDemEnde = [] { Form1->vorDemEnde(); };
     // Die Passwortabfrage kommt vor den Auftrag, und dort endet Kettenruf.
     legeSetupAn(settings::bildePasswortHash("Geheim"));
     Form1->zeige();
-    EXPECT_TRUE(Form1->uebernimmAuftrag(1));
+    EXPECT_TRUE(laufendesFensterset().uebernimmAuftrag(1));
     ASSERT_TRUE(warteBis([] { return Passwortform->isVisible(); }));
     testing::internal::CaptureStderr();
     EXPECT_TRUE(beendetDasProgramm([] { Passwortform->beendenKnopf->click(); }));

@@ -32,15 +32,14 @@ protected:
     {
         const std::string dfue = (verzeichnis.pfad() / "vpn").string();
         Testverzeichnis::schreibe(dfue, "");
-        settings::TSetup setup;
-        settings::TLaufzustand zustand;
-        settings::lesesetup(setup, zustand);
-        setup.DFUE = "true";
-        setup.Normalexplorer = dfue;
-        setup.Schliessen = schliessen;
-        setup.Programme[1] = {"/opt/eins/eins", "/opt/eins", "1"};
-        setup.Aufrufnummer = 2;
-        settings::schreibsetup(setup);
+        settings::Setupdatei datei;
+        datei.lesesetup();
+        datei.setup.DFUE = "true";
+        datei.setup.Normalexplorer = dfue;
+        datei.setup.Schliessen = schliessen;
+        datei.setup.Programme[1] = {"/opt/eins/eins", "/opt/eins", "1"};
+        datei.setup.Aufrufnummer = 2;
+        datei.schreibsetup();
         return dfue;
     }
 

@@ -25,12 +25,11 @@ class Zeilentreue : public Fenstertest {
 protected:
     void SetUp() override
     {
-        settings::TSetup setup;
-        settings::TLaufzustand zustand;
-        settings::lesesetup(setup, zustand);
-        setup.Animation = "false";
-        setup.Normalexplorer = programm;
-        settings::schreibsetup(setup);
+        settings::Setupdatei datei;
+        datei.lesesetup();
+        datei.setup.Animation = "false";
+        datei.setup.Normalexplorer = programm;
+        datei.schreibsetup();
         starte();
         meldungen.nimm();
     }
@@ -167,7 +166,7 @@ TEST_F(Zeilentreue, SteuerzeichenUndUeberlaengeInJedemTextfeld)
             feld.speichere();
             EXPECT_EQ(meldungen.nimm(), feld.meldungen);
             // Alles, was im Speicher steht, kommt aus der Datei genau so zurueck.
-            EXPECT_EQ(Testverzeichnis::liesSetup(), settings::Setup);
+            EXPECT_EQ(Testverzeichnis::liesSetup(), laufendesFensterset().einstellungen().setup);
         }
         // Ein Zeichen zu viel (eine Zahl mit fuehrenden Nullen): abgelehnt, die Datei bleibt.
         zurueck();

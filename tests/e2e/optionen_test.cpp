@@ -19,9 +19,8 @@ constexpr int NeuesPasswortY = 208 + 40 + 10;
 void legeSetupAn(const XSitzung& sitzung)
 {
     const Testverzeichnis werkstatt;
-    settings::TSetup setup;
-    settings::TLaufzustand zustand;
-    settings::lesesetup(setup, zustand);
+    settings::Setupdatei datei;
+    datei.lesesetup();
     Testverzeichnis::schreibe(sitzung.setupCfg(), Testverzeichnis::lies(werkstatt.setupCfg()));
 }
 
@@ -29,10 +28,9 @@ std::string gespeichertesPasswort(const XSitzung& sitzung)
 {
     const Testverzeichnis werkstatt;
     Testverzeichnis::schreibe(werkstatt.setupCfg(), Testverzeichnis::lies(sitzung.setupCfg()));
-    settings::TSetup setup;
-    settings::TLaufzustand zustand;
-    settings::lesesetup(setup, zustand);
-    return setup.Passwort;
+    settings::Setupdatei datei;
+    datei.lesesetup();
+    return datei.setup.Passwort;
 }
 
 void tasten(XSitzung& sitzung, const std::string& fenster, const std::string& taste, int mal = 1)

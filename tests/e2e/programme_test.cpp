@@ -32,7 +32,7 @@ TEST(EndeProgramme, ProgrammUeberDasMenueHinzufuegen)
     {
         // Kein erster Start: die Datei liegt schon da.
         ende::Sitzungsdatei datei(sitzung);
-        settings::standardsetup(datei.setup, datei.lauf);
+        datei.standardsetup();
     }
 
     sitzung.starte();
@@ -55,7 +55,7 @@ TEST(EndeProgramme, ProgrammUeberDasMenueHinzufuegen)
 
     {
         ende::Sitzungsdatei datei(sitzung);
-        settings::lesesetup(datei.setup, datei.lauf);
+        datei.lesesetup();
         EXPECT_EQ(
             datei.setup.Programme[1],
             (settings::TProgrammEintrag{programm.string(), programm.parent_path().string(), "1"}));

@@ -14,9 +14,8 @@ namespace {
 std::string standarddatei()
 {
     const Testverzeichnis verzeichnis;
-    settings::TSetup setup;
-    settings::TLaufzustand zustand;
-    settings::standardsetup(setup, zustand);
+    settings::Setupdatei datei;
+    datei.standardsetup();
     return Testverzeichnis::lies(verzeichnis.setupCfg());
 }
 

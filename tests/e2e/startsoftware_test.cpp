@@ -54,12 +54,12 @@ TEST(EndeStartsoftware, ZugangsprogrammPerTastaturHinzufuegenUndStarten)
     schreibeSkript(liste, ordner / "liste.log");
     {
         ende::Sitzungsdatei datei(sitzung);
-        settings::lesesetup(datei.setup, datei.lauf); // legt die Standarddatei an
+        datei.lesesetup(); // legt die Standarddatei an
         datei.setup.DFUE = "false";
         datei.setup.Schliessen = "false";
         datei.setup.Programme[1] = {liste.string(), liste.parent_path().string(), "1"};
         datei.setup.Aufrufnummer = 2;
-        settings::schreibsetup(datei.setup);
+        datei.schreibsetup();
     }
 
     sitzung.starte();
@@ -89,7 +89,7 @@ TEST(EndeStartsoftware, ZugangsprogrammPerTastaturHinzufuegenUndStarten)
 
     {
         ende::Sitzungsdatei datei(sitzung);
-        settings::lesesetup(datei.setup, datei.lauf);
+        datei.lesesetup();
         EXPECT_EQ(datei.setup.Groesse, 3);
         EXPECT_EQ(datei.setup.Startsoftware[1],
                   (settings::TStartsoftwareEintrag{zugang.string(), zugang.parent_path().string(),

@@ -75,12 +75,12 @@ Kasten fehlerKasten(const std::string& text)
 std::string setupDatei(const std::function<void(settings::TSetup&)>& aendere = {})
 {
     const Testverzeichnis werkstatt;
-    settings::TSetup setup;
-    settings::TLaufzustand zustand;
-    settings::lesesetup(setup, zustand);
+    settings::Setupdatei datei;
+    datei.lesesetup();
+    settings::TSetup& setup = datei.setup;
     if (aendere) {
         aendere(setup);
-        settings::schreibsetup(setup);
+        datei.schreibsetup();
     }
     return Testverzeichnis::lies(werkstatt.setupCfg());
 }
@@ -180,10 +180,9 @@ settings::TSetup gelesen(const std::string& bytes)
 {
     const Testverzeichnis werkstatt;
     Testverzeichnis::schreibe(werkstatt.setupCfg(), bytes);
-    settings::TSetup setup;
-    settings::TLaufzustand zustand;
-    settings::lesesetup(setup, zustand);
-    return setup;
+    settings::Setupdatei datei;
+    datei.lesesetup();
+    return datei.setup;
 }
 
 // Die Standarddatei mit einem Zugangsprogramm "Büro" in einem Ordner "Zugänge", als UTF-8.

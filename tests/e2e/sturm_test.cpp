@@ -106,9 +106,9 @@ TEST(EndeSturm, NeunhundertStartsOhneLeckUndZombie)
     legeAufnahmeAn(skript, protokolle);
     {
         const Testverzeichnis werkstatt;
-        settings::TSetup setup;
-        settings::TLaufzustand zustand;
-        settings::lesesetup(setup, zustand);
+        settings::Setupdatei datei;
+        datei.lesesetup();
+        settings::TSetup& setup = datei.setup;
         // Das Programm bleibt nach dem Start offen und zaehlt herunter.
         setup.DFUE = "false";
         setup.Schliessen = "false";
@@ -116,7 +116,7 @@ TEST(EndeSturm, NeunhundertStartsOhneLeckUndZombie)
             setup.Programme[platz] = {skript.string(), skript.parent_path().string(),
                                       std::to_string(Aufrufe)};
         setup.Aufrufnummer = Programme + 1;
-        settings::schreibsetup(setup);
+        datei.schreibsetup();
         Testverzeichnis::schreibe(sitzung.setupCfg(), Testverzeichnis::lies(werkstatt.setupCfg()));
     }
 

@@ -29,12 +29,11 @@ void starteOhneSchreibrecht(XSitzung& sitzung, const std::string& passwort)
     std::string inhalt;
     {
         const Testverzeichnis werkstatt;
-        settings::TSetup setup;
-        settings::TLaufzustand zustand;
-        settings::lesesetup(setup, zustand);
-        setup.Animation = "false";
-        setup.Passwort = passwort.empty() ? "" : settings::bildePasswortHash(passwort);
-        settings::schreibsetup(setup);
+        settings::Setupdatei datei;
+        datei.lesesetup();
+        datei.setup.Animation = "false";
+        datei.setup.Passwort = passwort.empty() ? "" : settings::bildePasswortHash(passwort);
+        datei.schreibsetup();
         inhalt = Testverzeichnis::lies(werkstatt.setupCfg());
     }
     const fs::path bin = sitzung.verzeichnis() / "bin";

@@ -23,11 +23,11 @@ Sitzungsdatei::~Sitzungsdatei()
 void legeSetupAn(const XSitzung& sitzung, const std::function<void(settings::TSetup&)>& aendere)
 {
     const Testverzeichnis werkstatt;
-    settings::TSetup setup;
-    settings::TLaufzustand zustand;
-    settings::lesesetup(setup, zustand);
+    settings::Setupdatei datei;
+    datei.lesesetup();
+    settings::TSetup& setup = datei.setup;
     aendere(setup);
-    settings::schreibsetup(setup);
+    datei.schreibsetup();
     Testverzeichnis::schreibe(sitzung.setupCfg(), Testverzeichnis::lies(werkstatt.setupCfg()));
 }
 

@@ -6,20 +6,17 @@
 #include <vector>
 
 #include "gemeinsam/xsitzung.h"
-#include "settings/setup.h"
+#include "settings/setupdatei.h"
 
 namespace ende {
 
 // Solange sie lebt, lesen und schreiben lesesetup/schreibsetup die setup.cfg der Sitzung.
-class Sitzungsdatei {
+class Sitzungsdatei : public settings::Setupdatei {
 public:
     explicit Sitzungsdatei(const XSitzung& sitzung);
     ~Sitzungsdatei();
     Sitzungsdatei(const Sitzungsdatei&) = delete;
     Sitzungsdatei& operator=(const Sitzungsdatei&) = delete;
-
-    settings::TSetup setup;
-    settings::TLaufzustand lauf;
 
 private:
     std::filesystem::path vorher_;

@@ -36,9 +36,7 @@ Fensterset& laufendesFensterset()
 
 Fenstertest::Fenstertest()
 {
-    settings::Setup = {};
-    settings::Laufzustand = {};
-    fenster = std::make_unique<Fensterset>(settings::Setup, settings::Laufzustand);
+    fenster = std::make_unique<Fensterset>();
     laufendesSet = fenster.get();
 }
 

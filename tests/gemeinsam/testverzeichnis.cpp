@@ -50,10 +50,9 @@ void Testverzeichnis::sperreKonfigurationsordner() const
 
 settings::TSetup Testverzeichnis::liesSetup()
 {
-    settings::TSetup gelesen;
-    settings::TLaufzustand zustand;
-    settings::lesesetup(gelesen, zustand);
-    return gelesen;
+    settings::Setupdatei datei;
+    datei.lesesetup();
+    return datei.setup;
 }
 
 std::string Testverzeichnis::lies(const std::filesystem::path& datei)

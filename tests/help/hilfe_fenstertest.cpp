@@ -32,8 +32,6 @@
 #include "ui/textseite.h"
 #include "ui/zeitgeber.h"
 
-using settings::Laufzustand;
-
 namespace {
 
 using HilfeFenster = Fenstertest;
@@ -71,9 +69,8 @@ void klicke(QWidget* ziel)
 // Eine setup.cfg wie nach dem ersten Lauf: der Start zeigt dann keinen Hinweis.
 void legeSetupAn()
 {
-    settings::TSetup setup;
-    settings::TLaufzustand zustand;
-    settings::lesesetup(setup, zustand);
+    settings::Setupdatei datei;
+    datei.lesesetup();
 }
 
 struct Oeffner {
@@ -208,7 +205,7 @@ TEST_F(HilfeFenster, GetipptesAufDenSeitenBleibtNicht)
 
 TEST_F(HilfeFenster, CreditsBildGleitetHereinUndStartetBeimKlickNeu)
 {
-    settings::Setup.Animation = "true";
+    laufendesFensterset().einstellungen().setup.Animation = "true";
     laufendesFensterset().zurHilfe(base::Hilfeherkunft::Info);
     EXPECT_EQ(Hilfe->creditsBild->pos(), QPoint(-140, -88));
     EXPECT_TRUE(Hilfe->einblendTakt->aktiv());
@@ -229,7 +226,7 @@ TEST_F(HilfeFenster, CreditsBildGleitetHereinUndStartetBeimKlickNeu)
     EXPECT_FALSE(Hilfe->einblendTakt->aktiv());
 
     // Ohne Animationen bleibt das Bild, wo es ist.
-    settings::Setup.Animation = "false";
+    laufendesFensterset().einstellungen().setup.Animation = "false";
     klicke(Hilfe->themenVerweise[6]);
     EXPECT_EQ(Hilfe->creditsBild->pos(), QPoint(30, 64));
     EXPECT_FALSE(Hilfe->einblendTakt->aktiv());
@@ -238,7 +235,7 @@ TEST_F(HilfeFenster, CreditsBildGleitetHereinUndStartetBeimKlickNeu)
 
 TEST_F(HilfeFenster, VerlassenHaeltDieEinblendungNichtAn)
 {
-    settings::Setup.Animation = "true";
+    laufendesFensterset().einstellungen().setup.Animation = "true";
     Hilfe->zeige();
     klicke(Hilfe->themenVerweise[6]);
     klicke(Hilfe->abbrechenKnopf);

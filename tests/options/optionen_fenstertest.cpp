@@ -38,13 +38,12 @@ protected:
     // Legt setup.cfg an, laesst aendern sie, startet wie das Programm und oeffnet "Optionen".
     void oeffne(const std::function<void(TSetup&)>& aendern = {})
     {
-        TSetup setup;
-        settings::TLaufzustand zustand;
-        settings::standardsetup(setup, zustand);
-        settings::lesesetup(setup, zustand);
+        settings::Setupdatei einstellungen;
+        einstellungen.standardsetup();
+        einstellungen.lesesetup();
         if (aendern)
-            aendern(setup);
-        settings::schreibsetup(setup);
+            aendern(einstellungen.setup);
+        einstellungen.schreibsetup();
         starte();
         // Wie nach dem richtigen Passwort an der Abfrage.
         if (Passwortform->isVisible()) {
@@ -56,10 +55,9 @@ protected:
     }
     TSetup datei() const
     {
-        TSetup setup;
-        settings::TLaufzustand zustand;
-        settings::lesesetup(setup, zustand);
-        return setup;
+        settings::Setupdatei gelesen;
+        gelesen.lesesetup();
+        return gelesen.setup;
     }
     std::string inhalt() const { return Testverzeichnis::lies(verzeichnis.setupCfg()); }
     // Tickt zeitgeber, solange er laeuft; gibt die Zahl der Ticks zurueck.
@@ -764,9 +762,9 @@ TEST_F(OptionenFenster, FokusFolgtDenGruppen)
          f->animationKaestchen},
         {"&Passwort setzten mit Passwort",
          [&] {
-             TSetup mitPasswort = datei();
-             mitPasswort.Passwort = settings::bildePasswortHash("geheim");
-             settings::schreibsetup(mitPasswort);
+             settings::Setupdatei mitPasswort(datei());
+             mitPasswort.setup.Passwort = settings::bildePasswortHash("geheim");
+             mitPasswort.schreibsetup();
              f->abbrechenKnopf->click();
              laufendesFensterset().zuDenOptionen();
              klicke(f->passwortKnopf);

@@ -24,16 +24,15 @@ class OptionenLogik : public testing::Test {
 protected:
     OptionenLogik()
     {
-        settings::standardsetup(setup, lauf);
+        einstellungen.standardsetup();
         setup = gelesen();
     }
 
     TSetup gelesen() const
     {
-        TSetup neu;
-        settings::TLaufzustand zustand;
-        settings::lesesetup(neu, zustand);
-        return neu;
+        settings::Setupdatei neu;
+        neu.lesesetup();
+        return neu.setup;
     }
     std::vector<std::string> zeilen() const
     {
@@ -54,8 +53,8 @@ protected:
 
     Testverzeichnis verzeichnis;
     Meldungsrekorder meldungen;
-    TSetup setup;
-    settings::TLaufzustand lauf;
+    settings::Setupdatei einstellungen;
+    TSetup& setup = einstellungen.setup;
 };
 
 TEST_F(OptionenLogik, NurTrueIstAnUndGeschriebenWirdTrueOderFalse)
@@ -73,7 +72,7 @@ TEST_F(OptionenLogik, NurTrueIstAnUndGeschriebenWirdTrueOderFalse)
     EXPECT_EQ(anzeige.dfue, (options::Dfuefelder{"/opt/dfue", "-x"}));
 
     options::speichereOptionen(setup, anzeige.schalter);
-    settings::schreibsetup(setup); // wie das Fenster
+    einstellungen.schreibsetup(); // wie das Fenster
     const TSetup datei = gelesen();
     EXPECT_EQ(datei.Animation, "false");
     EXPECT_EQ(datei.Schliessen, "true");
@@ -106,7 +105,7 @@ TEST_F(OptionenLogik, BeschriftungUndAnmerkung)
     };
     for (const auto& fall : faelle) {
         options::uebernehmeBeschriftung(setup, {fall.bezeichnung, fall.anmerkung});
-        settings::schreibsetup(setup); // wie das Fenster
+        einstellungen.schreibsetup(); // wie das Fenster
         const TSetup datei = gelesen();
         EXPECT_EQ(datei.Normalcaption, fall.caption) << fall.anmerkung;
         EXPECT_EQ(datei.Normalkommentar, fall.kommentar) << fall.anmerkung;
@@ -152,7 +151,7 @@ TEST_F(OptionenDfue, BeideFelderLeerHoltDieAltenWerteUndSpeichertSieErneut)
     const std::string programm = legeDateiAn("dfue.exe").string();
     setup.Normalexplorer = programm;
     setup.Normalexparameter = "-verbinden";
-    settings::schreibsetup(setup);
+    einstellungen.schreibsetup();
 
     const auto ergebnis = uebernimm("", "");
     const std::vector<Dfuemeldung> erwartet = {
@@ -164,7 +163,7 @@ TEST_F(OptionenDfue, BeideFelderLeerHoltDieAltenWerteUndSpeichertSieErneut)
     };
     EXPECT_EQ(gezeigt, erwartet);
     EXPECT_TRUE(ergebnis.gespeichert);
-    settings::schreibsetup(setup); // wie das Fenster
+    einstellungen.schreibsetup(); // wie das Fenster
     const TSetup datei = gelesen();
     EXPECT_EQ(datei.Normalexplorer, programm);
     EXPECT_EQ(datei.Normalexplorerordner, verzeichnis.pfad().string());
@@ -180,7 +179,7 @@ TEST_F(OptionenDfue, PfadInAnfuehrungszeichenWirdOhneSieGeprueftUndGespeichert)
     EXPECT_EQ(gezeigt[0].felder.programm, programm);
     EXPECT_EQ(gezeigt[0].text, "Das neue Programm und der neue Parameter wurden übernommen");
     EXPECT_TRUE(zustand.verzeichnisGefunden);
-    settings::schreibsetup(setup); // wie das Fenster
+    einstellungen.schreibsetup(); // wie das Fenster
     const TSetup datei = gelesen();
     EXPECT_EQ(datei.Normalexplorer, programm);
     EXPECT_EQ(datei.Normalexplorerordner, verzeichnis.pfad().string());
@@ -237,7 +236,7 @@ TEST_F(OptionenDfue, OhneDateiWirdNichtsGespeichertUndNichtsGeschrieben)
         setup.Normalexplorer = fall.gespeichertesProgramm;
         setup.Normalexplorerordner = "alt";
         setup.Normalexparameter = "p";
-        settings::schreibsetup(setup);
+        einstellungen.schreibsetup();
         const std::string vorher = Testverzeichnis::lies(verzeichnis.setupCfg());
         const TSetup davor = setup;
         zustand.verzeichnisGefunden = true;
@@ -485,7 +484,7 @@ TEST_F(OptionenLogik, AltesPasswortRichtigGibtDasNeueFrei)
 TEST_F(OptionenLogik, DreiFehlversucheSeitDemOeffnenBeendenDasProgramm)
 {
     setup.Passwort = settings::bildePasswortHash("geheim");
-    settings::schreibsetup(setup);
+    einstellungen.schreibsetup();
     const std::string datei = Testverzeichnis::lies(verzeichnis.setupCfg());
     Ablauf a(true);
     a.setup = setup;
@@ -548,7 +547,7 @@ TEST_F(OptionenLogik, NeuesPasswortWirdAlsFrischerHashGespeichert)
     options::uebernehmePasswort(setup, std::string("Sesam öffne dich"_cp));
     const std::string erster = setup.Passwort;
     options::uebernehmePasswort(setup, std::string("Sesam öffne dich"_cp));
-    settings::schreibsetup(setup);
+    einstellungen.schreibsetup();
 
     EXPECT_TRUE(settings::istPasswortHash(erster));
     EXPECT_TRUE(settings::istPasswortHash(setup.Passwort));
@@ -563,11 +562,11 @@ TEST_F(OptionenLogik, NeuesPasswortWirdAlsFrischerHashGespeichert)
 TEST_F(OptionenLogik, LeeresNeuesPasswortLoeschtEsUndSchreibtDenNacktenSchluessel)
 {
     setup.Passwort = settings::bildePasswortHash("geheim");
-    settings::schreibsetup(setup);
+    einstellungen.schreibsetup();
     options::uebernehmePasswort(setup, "");
     EXPECT_EQ(meldungen.nimm(), std::vector<std::string>{
                                     "Es wurde nichts eingegeben. Das Passwort wird deaktiviert."});
-    settings::schreibsetup(setup);
+    einstellungen.schreibsetup();
     EXPECT_EQ(zeilen().at(4), "Passwort: ");
     EXPECT_EQ(gelesen().Passwort, "");
 }
@@ -588,7 +587,7 @@ TEST_F(OptionenLogik, StandardwerteLassenPasswortDfueUndListenUnberuehrt)
     setup.Aufrufnummer = 2;
     setup.Startsoftware[1] = {"/bin/false", "/bin", "Zugang", "leer"};
     setup.Groesse = 3;
-    settings::schreibsetup(setup);
+    einstellungen.schreibsetup();
 
     TSetup erwartet = setup;
     erwartet.Animation = erwartet.Schliessen = erwartet.Zahlsichtbar = erwartet.DFUE = "true";
@@ -596,7 +595,7 @@ TEST_F(OptionenLogik, StandardwerteLassenPasswortDfueUndListenUnberuehrt)
     erwartet.Normalkommentar = "leer";
     options::setzeStandardwerte(setup);
     EXPECT_EQ(setup, erwartet);
-    settings::schreibsetup(setup); // wie das Fenster
+    einstellungen.schreibsetup(); // wie das Fenster
     TSetup datei = gelesen();
     datei.AufrufnummerText = erwartet.AufrufnummerText;
     EXPECT_EQ(datei, erwartet);

@@ -42,15 +42,15 @@ protected:
     void starteMit(int anzahl, bool animation = false)
     {
         std::filesystem::create_directories(verzeichnis.pfad() / "bin");
-        settings::TSetup setup;
-        settings::TLaufzustand lauf;
-        settings::standardsetup(setup, lauf);
-        settings::lesesetup(setup, lauf);
+        settings::Setupdatei datei;
+        datei.standardsetup();
+        datei.lesesetup();
+        settings::TSetup& setup = datei.setup;
         setup.Animation = animation ? "true" : "false";
         for (int k = 1; k <= anzahl; ++k)
             setup.Programme[k] = {programm(k), ordner(), std::to_string(k)};
         setup.Aufrufnummer = anzahl + 1;
-        settings::schreibsetup(setup);
+        datei.schreibsetup();
         starte();
     }
 
@@ -65,9 +65,9 @@ protected:
 
     static settings::TSetup gespeichert()
     {
-        settings::TSetup setup;
-        settings::TLaufzustand lauf;
-        settings::lesesetup(setup, lauf);
+        settings::Setupdatei datei;
+        datei.lesesetup();
+        settings::TSetup& setup = datei.setup;
         return setup;
     }
 
@@ -96,7 +96,7 @@ TEST_F(ProgrammeFenster, OeffnenUndNeuesProgrammSpeichern)
     EXPECT_EQ(editor().aufrufnummerBox->liste(), (Liste{"4", "3", "2", "1"}));
     EXPECT_EQ(editor().aussenhoehe(), 210);
     EXPECT_TRUE(editor().entfernoptionenGruppe->isHidden());
-    EXPECT_EQ(settings::Laufzustand.Eintragsnummer, 3);
+    EXPECT_EQ(laufendesFensterset().einstellungen().lauf.Eintragsnummer, 3);
 
     // Der Platzhalter ist beim Oeffnen markiert: Tippen ersetzt ihn.
     tippe(editor().pfadFeld, ui::zuQt(programm(4)));
@@ -148,7 +148,7 @@ TEST_F(ProgrammeFenster, VolleListeOeffnetAufPlatzNeun)
         EXPECT_EQ(editor().pfadFeld->text(), programm(9));
         EXPECT_EQ(editor().anzahlFeld->text(), "9");
         EXPECT_EQ(editor().aufrufnummerBox->text(), "9");
-        EXPECT_EQ(settings::Setup.Aufrufnummer, 9);
+        EXPECT_EQ(laufendesFensterset().einstellungen().setup.Aufrufnummer, 9);
         // Abbrechen schreibt nichts: die Datei bleibt bei 10.
         EXPECT_TRUE(editor().abbrechenKnopf->istAbbrechen());
         editor().abbrechenKnopf->click();

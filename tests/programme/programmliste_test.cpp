@@ -379,17 +379,19 @@ TEST_F(ProgrammeLogik, Vorgaben)
 
 TEST_F(ProgrammeLogik, OeffnenLiestDieDatei)
 {
-    TSetup setup;
-    TLaufzustand lauf;
-    settings::standardsetup(setup, lauf);
+    settings::Setupdatei einstellungen;
+    einstellungen.standardsetup();
+    TSetup& setup = einstellungen.setup;
+    TLaufzustand& lauf = einstellungen.lauf;
     setup.Programme[1] = {"A", "DA", "1"};
     setup.Programme[2] = {"B", "DB", "1"};
     setup.Aufrufnummer = 3;
-    settings::schreibsetup(setup);
+    einstellungen.schreibsetup();
     setup.Aufrufnummer = 3;
 
     std::vector<Editorfelder> gezeigt;
-    const auto felder = oeffneEditor(setup, lauf, {}, [&](const auto& a) { gezeigt.push_back(a); });
+    const auto felder =
+        oeffneEditor(einstellungen, {}, [&](const auto& a) { gezeigt.push_back(a); });
     ASSERT_EQ(gezeigt.size(), 1u);
     EXPECT_EQ(base::utf8AusCp1252(gezeigt[0].pfad), Platzhalter);
     EXPECT_EQ(gezeigt[0].anzahl, "1");
@@ -401,18 +403,19 @@ TEST_F(ProgrammeLogik, OeffnenLiestDieDatei)
 
 TEST_F(ProgrammeLogik, OeffnenVollerListe)
 {
-    TSetup setup;
-    TLaufzustand lauf;
-    settings::standardsetup(setup, lauf);
+    settings::Setupdatei einstellungen;
+    einstellungen.standardsetup();
+    TSetup& setup = einstellungen.setup;
+    TLaufzustand& lauf = einstellungen.lauf;
     for (int k = 1; k <= 9; ++k)
         setup.Programme[k] = {programmname(k), "D", std::to_string(k)};
     setup.Aufrufnummer = 10;
-    settings::schreibsetup(setup);
+    einstellungen.schreibsetup();
 
     std::vector<std::string> ablauf;
     meldungen.waehrendMeldung = [&](const std::string& text) { ablauf.push_back(text); };
     Editorfelder gezeigt;
-    const auto felder = oeffneEditor(setup, lauf, {}, [&](const auto& a) {
+    const auto felder = oeffneEditor(einstellungen, {}, [&](const auto& a) {
         ablauf.push_back("gezeigt");
         gezeigt = a;
     });

@@ -47,7 +47,7 @@ struct Kind {
 
 // Ein Kind schreibt neu. verzoegerung >= 0: es wird nach so vielen Mikrosekunden mit SIGKILL
 // getoetet.
-Kind schreibeImKind(TSetup& neu, long verzoegerung = -1)
+Kind schreibeImKind(settings::Setupdatei& neu, long verzoegerung = -1)
 {
     // Das Kind meldet, wann es fertig war: das Ende des Prozesses kostet selbst Zeit (unter
     // AddressSanitizer viel), die nicht zum Schreiben zaehlt.
@@ -58,7 +58,7 @@ Kind schreibeImKind(TSetup& neu, long verzoegerung = -1)
     if (pid == 0) {
         ::close(rohr[0]);
         try {
-            settings::schreibsetup(neu);
+            neu.schreibsetup();
         } catch (...) {
             ::_exit(3);
         }
@@ -99,13 +99,14 @@ TEST(SettingsAbbruch, GetoeteterSchreiberHinterlaesstAlteOderNeueDatei)
     Testverzeichnis dir;
     // Zwei Records; jedes Kind schreibt das, was gerade nicht in der Datei steht. So braucht es
     // zwischen den Runden kein Zuruecksetzen, das selbst auf die Platte muesste.
-    TSetup records[2] = {buntesRecord(), neuesRecord()};
+    settings::Setupdatei records[2] = {settings::Setupdatei(buntesRecord()),
+                                       settings::Setupdatei(neuesRecord())};
     std::string dateien[2];
     Testverzeichnis::schreibe(dir.setupCfg(), "x");
     for (int i : {1, 0}) {
-        settings::schreibsetup(records[i]);
+        records[i].schreibsetup();
         dateien[i] = Testverzeichnis::lies(dir.setupCfg());
-        ASSERT_EQ(lies().setup, records[i]);
+        ASSERT_EQ(lies().setup, records[i].setup);
     }
     int liegt = 0;
 
@@ -163,7 +164,7 @@ TEST(SettingsAbbruch, GetoeteterSchreiberHinterlaesstAlteOderNeueDatei)
             << dateien[ziel].size() << "); " << wo.str();
         const bool geschrieben = bytes == dateien[ziel];
         const Gelesen g = lies();
-        ASSERT_TRUE(g.setup == records[geschrieben ? ziel : liegt]) << wo.str();
+        ASSERT_TRUE(g.setup == records[geschrieben ? ziel : liegt].setup) << wo.str();
         ASSERT_TRUE(g.meldungen.empty()) << wo.str();
 
         // Jeder Schreiber raeumt die Zwischendatei seines getoeteten Vorgaengers weg: es liegt
@@ -196,7 +197,7 @@ TEST(SettingsAbbruch, GetoeteterSchreiberHinterlaesstAlteOderNeueDatei)
     EXPECT_GT(neu, 0);
 
     // Der letzte Rest geht mit dem naechsten Speichern.
-    settings::schreibsetup(records[0]);
+    records[0].schreibsetup();
     EXPECT_EQ(verbunden(reste(dir.pfad())), "");
 }
 
@@ -225,8 +226,8 @@ TEST(SettingsAbbruch, NurZwischendateienToterSchreiberVerschwinden)
     }
     std::sort(bleiben.begin(), bleiben.end());
 
-    TSetup setup = buntesRecord();
-    settings::schreibsetup(setup);
+    settings::Setupdatei datei(buntesRecord());
+    datei.schreibsetup();
 
     EXPECT_EQ(reste(dir.pfad()), bleiben);
     EXPECT_EQ(lies().setup, buntesRecord());

@@ -26,7 +26,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-using settings::TLaufzustand;
 using settings::TSetup;
 using namespace setuptest;
 
@@ -219,7 +218,7 @@ TEST_P(SettingsDateien, ErgebenDenRecord)
     f.erwartung(erwartet);
     EXPECT_EQ(g.setup, erwartet);
     EXPECT_EQ(g.meldungen, f.meldungen);
-    EXPECT_EQ(g.zustand.ErsterStart, f.neuAngelegt);
+    EXPECT_EQ(g.lauf.ErsterStart, f.neuAngelegt);
     // Gelesen wird nur; angelegt wird nur bei fehlender oder leerer Datei.
     EXPECT_EQ(Testverzeichnis::lies(dir.setupCfg()), f.neuAngelegt ? standardDatei() : *f.datei);
 }
@@ -230,21 +229,19 @@ INSTANTIATE_TEST_SUITE_P(Settings, SettingsDateien, testing::ValuesIn(fixtures()
 TEST(SettingsLesen, FehlendeDateiWirdByteGenauDieStandarddatei)
 {
     Testverzeichnis dir;
-    TSetup setup = buntesRecord();
-    TLaufzustand zustand;
-    settings::lesesetup(setup, zustand);
+    settings::Setupdatei datei{buntesRecord()};
+    datei.lesesetup();
     EXPECT_EQ(Testverzeichnis::lies(dir.setupCfg()), standardDatei());
-    EXPECT_EQ(setup, standardRecord());
-    EXPECT_TRUE(zustand.ErsterStart);
+    EXPECT_EQ(datei.setup, standardRecord());
+    EXPECT_TRUE(datei.lauf.ErsterStart);
 }
 
 TEST(SettingsLesen, UnlesbareDateiIstEinPlattformfehler)
 {
     Testverzeichnis dir;
     fs::create_directory(dir.setupCfg());
-    TSetup setup;
-    TLaufzustand zustand;
-    EXPECT_EQ(fehlertext([&] { settings::lesesetup(setup, zustand); }), "Dateizugriff verweigert");
+    settings::Setupdatei datei;
+    EXPECT_EQ(fehlertext([&] { datei.lesesetup(); }), "Dateizugriff verweigert");
     EXPECT_TRUE(fs::is_directory(dir.setupCfg()));
 }
 
@@ -254,12 +251,12 @@ TEST(SettingsSchreiben, RecordKommtUnveraendertZurueck)
 {
     Testverzeichnis dir;
     Testverzeichnis::schreibe(dir.setupCfg(), "alt");
-    TSetup setup = buntesRecord();
-    settings::schreibsetup(setup);
+    settings::Setupdatei datei{buntesRecord()};
+    datei.schreibsetup();
 
     const Gelesen g = lies();
     EXPECT_EQ(g.setup, buntesRecord());
-    EXPECT_FALSE(g.zustand.ErsterStart);
+    EXPECT_FALSE(g.lauf.ErsterStart);
     const auto zeilen = zeilenVon(Testverzeichnis::lies(dir.setupCfg()));
     ASSERT_EQ(zeilen.size(), 69u);
     EXPECT_EQ(zeilen[3], "Aufrufnummer: 3");
@@ -274,11 +271,11 @@ TEST(SettingsSchreiben, JedesByteAusserZeilenendeUndStrgZUeberlebt)
         if (b != '\r' && b != '\n' && b != 26)
             alle += static_cast<char>(b);
     Testverzeichnis::schreibe(dir.setupCfg(), "");
-    TSetup setup = buntesRecord();
-    setup.Programme[2].Pfad = alle;
-    setup.Startsoftware[1].Verzeichnis = alle;
-    setup.Normalexparameter = alle.substr(0, 100);
-    settings::schreibsetup(setup);
+    settings::Setupdatei datei{buntesRecord()};
+    datei.setup.Programme[2].Pfad = alle;
+    datei.setup.Startsoftware[1].Verzeichnis = alle;
+    datei.setup.Normalexparameter = alle.substr(0, 100);
+    datei.schreibsetup();
 
     const Gelesen g = lies();
     EXPECT_EQ(g.setup.Programme[2].Pfad, alle);
@@ -293,9 +290,9 @@ TEST(SettingsSchreiben, ZeilenendeOderStrgZImWertSchreibtNichts)
     Testverzeichnis::schreibe(dir.setupCfg(), "alt");
     for (const char zeichen : {'\r', '\n', '\x1a'}) {
         SCOPED_TRACE(static_cast<int>(zeichen));
-        TSetup setup = buntesRecord();
-        setup.Startsoftware[3].Kommentar = std::string("a") + zeichen + "b";
-        EXPECT_EQ(fehlertext([&] { settings::schreibsetup(setup); }),
+        settings::Setupdatei datei{buntesRecord()};
+        datei.setup.Startsoftware[3].Kommentar = std::string("a") + zeichen + "b";
+        EXPECT_EQ(fehlertext([&] { datei.schreibsetup(); }),
                   "Ein Eintrag enthält einen Zeilenumbruch oder Strg-Z und wird nicht "
                   "gespeichert.");
         EXPECT_EQ(Testverzeichnis::lies(dir.setupCfg()), "alt");
@@ -308,8 +305,8 @@ TEST(SettingsSchreiben, BeideSchreiberUnterscheidenSichNurImSchluesselVonZeile4)
     const Gelesen standard = lies();
     const std::string vonStandard = Testverzeichnis::lies(dir.setupCfg());
 
-    TSetup setup = standard.setup;
-    settings::schreibsetup(setup);
+    settings::Setupdatei datei = standard;
+    datei.schreibsetup();
     const std::string vonSchreib = Testverzeichnis::lies(dir.setupCfg());
 
     auto zeilenA = zeilenVon(vonStandard);
@@ -327,8 +324,8 @@ TEST(SettingsSchreiben, RechteDerDateiBleiben)
     Testverzeichnis::schreibe(dir.setupCfg(), standardDatei());
     const auto rechte = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
     fs::permissions(dir.setupCfg(), rechte);
-    TSetup setup = buntesRecord();
-    settings::schreibsetup(setup);
+    settings::Setupdatei datei{buntesRecord()};
+    datei.schreibsetup();
     EXPECT_EQ(fs::status(dir.setupCfg()).permissions(), rechte);
 }
 
@@ -336,8 +333,8 @@ TEST(SettingsSchreiben, GeloeschteDateiWirdNichtNeuGeschrieben)
 {
     Meldungsrekorder meldungen;
     Testverzeichnis dir;
-    TSetup setup = buntesRecord();
-    EXPECT_EQ(fehlertext([&] { settings::schreibsetup(setup); }), "Datei nicht gefunden");
+    settings::Setupdatei datei{buntesRecord()};
+    EXPECT_EQ(fehlertext([&] { datei.schreibsetup(); }), "Datei nicht gefunden");
     EXPECT_TRUE(fs::is_empty(dir.pfad()));
 }
 
@@ -371,9 +368,9 @@ TEST(SettingsSchreiben, OhneSchreibrechtWirdTrotzdemGespeichert)
         fs::permissions(dir.setupCfg(), f.datei);
         const std::string ergebnis = alsNiemand([] {
             const Gelesen vorher = lies();
-            TSetup setup = vorher.setup;
-            setup.Normalkommentar = "neu";
-            const std::string text = fehlertext([&] { settings::schreibsetup(setup); });
+            settings::Setupdatei datei = vorher;
+            datei.setup.Normalkommentar = "neu";
+            const std::string text = fehlertext([&] { datei.schreibsetup(); });
             const Gelesen nachher = lies();
             return text + " | " + vorher.setup.Normalcaption + " | " + nachher.setup.Normalcaption +
                    " " + nachher.setup.Normalkommentar;
@@ -406,8 +403,8 @@ TEST(SettingsSchreiben, AbgebrochenesSchreibenLaesstDieAlteDateiGanz)
         const rlimit grenze{300, 300};
         if (::setrlimit(RLIMIT_FSIZE, &grenze) != 0)
             return std::string("setrlimit");
-        TSetup setup = buntesRecord();
-        return fehlertext([&] { settings::schreibsetup(setup); });
+        settings::Setupdatei datei{buntesRecord()};
+        return fehlertext([&] { datei.schreibsetup(); });
     });
 
     EXPECT_EQ(text, "E/A-Fehler " + std::to_string(EFBIG));
@@ -423,38 +420,38 @@ TEST(SettingsSchreiben, ZweiSchreiberVerlierenNichtsVoneinander)
 {
     Testverzeichnis dir;
     Testverzeichnis::schreibe(dir.setupCfg(), standardDatei());
-    TSetup a = lies().setup;
-    TSetup b = lies().setup;
+    settings::Setupdatei a = lies();
+    settings::Setupdatei b = lies();
 
-    b.Programme[1] = {"/usr/bin/b", "/usr/bin", "1"};
-    b.Aufrufnummer = 2;
-    settings::schreibsetup(b);
-    a.Normalcaption = "von A";
-    a.Startsoftware[1] = {"/opt/zugang", "/opt", "Zugang", "leer"};
-    a.Groesse = 3;
-    settings::schreibsetup(a);
+    b.setup.Programme[1] = {"/usr/bin/b", "/usr/bin", "1"};
+    b.setup.Aufrufnummer = 2;
+    b.schreibsetup();
+    a.setup.Normalcaption = "von A";
+    a.setup.Startsoftware[1] = {"/opt/zugang", "/opt", "Zugang", "leer"};
+    a.setup.Groesse = 3;
+    a.schreibsetup();
 
     TSetup erwartet = standardRecord();
-    erwartet.Programme[1] = b.Programme[1];
+    erwartet.Programme[1] = b.setup.Programme[1];
     erwartet.Aufrufnummer = 2;
     erwartet.AufrufnummerText = "2";
     erwartet.Normalcaption = "von A";
-    erwartet.Startsoftware[1] = a.Startsoftware[1];
+    erwartet.Startsoftware[1] = a.setup.Startsoftware[1];
     erwartet.Groesse = 3;
     EXPECT_EQ(lies().setup, erwartet);
     // Der Speicher des Schreibers zeigt danach, was in der Datei steht.
-    EXPECT_EQ(a.Programme[1], b.Programme[1]);
+    EXPECT_EQ(a.setup.Programme[1], b.setup.Programme[1]);
 
     // Aendern beide die Programmliste, gilt die des letzten ganz: Plaetze und Zaehler passen.
-    a.Programme[1] = {"/usr/bin/a", "/usr/bin", "1"};
-    a.Programme[2] = {"/usr/bin/a2", "/usr/bin", "1"};
-    a.Aufrufnummer = 3;
-    b.Programme[1] = settings::leeresProgramm();
-    b.Aufrufnummer = 1;
-    settings::schreibsetup(b);
-    settings::schreibsetup(a);
+    a.setup.Programme[1] = {"/usr/bin/a", "/usr/bin", "1"};
+    a.setup.Programme[2] = {"/usr/bin/a2", "/usr/bin", "1"};
+    a.setup.Aufrufnummer = 3;
+    b.setup.Programme[1] = settings::leeresProgramm();
+    b.setup.Aufrufnummer = 1;
+    b.schreibsetup();
+    a.schreibsetup();
     const TSetup zuletzt = lies().setup;
-    EXPECT_EQ(zuletzt.Programme, a.Programme);
+    EXPECT_EQ(zuletzt.Programme, a.setup.Programme);
     EXPECT_EQ(zuletzt.Aufrufnummer, 3);
 }
 
@@ -463,14 +460,14 @@ TEST(SettingsSchreiben, HandAenderungUeberlebtDasSpeichern)
 {
     Testverzeichnis dir;
     Testverzeichnis::schreibe(dir.setupCfg(), standardDatei());
-    TSetup fenster = lies().setup;
+    settings::Setupdatei fenster = lies();
     Testverzeichnis::schreibe(dir.setupCfg(), standardMit({{12, "DFUE: false"},
                                                            {33, "/usr/bin/hand"},
                                                            {34, "/usr/bin"},
                                                            {35, "Anzahlaufrufe: 2"},
                                                            {4, "AufrufNummer: 2"}}));
-    fenster.Normalkommentar = "Fenster";
-    settings::schreibsetup(fenster);
+    fenster.setup.Normalkommentar = "Fenster";
+    fenster.schreibsetup();
 
     const TSetup gelesen = lies().setup;
     EXPECT_EQ(gelesen.Normalkommentar, "Fenster");
@@ -490,12 +487,12 @@ TEST(SettingsSchreiben, GleichzeitigeSchreiberUnterDerSperre)
     const auto schreiber = [](std::string TSetup::*feld) {
         return [feld] {
             for (int i = 1; i <= Runden; ++i) {
-                TSetup setup = lies().setup;
+                settings::Setupdatei datei = lies();
                 // Der eigene Wert der Runde davor hat das Speichern des anderen ueberlebt.
-                if (setup.*feld != std::to_string(i - 1))
-                    return "Runde " + std::to_string(i) + ": " + setup.*feld;
-                setup.*feld = std::to_string(i);
-                settings::schreibsetup(setup);
+                if (datei.setup.*feld != std::to_string(i - 1))
+                    return "Runde " + std::to_string(i) + ": " + datei.setup.*feld;
+                datei.setup.*feld = std::to_string(i);
+                datei.schreibsetup();
             }
             return std::string("fertig");
         };
@@ -565,19 +562,19 @@ TEST(SettingsSchreiben, GehalteneSperreHaeltDasSpeichernNurKurzAuf)
 {
     Testverzeichnis dir;
     Testverzeichnis::schreibe(dir.setupCfg(), standardDatei());
-    TSetup setup = lies().setup;
-    setup.Normalcaption = "neu";
+    settings::Setupdatei datei = lies();
+    datei.setup.Normalcaption = "neu";
     {
         const Halter anderer(settings::bestimmeSetupOrt().sperre, O_RDWR | O_CREAT);
         ASSERT_TRUE(anderer.haelt());
         const auto anfang = std::chrono::steady_clock::now();
-        EXPECT_EQ(fehlertext([&] { settings::schreibsetup(setup); }), Besetzt);
+        EXPECT_EQ(fehlertext([&] { datei.schreibsetup(); }), Besetzt);
         const auto dauer = std::chrono::steady_clock::now() - anfang;
         EXPECT_GE(dauer, std::chrono::seconds(1));
         EXPECT_LT(dauer, std::chrono::seconds(10));
         EXPECT_EQ(Testverzeichnis::lies(dir.setupCfg()), standardDatei());
     }
-    settings::schreibsetup(setup);
+    datei.schreibsetup();
     EXPECT_EQ(lies().setup.Normalcaption, "neu");
 }
 
@@ -603,10 +600,10 @@ TEST(SettingsSchreiben, FlockAufLesbareDateiHaeltNichtsAuf)
         const Halter anderer(dir.setupCfg(), O_RDONLY);
         ASSERT_TRUE(anderer.haelt());
         const std::string ergebnis = alsNiemand([] {
-            TSetup setup = lies().setup;
-            setup.Normalkommentar = "neu";
+            settings::Setupdatei datei = lies();
+            datei.setup.Normalkommentar = "neu";
             const auto anfang = std::chrono::steady_clock::now();
-            const std::string text = fehlertext([&] { settings::schreibsetup(setup); });
+            const std::string text = fehlertext([&] { datei.schreibsetup(); });
             const bool sofort = std::chrono::steady_clock::now() - anfang < std::chrono::seconds(2);
             return text + (sofort ? " | sofort" : " | gewartet");
         });
@@ -627,7 +624,7 @@ TEST(SettingsSchreiben, KlartextPasswortWirdBeimSpeichernZumHash)
     EXPECT_TRUE(settings::pruefePasswort("Geheim 1", g.setup.Passwort));
     EXPECT_FALSE(settings::pruefePasswort("geheim 1", g.setup.Passwort));
 
-    settings::schreibsetup(g.setup);
+    g.schreibsetup();
     EXPECT_TRUE(settings::istPasswortHash(g.setup.Passwort));
     const std::string zeile5 = zeilenVon(Testverzeichnis::lies(dir.setupCfg()))[4];
     EXPECT_TRUE(zeile5 == "Passwort: " + g.setup.Passwort);
@@ -638,17 +635,17 @@ TEST(SettingsSchreiben, KlartextPasswortWirdBeimSpeichernZumHash)
     EXPECT_FALSE(settings::pruefePasswort("Geheim 2", wieder.setup.Passwort));
 
     // Ein Hash wird beim naechsten Speichern nicht noch einmal gehasht.
-    TSetup nochmal = wieder.setup;
-    settings::schreibsetup(nochmal);
-    EXPECT_TRUE(nochmal.Passwort == wieder.setup.Passwort);
+    settings::Setupdatei nochmal = wieder;
+    nochmal.schreibsetup();
+    EXPECT_TRUE(nochmal.setup.Passwort == wieder.setup.Passwort);
 }
 
 TEST(SettingsSchreiben, LeeresPasswortIstDerNackteSchluessel)
 {
     Testverzeichnis dir;
     Testverzeichnis::schreibe(dir.setupCfg(), "x");
-    TSetup setup = buntesRecord();
-    settings::schreibsetup(setup);
+    settings::Setupdatei datei{buntesRecord()};
+    datei.schreibsetup();
     EXPECT_EQ(zeilenVon(Testverzeichnis::lies(dir.setupCfg()))[4], "Passwort: ");
 }
 

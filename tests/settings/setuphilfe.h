@@ -80,9 +80,7 @@ inline settings::TSetup buntesRecord()
     return s;
 }
 
-struct Gelesen {
-    settings::TSetup setup;
-    settings::TLaufzustand zustand;
+struct Gelesen : settings::Setupdatei {
     std::vector<std::string> meldungen;
 };
 
@@ -90,7 +88,7 @@ inline Gelesen lies()
 {
     Meldungsrekorder rekorder;
     Gelesen g;
-    settings::lesesetup(g.setup, g.zustand);
+    g.lesesetup();
     g.meldungen = rekorder.nimm();
     return g;
 }

@@ -284,11 +284,10 @@ TEST(SettingsSetupOrt, RootLegtImFremdenHeimNichtsAn)
             ::open((basis / "protokoll").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
         if (protokoll < 0 || ::dup2(protokoll, 2) < 0)
             return "kein Protokoll";
-        settings::TSetup setup;
-        settings::TLaufzustand lauf;
-        settings::lesesetup(setup, lauf);
-        setup.Normalcaption = "Los";
-        settings::schreibsetup(setup);
+        settings::Setupdatei datei;
+        datei.lesesetup();
+        datei.setup.Normalcaption = "Los";
+        datei.schreibsetup();
         const auto eigene = heim / ".config/kettenruf/setup.cfg";
         return Testverzeichnis::liesSetup().Normalcaption + " | " +
                (fs::is_regular_file(eigene) ? eigene.string() : "nicht im eigenen Heim");
@@ -338,14 +337,13 @@ TEST(SettingsSetupOrt, LesenLegtDieDateiImGeschuetztenKonfigurationsordnerAnUndS
     const std::string ergebnis = setuptest::alsNiemand([&]() -> std::string {
         ::setenv("HOME", (basis / "heim").c_str(), 1);
         ::unsetenv("XDG_CONFIG_HOME");
-        settings::TSetup setup;
-        settings::TLaufzustand lauf;
-        settings::lesesetup(setup, lauf);
-        setup.Normalcaption = "Los";
-        settings::schreibsetup(setup);
-        settings::TSetup zurueck;
-        settings::lesesetup(zurueck, lauf);
-        return zurueck.Normalcaption;
+        settings::Setupdatei datei;
+        datei.lesesetup();
+        datei.setup.Normalcaption = "Los";
+        datei.schreibsetup();
+        settings::Setupdatei zurueck;
+        zurueck.lesesetup();
+        return zurueck.setup.Normalcaption;
     });
     EXPECT_EQ(ergebnis, "Los");
     const fs::path ordnerDerDatei = basis / "heim/.config/kettenruf";

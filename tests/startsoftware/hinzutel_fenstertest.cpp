@@ -43,16 +43,16 @@ protected:
     // setup.cfg mit n Zugangsprogrammen "A", "B", "C" (echte Dateien), dann das Hauptfenster.
     void starteMit(int n, const std::string& animation = "true")
     {
-        settings::TSetup setup;
-        settings::TLaufzustand zustand;
-        settings::lesesetup(setup, zustand);
+        settings::Setupdatei einstellungen;
+        einstellungen.lesesetup();
+        settings::TSetup& setup = einstellungen.setup;
         const Liste namen = {"A", "B", "C"};
         for (int k = 1; k <= n; ++k)
             setup.Startsoftware[k] = {datei(namen[k - 1]), verzeichnis.pfad().string(),
                                       namen[k - 1], "leer"};
         setup.Groesse = n + 2;
         setup.Animation = animation;
-        settings::schreibsetup(setup);
+        einstellungen.schreibsetup();
         Form1->verberge(); // damit beiZeigen die Datei neu liest
         starte();
         ASSERT_TRUE(Form1->isVisible());
@@ -132,7 +132,7 @@ TEST_F(StartsoftwareFenster, AbbrechenFuehrtZurueckAuchWennSchreibenScheitert)
     klicke(hinzutel->entfernoptionenKnopf);
     waehle(hinzutel->entfernnummerBox, "1");
     klicke(hinzutel->nummerEntfernenKnopf);
-    EXPECT_EQ(settings::Setup.Startsoftware[1].Beschriftung, "B");
+    EXPECT_EQ(laufendesFensterset().einstellungen().setup.Startsoftware[1].Beschriftung, "B");
     std::filesystem::remove(verzeichnis.setupCfg());
     std::filesystem::create_directory(verzeichnis.setupCfg());
     klicke(hinzutel->abbrechenKnopf);
@@ -141,7 +141,7 @@ TEST_F(StartsoftwareFenster, AbbrechenFuehrtZurueckAuchWennSchreibenScheitert)
               (Liste{"Fehler: Dateizugriff verweigert", "Fehler: Dateizugriff verweigert"}));
     EXPECT_FALSE(hinzutel->isVisible());
     EXPECT_TRUE(Form1->isVisible());
-    EXPECT_EQ(settings::Setup.Startsoftware[1].Beschriftung, "B");
+    EXPECT_EQ(laufendesFensterset().einstellungen().setup.Startsoftware[1].Beschriftung, "B");
 }
 
 TEST_F(StartsoftwareFenster, FragezeichenUndDurchsuchen)

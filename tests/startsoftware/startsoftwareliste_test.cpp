@@ -34,7 +34,7 @@ std::string cp(const std::string& utf8)
 // Frisches Verzeichnis mit Standard-setup.cfg; Plaetze 1..n mit "A", "B", "C" belegt.
 class StartsoftwareLogik : public testing::Test {
 protected:
-    StartsoftwareLogik() { settings::standardsetup(setup, lauf); }
+    StartsoftwareLogik() { einstellungen.standardsetup(); }
 
     std::string datei(const std::string& name)
     {
@@ -50,13 +50,13 @@ protected:
             setup.Startsoftware[k] = {datei(namen[k - 1]), verzeichnis.pfad().string(),
                                       namen[k - 1], "Kommentar " + namen[k - 1]};
         setup.Groesse = n + 2;
-        settings::schreibsetup(setup);
+        einstellungen.schreibsetup();
     }
 
     // Wie das Menue: oeffnen, dabei beiZeigen.
     void oeffne()
     {
-        felder = oeffneEditor(setup, lauf, felder, [&](const Editorfelder& gezeigt) {
+        felder = oeffneEditor(einstellungen, felder, [&](const Editorfelder& gezeigt) {
             lage = beimZeigen(setup, zustand, gezeigt.aufrufnummer.text, lage);
         });
     }
@@ -84,8 +84,9 @@ protected:
 
     Testverzeichnis verzeichnis;
     Meldungsrekorder meldungen;
-    settings::TSetup setup;
-    settings::TLaufzustand lauf;
+    settings::Setupdatei einstellungen;
+    settings::TSetup& setup = einstellungen.setup;
+    settings::TLaufzustand& lauf = einstellungen.lauf;
     Editorzustand zustand;
     Editorfelder felder;
     Gruppenlage lage{HoeheZu};
@@ -113,18 +114,18 @@ TEST_F(StartsoftwareLogik, OeffnenJeNachAnzahlDerZugangsprogramme)
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.belegt);
-        settings::standardsetup(setup, lauf);
+        einstellungen.standardsetup();
         belege(fall.belegt);
         if (fall.belegt == 3) {
             // Ein gespeichertes "leer" erscheint hier unveraendert.
             setup.Startsoftware[3].Kommentar = "leer";
-            settings::schreibsetup(setup);
+            einstellungen.schreibsetup();
         }
         felder = {};
         std::vector<std::string> ablauf;
         meldungen.waehrendMeldung = [&](const std::string& text) { ablauf.push_back(text); };
         std::string boxBeimZeigen;
-        felder = oeffneEditor(setup, lauf, felder, [&](const Editorfelder& gezeigt) {
+        felder = oeffneEditor(einstellungen, felder, [&](const Editorfelder& gezeigt) {
             ablauf.push_back("zeigen");
             boxBeimZeigen = gezeigt.aufrufnummer.text;
             lage = beimZeigen(setup, zustand, gezeigt.aufrufnummer.text, lage);
@@ -238,7 +239,7 @@ TEST_F(StartsoftwareLogik, SpeichernLegtDenPlatzAn)
                                                       "Telekom", "leer"};
     EXPECT_EQ(setup.Startsoftware[2], erwartet);
     EXPECT_EQ(setup.Groesse, 4);
-    settings::schreibsetup(setup); // wie das Fenster nach dem Speichern
+    einstellungen.schreibsetup(); // wie das Fenster nach dem Speichern
 
     // Wieder geoeffnet: "leer" erscheint als Vorgabe und wird so gespeichert.
     oeffne();
@@ -262,7 +263,7 @@ TEST_F(StartsoftwareLogik, GroesseWaechstNurBeimErstenFreienPlatz)
     const std::vector<Fall> faelle = {{0, "1", 3}, {2, "3", 5}, {2, "1", 4}, {3, "3", 5}};
     for (const auto& fall : faelle) {
         SCOPED_TRACE(std::to_string(fall.belegt) + " belegt, Platz " + fall.platz);
-        settings::standardsetup(setup, lauf);
+        einstellungen.standardsetup();
         belege(fall.belegt);
         oeffne();
         meldungen.nimm();
@@ -297,7 +298,7 @@ TEST_F(StartsoftwareLogik, HundertZeichenGehenHunderteinsNicht)
     for (const auto& fall : faelle) {
         SCOPED_TRACE(std::to_string(fall.bezeichnung.size()) + "/" +
                      std::to_string(fall.anmerkung.size()));
-        settings::standardsetup(setup, lauf);
+        einstellungen.standardsetup();
         oeffne();
         felder.pfad = datei("z.sh");
         felder.bezeichnung = fall.bezeichnung;
@@ -470,7 +471,7 @@ TEST_F(StartsoftwareLogik, EntfernenRuecktDieUebrigenNachVorn)
     const std::vector<Fall> faelle = {{"1", {"B", "C"}}, {"2", {"A", "C"}}, {"3", {"A", "B"}}};
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.nummer);
-        settings::standardsetup(setup, lauf);
+        einstellungen.standardsetup();
         belege(3);
         oeffne();
         EXPECT_EQ(meldungen.nimm(), Liste{Voll});
@@ -537,9 +538,9 @@ TEST_F(StartsoftwareLogik, VerdorbeneGroesseBleibtInDenPlaetzen)
 {
     for (const int groesse : {0, -2147483647 - 1, 7, 2147483647}) {
         SCOPED_TRACE(groesse);
-        settings::standardsetup(setup, lauf);
+        einstellungen.standardsetup();
         setup.Groesse = groesse;
-        settings::schreibsetup(setup);
+        einstellungen.schreibsetup();
         felder = {};
         oeffne();
         meldungen.nimm();

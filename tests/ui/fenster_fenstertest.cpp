@@ -30,10 +30,9 @@ class UiFenster : public Fenstertest {
 protected:
     UiFenster()
     {
-        settings::TSetup setup;
-        settings::TLaufzustand zustand;
-        settings::lesesetup(setup, zustand);
-        settings::schreibsetup(setup);
+        settings::Setupdatei datei;
+        datei.lesesetup();
+        datei.schreibsetup();
         starte();
     }
 };

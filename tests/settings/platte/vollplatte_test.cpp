@@ -176,12 +176,12 @@ TEST(SettingsAbbruch, VollePlatteLaesstDieAlteDateiGanz)
                 else if (const auto fehler = einhaengen::kleinesDateisystem(dir.pfad(), Seiten);
                          !fehler.empty())
                     return "ohne Mount-Recht (" + fehler + ")";
-                TSetup a = buntesRecord();
-                TSetup b = neuesRecord();
+                settings::Setupdatei a{buntesRecord()};
+                settings::Setupdatei b{neuesRecord()};
                 Testverzeichnis::schreibe(dir.setupCfg(), "x");
-                settings::schreibsetup(b);
+                b.schreibsetup();
                 const std::string neu = Testverzeichnis::lies(dir.setupCfg());
-                settings::schreibsetup(a);
+                a.schreibsetup();
                 const std::string alt = Testverzeichnis::lies(dir.setupCfg());
                 if (f.anOrt)
                     fs::create_directories(dir.pfad() / "konfig/kettenruf");
@@ -203,7 +203,7 @@ TEST(SettingsAbbruch, VollePlatteLaesstDieAlteDateiGanz)
                     ::chmod(dir.pfad().c_str(), 0555);
                 }
 
-                const std::string text = fehlertext([&] { settings::schreibsetup(b); });
+                const std::string text = fehlertext([&] { b.schreibsetup(); });
                 const std::string jetzt = Testverzeichnis::lies(dir.setupCfg());
                 return text + " | " +
                        (jetzt == alt ? "alte Datei ganz"
