@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Stilpruefung im Testbefehl: jede eingecheckte C++-Datei so, wie clang-format sie schreibt, und
-# clang-tidy (.clang-tidy) ohne Befund ueber den Quellen der Logik ohne Qt.
+# Stilpruefung im Testbefehl: jede eingecheckte C++-Datei so, wie clang-format sie schreibt,
+# Includes nur abwaerts (schichten.sh) und clang-tidy (.clang-tidy) ohne Befund ueber den Quellen
+# der Logik ohne Qt.
 # Aufruf: stil.sh [Bauordner mit compile_commands.json, Standard build-test]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -14,6 +15,7 @@ fi
 beginn=$SECONDS
 git ls-files -z -- '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
 echo "clang-format: $((SECONDS - beginn)) s"
+skripte/schichten.sh
 
 # Die Quellen von kettenruf_logik, wie CMake sie uebersetzt; run-clang-tidy nimmt Suchmuster.
 mapfile -t logik < <(python3 - "$bau/compile_commands.json" <<'PY'

@@ -2,21 +2,25 @@
 
 #include <QApplication>
 
-#include "app/anfang.h"
-#include "app/form1.h"
-#include "app/passwortform.h"
-#include "help/hilfe.h"
-#include "options/optionen.h"
-#include "options/standard.h"
-#include "programme/hinzufuegenprogramme.h"
-#include "startsoftware/hinzutel.h"
+#include "app/einzelkopie.h"
+#include "base/protokoll.h"
+#include "hauptfenster/hauptfenster.h"
+#include "hauptfenster/hinweis.h"
+#include "hauptfenster/passwortabfrage.h"
+#include "help/hilfefenster.h"
+#include "options/optionsfenster.h"
+#include "options/standardabfrage.h"
+#include "programme/programmfenster.h"
+#include "startsoftware/startsoftwarefenster.h"
+
+namespace app {
 
 Fensterset::Fensterset()
 {
     // Meldungen und Dialoge fragen die Fensterschicht, worueber sie stehen; die fragt hier.
     ui::setzeFensterVorn([this] { return fensterVorn(); });
     // Das erste Fenster ist das Hauptfenster der Anwendung; die anderen folgen bei Bedarf.
-    fenster<TForm1>();
+    fenster<hauptfenster::Hauptfenster>();
 }
 
 Fensterset::~Fensterset()
@@ -58,12 +62,12 @@ QWidget* Fensterset::fensterVorn() const
 
 void Fensterset::setzeStartauftrag(std::optional<int> knopf)
 {
-    fenster<TForm1>().setzeStartauftrag(knopf);
+    fenster<hauptfenster::Hauptfenster>().setzeStartauftrag(knopf);
 }
 
 bool Fensterset::uebernimmAuftrag(std::optional<int> knopf)
 {
-    TForm1& hauptfenster = fenster<TForm1>();
+    hauptfenster::Hauptfenster& hauptfenster = fenster<hauptfenster::Hauptfenster>();
     QWidget* vorn = fensterVorn();
     QWidget* ziel = vorn ? vorn : &hauptfenster;
     ziel->setWindowState(ziel->windowState() & ~Qt::WindowMinimized);
@@ -93,67 +97,69 @@ void Fensterset::zeigeAllein(ui::Fenster& ziel)
 
 void Fensterset::zumHauptfenster()
 {
-    zeigeAllein(fenster<TForm1>());
+    zeigeAllein(fenster<hauptfenster::Hauptfenster>());
 }
 
 // Die Editoren lesen beim Oeffnen setup.cfg; das Hauptfenster geht, sobald der Editor steht,
 // auch wenn das Lesen danach scheitert.
 void Fensterset::zuDenProgrammen()
 {
-    fenster<THinzufuegenprogramme>().oeffne([this] { fenster<TForm1>().verberge(); });
+    fenster<programme::Programmfenster>().oeffne(
+        [this] { fenster<hauptfenster::Hauptfenster>().verberge(); });
 }
 
 void Fensterset::zurStartsoftware()
 {
-    fenster<Thinzutel>().oeffne([this] { fenster<TForm1>().verberge(); });
+    fenster<startsoftware::Startsoftwarefenster>().oeffne(
+        [this] { fenster<hauptfenster::Hauptfenster>().verberge(); });
 }
 
 void Fensterset::zuDenOptionen()
 {
-    zeigeAllein(fenster<TOptionen>());
+    zeigeAllein(fenster<options::Optionsfenster>());
 }
 
-void Fensterset::zurHilfe(base::Hilfeherkunft von)
+void Fensterset::zurHilfe(fensterlogik::Hilfeherkunft von)
 {
-    THilfe& hilfefenster = fenster<THilfe>();
+    hilfe::Hilfefenster& hilfefenster = fenster<hilfe::Hilfefenster>();
     hilfefenster.setzeHerkunft(von);
     zeigeAllein(hilfefenster);
     if (hilfe::blendetEin(von, einstellungen_.setup))
         hilfefenster.starteEinblendung();
 }
 
-void Fensterset::ausDerHilfe(base::Hilfeherkunft von)
+void Fensterset::ausDerHilfe(fensterlogik::Hilfeherkunft von)
 {
     switch (hilfe::verlasseHilfe(von)) {
     case hilfe::Ruecksprung::Programmliste:
-        zeigeAllein(fenster<THinzufuegenprogramme>());
+        zeigeAllein(fenster<programme::Programmfenster>());
         break;
     case hilfe::Ruecksprung::Startsoftware:
-        zeigeAllein(fenster<Thinzutel>());
+        zeigeAllein(fenster<startsoftware::Startsoftwarefenster>());
         break;
     case hilfe::Ruecksprung::Optionen:
-        zeigeAllein(fenster<TOptionen>());
+        zeigeAllein(fenster<options::Optionsfenster>());
         break;
     case hilfe::Ruecksprung::Hauptfenster:
-        zeigeAllein(fenster<TForm1>());
+        zeigeAllein(fenster<hauptfenster::Hauptfenster>());
         break;
     }
 }
 
 void Fensterset::zumHinweis()
 {
-    zeigeAllein(fenster<TAnfang>());
+    zeigeAllein(fenster<hauptfenster::Hinweisfenster>());
 }
 
 void Fensterset::zurPasswortabfrage()
 {
-    zeigeAllein(fenster<TPasswortform>());
+    zeigeAllein(fenster<hauptfenster::Passwortabfrage>());
 }
 
 void Fensterset::zurStandardabfrage()
 {
-    TStandard& standard = fenster<TStandard>();
-    TOptionen& optionen = fenster<TOptionen>();
+    options::Standardabfrage& standard = fenster<options::Standardabfrage>();
+    options::Optionsfenster& optionen = fenster<options::Optionsfenster>();
     // Die Antwort geht an das Optionsfenster, nicht ueber die Navigation.
     standard.frage([&optionen] { optionen.hakeAlle(); },
                    [&optionen] { optionen.nimmFokusZurueck(); });
@@ -168,8 +174,9 @@ void Fensterset::beenden()
     endet_ = true;
     if (vorDemEnde_)
         vorDemEnde_();
-    TForm1& hauptfenster = fenster<TForm1>();
-    hauptfenster.vorDemEnde(fensterVorn() == &hauptfenster);
+    hauptfenster::Hauptfenster& hauptfenster = fenster<hauptfenster::Hauptfenster>();
+    for (const int knopf : hauptfenster.vorDemEnde(fensterVorn() == &hauptfenster))
+        base::protokolliere(nichtAusgefuehrt(knopf, Unterlassung::ProgrammEndet));
     endet_ = false;
     for (QWidget* kasten = QApplication::activeModalWidget(); kasten && kasten->isVisible();
          kasten = QApplication::activeModalWidget())
@@ -177,3 +184,5 @@ void Fensterset::beenden()
     fuerJedes([](ui::Fenster& fenster) { fenster.verberge(); });
     QApplication::quit();
 }
+
+} // namespace app

@@ -8,7 +8,7 @@
 #include <tuple>
 #include <utility>
 
-#include "base/navigation.h"
+#include "fensterlogik/navigation.h"
 #include "settings/setupdatei.h"
 
 class QWidget;
@@ -16,21 +16,41 @@ class QWidget;
 namespace ui {
 class Fenster;
 }
+namespace hauptfenster {
+class Hauptfenster;
+class Hinweisfenster;
+class Passwortabfrage;
+} // namespace hauptfenster
+namespace programme {
+class Programmfenster;
+}
+namespace startsoftware {
+class Startsoftwarefenster;
+}
+namespace options {
+class Optionsfenster;
+class Standardabfrage;
+} // namespace options
+namespace hilfe {
+class Hilfefenster;
+}
 
-// Jedes Fenster, in der Reihenfolge, in der das Programm sie anlegt; "class" deklariert die
-// Klasse zugleich. Jede entsteht als Klasse(Setupdatei&, base::Navigation&). Ein neues Fenster:
-// ein Eintrag hier und sein Include in fensterset.cpp.
-using Fensterliste =
-    std::tuple<std::unique_ptr<class TForm1>, std::unique_ptr<class THinzufuegenprogramme>,
-               std::unique_ptr<class Thinzutel>, std::unique_ptr<class TOptionen>,
-               std::unique_ptr<class THilfe>, std::unique_ptr<class TAnfang>,
-               std::unique_ptr<class TPasswortform>, std::unique_ptr<class TStandard>>;
+namespace app {
+
+// Jedes Fenster, in der Reihenfolge, in der das Programm sie anlegt. Jedes entsteht als
+// Klasse(Setupdatei&, fensterlogik::Navigation&). Ein neues Fenster: seine Vorausdeklaration
+// oben, ein Eintrag hier und sein Include in fensterset.cpp.
+using Fensterliste = std::tuple<
+    std::unique_ptr<hauptfenster::Hauptfenster>, std::unique_ptr<programme::Programmfenster>,
+    std::unique_ptr<startsoftware::Startsoftwarefenster>, std::unique_ptr<options::Optionsfenster>,
+    std::unique_ptr<hilfe::Hilfefenster>, std::unique_ptr<hauptfenster::Hinweisfenster>,
+    std::unique_ptr<hauptfenster::Passwortabfrage>, std::unique_ptr<options::Standardabfrage>>;
 
 // Das Hauptfenster entsteht mit dem Fensterset; jedes andere beim ersten Gebrauch, unsichtbar
 // und im selben Zustand, als waere es beim Start erzeugt worden: der Start bezahlt nur das
 // Fenster, das er zeigt. Danach werden sie nur verborgen und gezeigt; am Ende gegen die
 // Reihenfolge der Liste freigegeben, das Hauptfenster zuletzt.
-class Fensterset : public base::Navigation {
+class Fensterset : public fensterlogik::Navigation {
 public:
     Fensterset();
     ~Fensterset() override;
@@ -74,8 +94,8 @@ public:
     void zuDenProgrammen() override;
     void zurStartsoftware() override;
     void zuDenOptionen() override;
-    void zurHilfe(base::Hilfeherkunft von) override;
-    void ausDerHilfe(base::Hilfeherkunft von) override;
+    void zurHilfe(fensterlogik::Hilfeherkunft von) override;
+    void ausDerHilfe(fensterlogik::Hilfeherkunft von) override;
     void zumHinweis() override;
     void zurPasswortabfrage() override;
     void zurStandardabfrage() override;
@@ -94,3 +114,5 @@ private:
     std::function<void()> vorDemEnde_;
     bool endet_ = false;
 };
+
+} // namespace app

@@ -104,7 +104,7 @@ int main(int argc, char** argv)
     ui::Netzbeobachtung netz;
     base::setzeNetzbeobachter(&netz);
 
-    Fensterset fenster;
+    app::Fensterset fenster;
     fenster.setzeStartauftrag(aufruf.startknopf);
     std::unique_ptr<QSocketNotifier> weitereStarts;
     const auto uebernimm = [&fenster](const std::vector<app::Auftrag>& auftraege) {

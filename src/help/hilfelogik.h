@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "base/navigation.h"
+#include "fensterlogik/navigation.h"
 #include "settings/setup.h"
 
 namespace hilfe {
@@ -27,7 +27,7 @@ inline constexpr Farbe Marineblau{0, 0, 128};
 inline constexpr int AnzahlThemen = 7;
 inline constexpr int Credits = 7;
 
-using base::Hilfeherkunft;
+using fensterlogik::Hilfeherkunft;
 
 // Welches Thema beim Zeigen gewaehlt wird.
 int waehleThema(Hilfeherkunft herkunft);

@@ -29,12 +29,12 @@ Ziel andere(Ziel ziel)
 }
 
 // Die Klappe einer Gruppe: sichtbar heisst, diese Gruppe steht am gemeinsamen Platz.
-base::Klapplage klappe(const Unterteil& unterteil, Ziel ziel)
+fensterlogik::Klapplage klappe(const Unterteil& unterteil, Ziel ziel)
 {
     return {unterteil.hoehe, unterteil.sichtbar == gruppeVon(ziel), unterteil.timerAn};
 }
 
-Unterteil mitKlappe(Unterteil unterteil, Ziel ziel, const base::Klapplage& lage)
+Unterteil mitKlappe(Unterteil unterteil, Ziel ziel, const fensterlogik::Klapplage& lage)
 {
     unterteil.hoehe = lage.hoehe;
     unterteil.timerAn = lage.timerAn;
@@ -83,8 +83,8 @@ Unterteil klickeGruppenknopf(const TSetup& setup, Optionenzustand& zustand, Ziel
     if (offen(zustand, ziel)) {
         jetzt = schliesseGruppe(setup, zustand, ziel, jetzt);
     } else {
-        base::Klapplage lage = klappe(jetzt, ziel);
-        base::oeffneKlappe(an(setup.Animation), Hoehen, offen(zustand, ziel), lage);
+        fensterlogik::Klapplage lage = klappe(jetzt, ziel);
+        fensterlogik::oeffneKlappe(an(setup.Animation), Hoehen, offen(zustand, ziel), lage);
         jetzt = mitKlappe(jetzt, ziel, lage);
     }
     // Die andere Gruppe verschwindet sofort, ohne Bewegung.
@@ -100,9 +100,9 @@ Unterteil klickeGruppenknopf(const TSetup& setup, Optionenzustand& zustand, Ziel
 Unterteil schliesseGruppe(const TSetup& setup, Optionenzustand& zustand, Ziel ziel, Unterteil jetzt)
 {
     jetzt.standardAktiv = true;
-    base::Klapplage lage = klappe(jetzt, ziel);
+    fensterlogik::Klapplage lage = klappe(jetzt, ziel);
     // Mit Animation bleibt das Flag, bis das Fenster geschrumpft ist.
-    base::schliesseKlappe(an(setup.Animation), Hoehen, offen(zustand, ziel), lage);
+    fensterlogik::schliesseKlappe(an(setup.Animation), Hoehen, offen(zustand, ziel), lage);
     return mitKlappe(jetzt, ziel, lage);
 }
 
@@ -112,8 +112,8 @@ Unterteil animationsSchritt(Optionenzustand& zustand, Unterteil jetzt)
     // Steht die andere Gruppe noch offen, ruht die Bewegung.
     if (offen(zustand, andere(ziel)))
         return jetzt;
-    base::Klapplage lage = klappe(jetzt, ziel);
-    base::klappSchritt(Hoehen, offen(zustand, ziel), lage);
+    fensterlogik::Klapplage lage = klappe(jetzt, ziel);
+    fensterlogik::klappSchritt(Hoehen, offen(zustand, ziel), lage);
     return mitKlappe(jetzt, ziel, lage);
 }
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "base/klappe.h"
 #include "base/texte.h"
+#include "fensterlogik/klappe.h"
 #include "settings/setup.h"
 
 namespace options {
@@ -16,7 +16,7 @@ inline constexpr int Breite = 325;
 inline constexpr int HoeheZu = 235;
 inline constexpr int HoeheOffen = 360;
 // Passwort- und Beschriftungsgruppe klappen wie die Entfernoptionen der Editoren.
-inline constexpr base::Klapphoehen Hoehen{HoeheZu, HoeheOffen};
+inline constexpr fensterlogik::Klapphoehen Hoehen{HoeheZu, HoeheOffen};
 
 // Die Gruppe, die ein Klick auf "&Passwort setzten" oder "&Beschriftung ändern" wollte.
 enum class Ziel { Passwort, Beschriftung };

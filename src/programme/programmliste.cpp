@@ -7,8 +7,8 @@
 #include "base/dateisystem.h"
 #include "base/ganzzahl.h"
 #include "base/meldung.h"
-#include "base/nummernliste.h"
 #include "base/texte.h"
+#include "fensterlogik/nummernliste.h"
 #include "launch/verzeichnis.h"
 #include "settings/setupdatei.h"
 
@@ -75,7 +75,7 @@ Editorfelder oeffneEditor(settings::Setupdatei& einstellungen, Editorfelder feld
     const bool voll = setup.Aufrufnummer >= 10;
     if (voll) {
         einstellungen.lesesetup();
-        melde(base::MeldungSpeicherVoll);
+        melde(fensterlogik::MeldungSpeicherVoll);
         // Nur im Speicher: Cancel liest die Datei beim Zeigen des Hauptfensters neu.
         setup.Aufrufnummer = 9;
         felder.pfad = setup.Programme[9].Pfad;
@@ -90,7 +90,7 @@ Editorfelder oeffneEditor(settings::Setupdatei& einstellungen, Editorfelder feld
         einstellungen.lesesetup();
     }
     lauf.Eintragsnummer = voll ? 9 : setup.Aufrufnummer - 1;
-    felder.aufrufnummer.liste = base::nummernliste(setup.Aufrufnummer);
+    felder.aufrufnummer.liste = fensterlogik::nummernliste(setup.Aufrufnummer);
     return felder;
 }
 
@@ -116,7 +116,7 @@ Editorfelder zeigeEintrag(const TSetup& setup, TLaufzustand& lauf, Editorzustand
             // Nach dem Entfernen: zum naechsten freien Platz, die Liste neu.
             zustand.zielplatz = begrenzt(e);
             zustand.listeErneuern = false;
-            felder.aufrufnummer.liste = base::nummernliste(e);
+            felder.aufrufnummer.liste = fensterlogik::nummernliste(e);
             lauf.Eintragsnummer = e - 1;
         } else {
             zustand.zielplatz = *zahl;
@@ -142,7 +142,7 @@ Editorfelder platzGeaendert(const TSetup& setup, TLaufzustand& lauf, Editorzusta
 
 void nummerGetippt(Editorzustand& zustand)
 {
-    melde(base::MeldungAusDerBox);
+    melde(fensterlogik::MeldungAusDerBox);
     zustand.eingetippt = true;
 }
 
@@ -266,7 +266,7 @@ Entfernergebnis entferneLetzten(TSetup& setup, TLaufzustand& lauf, Editorzustand
     zustand.listeErneuern = true;
     ergebnis.felder = zeigeEintrag(setup, lauf, zustand, std::move(ergebnis.felder));
     ergebnis.schreiben = true;
-    ergebnis.entfernbox = Nummernbox{"", base::nummernliste(setup.Aufrufnummer)};
+    ergebnis.entfernbox = Nummernbox{"", fensterlogik::nummernliste(setup.Aufrufnummer)};
     return ergebnis;
 }
 
@@ -286,20 +286,21 @@ Entfernergebnis entferneNummer(TSetup& setup, TLaufzustand& lauf, Editorzustand&
     }
     ergebnis.felder = zeigeEintrag(setup, lauf, zustand, std::move(ergebnis.felder));
     if (setup.Aufrufnummer > 1)
-        ergebnis.entfernbox = Nummernbox{"", base::nummernliste(setup.Aufrufnummer)};
+        ergebnis.entfernbox = Nummernbox{"", fensterlogik::nummernliste(setup.Aufrufnummer)};
     return ergebnis;
 }
 
 Gruppenlage schliesseEntfernoptionen(const TSetup& setup, Editorzustand& zustand, Gruppenlage jetzt)
 {
-    base::schliesseKlappe(settings::an(setup.Animation), Hoehen, zustand.entfernoptionenOffen,
-                          jetzt);
+    fensterlogik::schliesseKlappe(settings::an(setup.Animation), Hoehen,
+                                  zustand.entfernoptionenOffen, jetzt);
     return jetzt;
 }
 
 Gruppenlage oeffneEntfernoptionen(const TSetup& setup, Editorzustand& zustand, Gruppenlage jetzt)
 {
-    base::oeffneKlappe(settings::an(setup.Animation), Hoehen, zustand.entfernoptionenOffen, jetzt);
+    fensterlogik::oeffneKlappe(settings::an(setup.Animation), Hoehen, zustand.entfernoptionenOffen,
+                               jetzt);
     return jetzt;
 }
 
@@ -308,10 +309,10 @@ Gruppenwechsel entfernoptionen(const TSetup& setup, Editorzustand& zustand, Edit
 {
     Gruppenwechsel wechsel{std::move(felder), std::nullopt};
     if (setup.Aufrufnummer <= 1) {
-        melde(base::MeldungKeinEintrag);
+        melde(fensterlogik::MeldungKeinEintrag);
         return wechsel;
     }
-    wechsel.felder.entfernnummer.liste = base::nummernliste(setup.Aufrufnummer);
+    wechsel.felder.entfernnummer.liste = fensterlogik::nummernliste(setup.Aufrufnummer);
     wechsel.lage = zustand.entfernoptionenOffen ? schliesseEntfernoptionen(setup, zustand, jetzt)
                                                 : oeffneEntfernoptionen(setup, zustand, jetzt);
     return wechsel;
@@ -319,7 +320,7 @@ Gruppenwechsel entfernoptionen(const TSetup& setup, Editorzustand& zustand, Edit
 
 Gruppenlage animationsSchritt(Editorzustand& zustand, Gruppenlage jetzt)
 {
-    base::klappSchritt(Hoehen, zustand.entfernoptionenOffen, jetzt);
+    fensterlogik::klappSchritt(Hoehen, zustand.entfernoptionenOffen, jetzt);
     return jetzt;
 }
 

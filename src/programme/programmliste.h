@@ -7,13 +7,13 @@
 #include <string_view>
 #include <vector>
 
-#include "base/editor.h"
-#include "base/klappe.h"
+#include "fensterlogik/editor.h"
+#include "fensterlogik/klappe.h"
 #include "settings/setupdatei.h"
 
 namespace programme {
 
-using base::Editorzustand;
+using fensterlogik::Editorzustand;
 
 // Die Datei haelt die Anzahl der Aufrufe mit hoechstens 5 Zeichen.
 inline constexpr std::size_t AnzahlHoechstlaenge = 5;
@@ -23,13 +23,13 @@ inline constexpr std::string_view MeldungAnzahlZuLang =
 // Aussenhoehen: nur die Programmgruppe, oder mit "Entfernoptionen".
 inline constexpr int HoeheZu = 210;
 inline constexpr int HoeheOffen = 295;
-inline constexpr base::Klapphoehen Hoehen{HoeheZu, HoeheOffen};
+inline constexpr fensterlogik::Klapphoehen Hoehen{HoeheZu, HoeheOffen};
 
 // Hoehe des Fensters, Sichtbarkeit der Entfernoptionen und Lauf des Zeitgebers. Das Fenster haelt
 // sie dauerhaft, weil Ticks auch waehrend einer offenen Meldung kommen.
-using Gruppenlage = base::Klapplage;
+using Gruppenlage = fensterlogik::Klapplage;
 
-using base::Nummernbox;
+using fensterlogik::Nummernbox;
 
 // Was das Fenster zeigt: Pfad, Anzahl und die beiden Nummernboxen.
 struct Editorfelder {

@@ -6,7 +6,7 @@
 
 #include "base/ganzzahl.h"
 #include "base/meldung.h"
-#include "base/nummernliste.h"
+#include "fensterlogik/nummernliste.h"
 #include "launch/verzeichnis.h"
 #include "settings/setupdatei.h"
 
@@ -62,7 +62,7 @@ void setzeFelderLeer(Editorfelder& felder)
 // Die Nummernliste n, ..., 1; nie mehr als drei Plaetze.
 std::vector<std::string> nummern(int n)
 {
-    return base::nummernliste(std::min(n, AnzahlStartsoftware));
+    return fensterlogik::nummernliste(std::min(n, AnzahlStartsoftware));
 }
 
 // Die Entfernbox nach den belegten Plaetzen, ihr Text leer.
@@ -88,7 +88,7 @@ Editorfelder oeffneEditor(settings::Setupdatei& einstellungen, Editorfelder feld
         return felder;
     }
     einstellungen.lesesetup();
-    base::zeigeMeldung(std::string(base::MeldungSpeicherVoll));
+    base::zeigeMeldung(std::string(fensterlogik::MeldungSpeicherVoll));
     felder.aufrufnummer.text = zahltext(std::int64_t{setup.Groesse} - 2);
     lauf.Eintragsnummer = begrenzt(std::int64_t{setup.Groesse} - 2);
     zeigeEditor(felder);
@@ -142,7 +142,7 @@ Editorfelder zeigeEintrag(const TSetup& setup, TLaufzustand& lauf, Editorzustand
 
 void nummerGetippt(Editorzustand& zustand)
 {
-    base::zeigeMeldung(std::string(base::MeldungAusDerBox));
+    base::zeigeMeldung(std::string(fensterlogik::MeldungAusDerBox));
     zustand.eingetippt = true;
 }
 
@@ -213,20 +213,21 @@ Speicherergebnis speichere(TSetup& setup, Editorzustand& zustand, Editorfelder f
 
 Gruppenlage oeffneEntfernoptionen(const TSetup& setup, Editorzustand& zustand, Gruppenlage jetzt)
 {
-    base::oeffneKlappe(settings::an(setup.Animation), Hoehen, zustand.entfernoptionenOffen, jetzt);
+    fensterlogik::oeffneKlappe(settings::an(setup.Animation), Hoehen, zustand.entfernoptionenOffen,
+                               jetzt);
     return jetzt;
 }
 
 Gruppenlage schliesseEntfernoptionen(const TSetup& setup, Editorzustand& zustand, Gruppenlage jetzt)
 {
-    base::schliesseKlappe(settings::an(setup.Animation), Hoehen, zustand.entfernoptionenOffen,
-                          jetzt);
+    fensterlogik::schliesseKlappe(settings::an(setup.Animation), Hoehen,
+                                  zustand.entfernoptionenOffen, jetzt);
     return jetzt;
 }
 
 Gruppenlage animationsSchritt(Editorzustand& zustand, Gruppenlage jetzt)
 {
-    base::klappSchritt(Hoehen, zustand.entfernoptionenOffen, jetzt);
+    fensterlogik::klappSchritt(Hoehen, zustand.entfernoptionenOffen, jetzt);
     return jetzt;
 }
 
@@ -235,7 +236,7 @@ Gruppenwechsel entfernoptionen(const TSetup& setup, Editorzustand& zustand, Edit
 {
     Gruppenwechsel wechsel{std::move(felder), std::nullopt};
     if (setup.Groesse <= 2) {
-        base::zeigeMeldung(std::string(base::MeldungKeinEintrag));
+        base::zeigeMeldung(std::string(fensterlogik::MeldungKeinEintrag));
         return wechsel;
     }
     wechsel.felder.entfernnummer = entfernbox(setup);

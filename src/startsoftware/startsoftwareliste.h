@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "base/dateidialog.h"
-#include "base/editor.h"
-#include "base/klappe.h"
 #include "base/texte.h"
+#include "fensterlogik/editor.h"
+#include "fensterlogik/klappe.h"
 #include "settings/setupdatei.h"
 
 namespace startsoftware {
@@ -19,16 +19,16 @@ namespace startsoftware {
 // Aussenhoehen des Fensters: Gruppe zu, Gruppe offen.
 inline constexpr int HoeheZu = 220;
 inline constexpr int HoeheOffen = 280;
-inline constexpr base::Klapphoehen Hoehen{HoeheZu, HoeheOffen};
+inline constexpr fensterlogik::Klapphoehen Hoehen{HoeheZu, HoeheOffen};
 
 // Vorgaben der drei Felder fuer einen leeren Platz.
 inline constexpr std::string_view VorgabeBezeichnung = "Startsoftware";
 inline constexpr std::string_view VorgabeAnmerkung = "von 00.00 bis 24.00 Uhr";
 inline constexpr std::size_t Hoechstlaenge = 100;
 
-using base::Editorzustand;
+using fensterlogik::Editorzustand;
 
-using base::Nummernbox;
+using fensterlogik::Nummernbox;
 
 // Was das Fenster zeigt: die drei Felder und die beiden Nummernboxen.
 struct Editorfelder {
@@ -42,7 +42,7 @@ struct Editorfelder {
 
 // Fensterhoehe, Sichtbarkeit der Entfernoptionen und Lauf des Zeitgebers. Das Fenster haelt sie
 // dauerhaft, weil Ticks auch waehrend einer offenen Meldung kommen.
-using Gruppenlage = base::Klapplage;
+using Gruppenlage = fensterlogik::Klapplage;
 
 // Menue "   &Telefongesellschafen". zeigeEditor zeigt den Editor mit den Feldern, die es
 // bekommt (beimZeigen laeuft darin), und verbirgt das Hauptfenster.

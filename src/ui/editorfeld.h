@@ -7,14 +7,14 @@
 #include <string>
 #include <string_view>
 
-#include "base/editor.h"
+#include "fensterlogik/editor.h"
 #include "ui/auswahlbox.h"
 #include "ui/eingabe.h"
 #include "ui/zugang.h"
 
 namespace ui {
 
-inline base::Nummernbox nummernbox(const Auswahlbox& box)
+inline fensterlogik::Nummernbox nummernbox(const Auswahlbox& box)
 {
     return {box.text(), box.liste()};
 }
@@ -26,7 +26,7 @@ inline void zeigeText(Eingabe& feld, const std::string& text)
         feld.setzeText(text);
 }
 
-inline void zeigeNummernbox(Auswahlbox& box, const base::Nummernbox& inhalt)
+inline void zeigeNummernbox(Auswahlbox& box, const fensterlogik::Nummernbox& inhalt)
 {
     if (box.liste() != inhalt.liste)
         box.setzeListe(inhalt.liste);

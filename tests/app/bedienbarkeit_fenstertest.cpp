@@ -7,22 +7,22 @@
 #include <string>
 #include <vector>
 
-#include "app/anfang.h"
-#include "app/form1.h"
-#include "app/passwortform.h"
-#include "app/zaehlerklick.h"
 #include "base/texte.h"
 #include "gemeinsam/fensterhilfe.h"
 #include "gemeinsam/zugangsbaum.h"
-#include "help/hilfe.h"
+#include "hauptfenster/hauptfenster.h"
+#include "hauptfenster/hauptfensterlogik.h"
+#include "hauptfenster/hinweis.h"
+#include "hauptfenster/passwortabfrage.h"
+#include "help/hilfefenster.h"
 #include "help/hilfelogik.h"
 #include "help/hilfetexte.h"
-#include "options/optionen.h"
-#include "options/standard.h"
-#include "programme/hinzufuegenprogramme.h"
+#include "options/optionsfenster.h"
+#include "options/standardabfrage.h"
+#include "programme/programmfenster.h"
 #include "settings/setup.h"
 #include "settings/setupdatei.h"
-#include "startsoftware/hinzutel.h"
+#include "startsoftware/startsoftwarefenster.h"
 #include "ui/auswahlbox.h"
 #include "ui/behaelter.h"
 #include "ui/eingabe.h"
@@ -75,7 +75,7 @@ void zeigeHauptfenster()
     datei.setup.Programme[2] = {"/bin/true", "/bin", "1"};
     datei.setup.Aufrufnummer = 3;
     datei.schreibsetup();
-    Form1->zeige();
+    Hauptfenster->zeige();
 }
 
 // Der Knopf, den Escape im Fenster klickt.
@@ -90,15 +90,16 @@ void verlasse(QWidget* fenster)
 TEST_F(Bedienbarkeit, HauptfensterNenntKnoepfeMitKommentarUndDenZaehler)
 {
     zeigeHauptfenster();
-    const QString urheber = QString::fromStdString(base::utf8AusCp1252(app::Urheberzeile));
+    const QString urheber = QString::fromStdString(base::utf8AusCp1252(hauptfenster::Urheberzeile));
     pruefeZugang(
-        Form1,
+        Hauptfenster,
         {
-            {Form1->normalStartenKnopf, QAccessible::Button, "Normal starten", "mit DFÜ"},
-            {Form1->zugangsKnoepfe[0], QAccessible::Button, "Zugang 1", "abends günstig"},
-            {Form1->zugangsKnoepfe[1], QAccessible::Button, "Zugang 2"},
-            {Form1->beendenKnopf, QAccessible::Button, "Programm beenden"},
-            {Form1->zaehlerAnzeige, QAccessible::StaticText, "Anzahl der Programme: 2", urheber},
+            {Hauptfenster->normalStartenKnopf, QAccessible::Button, "Normal starten", "mit DFÜ"},
+            {Hauptfenster->zugangsKnoepfe[0], QAccessible::Button, "Zugang 1", "abends günstig"},
+            {Hauptfenster->zugangsKnoepfe[1], QAccessible::Button, "Zugang 2"},
+            {Hauptfenster->beendenKnopf, QAccessible::Button, "Programm beenden"},
+            {Hauptfenster->zaehlerAnzeige, QAccessible::StaticText, "Anzahl der Programme: 2",
+             urheber},
         });
 }
 
@@ -109,59 +110,63 @@ TEST_F(Bedienbarkeit, ZaehlerHeisstNachDemWasErZeigt)
     zeigeHauptfenster();
     const std::vector<std::pair<std::function<void()>, QString>> schritte = {
         {[] {}, "Anzahl der Programme: 2"},
-        {[] { Form1->normalStartenKnopf->click(); }, "Countdown: noch 2 Sekunden"},
-        {[] { Form1->countdownTakt->tick(); }, "Countdown: noch 1 Sekunde"},
-        {[] { Form1->countdownTakt->tick(); }, "nächste Aufruf Nummer: 3"},
+        {[] { Hauptfenster->normalStartenKnopf->click(); }, "Countdown: noch 2 Sekunden"},
+        {[] { Hauptfenster->countdownTakt->tick(); }, "Countdown: noch 1 Sekunde"},
+        {[] { Hauptfenster->countdownTakt->tick(); }, "nächste Aufruf Nummer: 3"},
     };
     for (const auto& [schritt, name] : schritte) {
         schritt();
-        const QString gelesen = zugang(Form1->zaehlerAnzeige).name;
+        const QString gelesen = zugang(Hauptfenster->zaehlerAnzeige).name;
         EXPECT_EQ(gelesen.toStdString(), name.toStdString());
-        EXPECT_TRUE(
-            gelesen.split(u' ').contains(QString::fromStdString(Form1->zaehlerAnzeige->text())));
+        EXPECT_TRUE(gelesen.split(u' ').contains(
+            QString::fromStdString(Hauptfenster->zaehlerAnzeige->text())));
     }
-    EXPECT_FALSE(Form1->countdownTakt->aktiv());
+    EXPECT_FALSE(Hauptfenster->countdownTakt->aktiv());
 }
 
 TEST_F(Bedienbarkeit, HinweisPasswortabfrageUndStandardSindBenannt)
 {
-    pruefeZugang(Anfang, {{Anfang->hilfeKnopf, QAccessible::Button, "Zur Hilfe"},
-                          {Anfang->programmKnopf, QAccessible::Button, "Zum Programm"}});
-    pruefeZugang(Passwortform,
-                 {{Passwortform->passwortFeld, QAccessible::EditableText, "Passwort eingeben"},
-                  {Passwortform->okKnopf, QAccessible::Button, "OK"},
-                  {Passwortform->beendenKnopf, QAccessible::Button, "Programm beenden"}});
-    pruefeZugang(Standard, {{Standard->okKnopf, QAccessible::Button, "OK",
-                             "Alle Werte auf den Standardwert zurücksetzen"},
-                            {Standard->abbrechenKnopf, QAccessible::Button, "Abbrechen"}});
+    pruefeZugang(Hinweisfenster,
+                 {{Hinweisfenster->hilfeKnopf, QAccessible::Button, "Zur Hilfe"},
+                  {Hinweisfenster->programmKnopf, QAccessible::Button, "Zum Programm"}});
+    pruefeZugang(Passwortabfrage,
+                 {{Passwortabfrage->passwortFeld, QAccessible::EditableText, "Passwort eingeben"},
+                  {Passwortabfrage->okKnopf, QAccessible::Button, "OK"},
+                  {Passwortabfrage->beendenKnopf, QAccessible::Button, "Programm beenden"}});
+    pruefeZugang(Standardabfrage,
+                 {{Standardabfrage->okKnopf, QAccessible::Button, "OK",
+                   "Alle Werte auf den Standardwert zurücksetzen"},
+                  {Standardabfrage->abbrechenKnopf, QAccessible::Button, "Abbrechen"}});
 }
 
 TEST_F(Bedienbarkeit, HilfeNenntThemenSeitenUndVerweise)
 {
     zeigeHauptfenster();
-    Form1->bedienungEintrag->trigger();
+    Hauptfenster->bedienungEintrag->trigger();
     std::vector<Erwartet> erwartet;
-    for (std::size_t i = 0; i < Hilfe->themenVerweise.size(); ++i)
+    for (std::size_t i = 0; i < Hilfefenster->themenVerweise.size(); ++i)
         erwartet.push_back(
-            {Hilfe->themenVerweise[i], QAccessible::Link,
+            {Hilfefenster->themenVerweise[i], QAccessible::Link,
              QString::fromStdString(base::utf8AusCp1252(hilfe::Themenetiketten[i]))});
-    erwartet.push_back({Hilfe->Kettenruf, QAccessible::EditableText, "Was ist der Kettenruf?"});
     erwartet.push_back(
-        {Hilfe->homepageVerweis, QAccessible::Link, hilfe::Homepage, "Zur Homepage Quellwerk"});
-    erwartet.push_back({Hilfe->farbfeldAn, QAccessible::Link, "Farbfeld an"});
-    erwartet.push_back({Hilfe->abbrechenKnopf, QAccessible::Button, "Abbrechen"});
-    pruefeZugang(Hilfe, erwartet);
+        {Hilfefenster->Kettenruf, QAccessible::EditableText, "Was ist der Kettenruf?"});
+    erwartet.push_back({Hilfefenster->homepageVerweis, QAccessible::Link, hilfe::Homepage,
+                        "Zur Homepage Quellwerk"});
+    erwartet.push_back({Hilfefenster->farbfeldAn, QAccessible::Link, "Farbfeld an"});
+    erwartet.push_back({Hilfefenster->abbrechenKnopf, QAccessible::Button, "Abbrechen"});
+    pruefeZugang(Hilfefenster, erwartet);
 
     // Jede Seite in ihrem Zustand: eine verborgene Seite hoert der Leser erst, wenn sie gezeigt
     // ist.
     for (int thema = 2; thema < hilfe::Credits; ++thema) {
         SCOPED_TRACE(thema);
-        Hilfe->beiThema(thema);
-        pruefeZugang(Hilfe, {});
+        Hilfefenster->beiThema(thema);
+        pruefeZugang(Hilfefenster, {});
     }
-    Hilfe->beiThema(hilfe::Credits);
-    pruefeZugang(Hilfe, {{Hilfe->rueckmeldeVerweis, QAccessible::Link, hilfe::Rueckmeldeadresse,
-                          "Anklicken um eine E-Mail zu schreiben"}});
+    Hilfefenster->beiThema(hilfe::Credits);
+    pruefeZugang(Hilfefenster,
+                 {{Hilfefenster->rueckmeldeVerweis, QAccessible::Link, hilfe::Rueckmeldeadresse,
+                   "Anklicken um eine E-Mail zu schreiben"}});
 }
 
 // Was Tab der Reihe nach erreicht, ab dem ersten Thema.
@@ -180,36 +185,37 @@ std::vector<QWidget*> tabfolge(QWidget* fenster, QWidget* anfang)
 TEST_F(Bedienbarkeit, TastaturErreichtInDerHilfeJedesThemaUndDieVerweise)
 {
     zeigeHauptfenster();
-    Form1->bedienungEintrag->trigger();
-    EXPECT_EQ(Hilfe->focusWidget(), Hilfe->Kettenruf);
-    const auto& themen = Hilfe->themenVerweise;
+    Hauptfenster->bedienungEintrag->trigger();
+    EXPECT_EQ(Hilfefenster->focusWidget(), Hilfefenster->Kettenruf);
+    const auto& themen = Hilfefenster->themenVerweise;
     std::vector<QWidget*> erwartet(themen.begin(), themen.end());
-    erwartet.insert(erwartet.end(), {Hilfe->Kettenruf, Hilfe->homepageVerweis, Hilfe->farbfeldAn,
-                                     Hilfe->farbfeldAus, Hilfe->abbrechenKnopf});
-    EXPECT_EQ(tabfolge(Hilfe, themen[0]), erwartet);
+    erwartet.insert(erwartet.end(), {Hilfefenster->Kettenruf, Hilfefenster->homepageVerweis,
+                                     Hilfefenster->farbfeldAn, Hilfefenster->farbfeldAus,
+                                     Hilfefenster->abbrechenKnopf});
+    EXPECT_EQ(tabfolge(Hilfefenster, themen[0]), erwartet);
 
     // Eingabe und Leertaste oeffnen ein Thema wie der Klick.
     QTest::keyClick(themen[3], Qt::Key_Return);
-    EXPECT_EQ(Hilfe->hilfeThema(), 4);
-    EXPECT_TRUE(Hilfe->Programme->isVisible());
+    EXPECT_EQ(Hilfefenster->hilfeThema(), 4);
+    EXPECT_TRUE(Hilfefenster->Programme->isVisible());
     QTest::keyClick(themen[1], Qt::Key_Space);
-    EXPECT_EQ(Hilfe->hilfeThema(), 2);
-    QTest::keyClick(Hilfe->homepageVerweis, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(Hilfefenster->hilfeThema(), 2);
+    QTest::keyClick(Hilfefenster->homepageVerweis, Qt::Key_Enter, Qt::KeypadModifier);
     QTest::keyClick(themen[6], Qt::Key_Space);
-    EXPECT_TRUE(Hilfe->Credits->isVisible());
-    QTest::keyClick(Hilfe->rueckmeldeVerweis, Qt::Key_Return);
+    EXPECT_TRUE(Hilfefenster->Credits->isVisible());
+    QTest::keyClick(Hilfefenster->rueckmeldeVerweis, Qt::Key_Return);
     ASSERT_EQ(shell.starts.size(), 2u);
     EXPECT_EQ(shell.starts[0].datei, hilfe::Homepage);
     EXPECT_EQ(shell.starts[1].datei, hilfe::mailVerweis());
     // Andere Tasten und Alt+Buchstabe loesen nichts aus.
     QTest::keyClick(themen[0], Qt::Key_A);
     QTest::keyClick(themen[0], Qt::Key_Return, Qt::AltModifier);
-    EXPECT_EQ(Hilfe->hilfeThema(), hilfe::Credits);
+    EXPECT_EQ(Hilfefenster->hilfeThema(), hilfe::Credits);
 
     // Ueber "&Info..." beginnt die Tastatur auf dem Thema der Credits.
-    Hilfe->abbrechenKnopf->click();
-    Form1->infoEintrag->trigger();
-    EXPECT_EQ(Hilfe->focusWidget(), themen[6]);
+    Hilfefenster->abbrechenKnopf->click();
+    Hauptfenster->infoEintrag->trigger();
+    EXPECT_EQ(Hilfefenster->focusWidget(), themen[6]);
 }
 
 // Ein Mausklick auf ein Thema verbirgt die Seite mit dem Fokus; der Fokus geht mit auf die neue
@@ -217,31 +223,31 @@ TEST_F(Bedienbarkeit, TastaturErreichtInDerHilfeJedesThemaUndDieVerweise)
 TEST_F(Bedienbarkeit, ThemaPerMausNimmtDenFokusDerSeiteMit)
 {
     zeigeHauptfenster();
-    Form1->bedienungEintrag->trigger();
-    ASSERT_EQ(Hilfe->focusWidget(), Hilfe->Kettenruf);
-    QTest::mouseClick(Hilfe->themenVerweise[3], Qt::LeftButton);
-    EXPECT_EQ(Hilfe->hilfeThema(), 4);
-    EXPECT_EQ(Hilfe->focusWidget(), Hilfe->Programme);
+    Hauptfenster->bedienungEintrag->trigger();
+    ASSERT_EQ(Hilfefenster->focusWidget(), Hilfefenster->Kettenruf);
+    QTest::mouseClick(Hilfefenster->themenVerweise[3], Qt::LeftButton);
+    EXPECT_EQ(Hilfefenster->hilfeThema(), 4);
+    EXPECT_EQ(Hilfefenster->focusWidget(), Hilfefenster->Programme);
 }
 
 // Eingabe oder Leertaste auf einem Thema bringt den Fokus auf die Seite, die es oeffnet.
 TEST_F(Bedienbarkeit, ThemaPerTasteNimmtDenFokusAufDieSeite)
 {
     zeigeHauptfenster();
-    Form1->bedienungEintrag->trigger();
-    QApplication::setActiveWindow(Hilfe);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(Hilfe));
+    Hauptfenster->bedienungEintrag->trigger();
+    QApplication::setActiveWindow(Hilfefenster);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Hilfefenster));
     struct Fall {
         std::size_t thema;
         Qt::Key taste;
         QWidget* seite;
     };
-    for (const Fall& fall :
-         {Fall{4, Qt::Key_Return, Hilfe->Programme}, Fall{2, Qt::Key_Space, Hilfe->Benutzung}}) {
+    for (const Fall& fall : {Fall{4, Qt::Key_Return, Hilfefenster->Programme},
+                             Fall{2, Qt::Key_Space, Hilfefenster->Benutzung}}) {
         SCOPED_TRACE(fall.thema);
-        Hilfe->themenVerweise.at(fall.thema - 1)->setFocus(Qt::TabFocusReason);
+        Hilfefenster->themenVerweise.at(fall.thema - 1)->setFocus(Qt::TabFocusReason);
         QTest::keyClick(QApplication::focusWidget(), fall.taste);
-        EXPECT_EQ(Hilfe->hilfeThema(), static_cast<int>(fall.thema));
+        EXPECT_EQ(Hilfefenster->hilfeThema(), static_cast<int>(fall.thema));
         EXPECT_EQ(QApplication::focusWidget(), fall.seite);
     }
 }
@@ -251,25 +257,26 @@ TEST_F(Bedienbarkeit, ZurueckImHauptfensterStehtDerFokusAufNormalStarten)
     zeigeHauptfenster();
     struct Weg {
         const char* name;
-        QAction* TForm1::*eintrag;
+        QAction* hauptfenster::Hauptfenster::*eintrag;
         QWidget* fenster;
     };
     const std::vector<Weg> wege = {
-        {"Programme", &TForm1::programmeEintrag, Hinzufuegenprogramme},
-        {"Telefongesellschaften", &TForm1::telefongesellschaftenEintrag, hinzutel},
-        {"Optionen", &TForm1::optionenEintrag, Optionen},
-        {"Bedienung", &TForm1::bedienungEintrag, Hilfe},
-        {"Info", &TForm1::infoEintrag, Hilfe},
+        {"Programme", &hauptfenster::Hauptfenster::programmeEintrag, Programmfenster},
+        {"Telefongesellschaften", &hauptfenster::Hauptfenster::telefongesellschaftenEintrag,
+         Startsoftwarefenster},
+        {"Optionen", &hauptfenster::Hauptfenster::optionenEintrag, Optionsfenster},
+        {"Bedienung", &hauptfenster::Hauptfenster::bedienungEintrag, Hilfefenster},
+        {"Info", &hauptfenster::Hauptfenster::infoEintrag, Hilfefenster},
     };
     for (const Weg& weg : wege) {
-        for (ui::Knopf* vorher : {Form1->zugangsKnoepfe[1], Form1->beendenKnopf}) {
+        for (ui::Knopf* vorher : {Hauptfenster->zugangsKnoepfe[1], Hauptfenster->beendenKnopf}) {
             SCOPED_TRACE(std::string(weg.name) + " von " + vorher->text().toStdString());
             vorher->setFocus();
-            (Form1->*weg.eintrag)->trigger();
+            (Hauptfenster->*weg.eintrag)->trigger();
             ASSERT_TRUE(weg.fenster->isVisible());
             verlasse(weg.fenster);
-            ASSERT_TRUE(Form1->isVisible());
-            EXPECT_EQ(Form1->focusWidget(), Form1->normalStartenKnopf);
+            ASSERT_TRUE(Hauptfenster->isVisible());
+            EXPECT_EQ(Hauptfenster->focusWidget(), Hauptfenster->normalStartenKnopf);
         }
     }
     EXPECT_EQ(meldungen.nimm(), std::vector<std::string>{});
@@ -283,20 +290,19 @@ TEST_F(Bedienbarkeit, EscapeAufOffenerListeSchliesstNurDieListe)
     zeigeHauptfenster();
     struct Fall {
         const char* name;
-        void (Fensterset::*oeffne)();
+        void (app::Fensterset::*oeffne)();
         std::function<ui::Fenster*()> fenster;
         std::function<ui::Auswahlbox*()> box;
         std::function<ui::Eingabe*()> feld;
     };
     const std::vector<Fall> faelle = {
-        {"Vorgaben", &Fensterset::zuDenProgrammen, [] { return Hinzufuegenprogramme; },
-         [] { return Hinzufuegenprogramme->vorgabenBox; },
-         [] { return Hinzufuegenprogramme->pfadFeld; }},
-        {"Aufruf Nummer", &Fensterset::zuDenProgrammen, [] { return Hinzufuegenprogramme; },
-         [] { return Hinzufuegenprogramme->aufrufnummerBox; },
-         [] { return Hinzufuegenprogramme->pfadFeld; }},
-        {"Startsoftware Nummer", &Fensterset::zurStartsoftware, [] { return hinzutel; },
-         [] { return hinzutel->aufrufnummerBox; }, [] { return hinzutel->pfadFeld; }},
+        {"Vorgaben", &app::Fensterset::zuDenProgrammen, [] { return Programmfenster; },
+         [] { return Programmfenster->vorgabenBox; }, [] { return Programmfenster->pfadFeld; }},
+        {"Aufruf Nummer", &app::Fensterset::zuDenProgrammen, [] { return Programmfenster; },
+         [] { return Programmfenster->aufrufnummerBox; }, [] { return Programmfenster->pfadFeld; }},
+        {"Startsoftware Nummer", &app::Fensterset::zurStartsoftware,
+         [] { return Startsoftwarefenster; }, [] { return Startsoftwarefenster->aufrufnummerBox; },
+         [] { return Startsoftwarefenster->pfadFeld; }},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
@@ -319,20 +325,20 @@ TEST_F(Bedienbarkeit, EscapeAufOffenerListeSchliesstNurDieListe)
             warteBis([&] { return QGuiApplication::focusWindow() == editor->windowHandle(); }));
         QTest::keyClick(editor->windowHandle(), Qt::Key_Escape);
         EXPECT_FALSE(editor->isVisible());
-        EXPECT_TRUE(Form1->isVisible());
+        EXPECT_TRUE(Hauptfenster->isVisible());
     }
 }
 
 TEST_F(Bedienbarkeit, NachHinweisUndPasswortStehtDerFokusAufNormalStarten)
 {
     starte();
-    ASSERT_TRUE(Anfang->isVisible());
-    Anfang->programmKnopf->click();
-    EXPECT_EQ(Form1->focusWidget(), Form1->normalStartenKnopf);
+    ASSERT_TRUE(Hinweisfenster->isVisible());
+    Hinweisfenster->programmKnopf->click();
+    EXPECT_EQ(Hauptfenster->focusWidget(), Hauptfenster->normalStartenKnopf);
 
-    Form1->verberge();
-    Passwortform->zeige();
-    EXPECT_EQ(Passwortform->focusWidget(), Passwortform->passwortFeld);
+    Hauptfenster->verberge();
+    Passwortabfrage->zeige();
+    EXPECT_EQ(Passwortabfrage->focusWidget(), Passwortabfrage->passwortFeld);
 }
 
 } // namespace

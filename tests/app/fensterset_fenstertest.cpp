@@ -3,18 +3,18 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "app/anfang.h"
-#include "app/form1.h"
-#include "app/passwortform.h"
 #include "gemeinsam/fensterhilfe.h"
-#include "help/hilfe.h"
-#include "options/optionen.h"
-#include "options/standard.h"
-#include "programme/hinzufuegenprogramme.h"
+#include "hauptfenster/hauptfenster.h"
+#include "hauptfenster/hinweis.h"
+#include "hauptfenster/passwortabfrage.h"
+#include "help/hilfefenster.h"
+#include "options/optionsfenster.h"
+#include "options/standardabfrage.h"
+#include "programme/programmfenster.h"
 #include "settings/passwort.h"
 #include "settings/setup.h"
 #include "settings/setupdatei.h"
-#include "startsoftware/hinzutel.h"
+#include "startsoftware/startsoftwarefenster.h"
 #include "ui/behaelter.h"
 #include "ui/bild.h"
 #include "ui/etikett.h"
@@ -46,30 +46,26 @@ void legeSetupAn(const std::string& passwort = {})
 // Die sieben Fenster ausser dem Hauptfenster, ob sie schon bestehen (ohne sie zu erzeugen).
 std::vector<bool> bestehendeFenster()
 {
-    return {Hinzufuegenprogramme.erzeugt(),
-            hinzutel.erzeugt(),
-            Optionen.erzeugt(),
-            Hilfe.erzeugt(),
-            Anfang.erzeugt(),
-            Passwortform.erzeugt(),
-            Standard.erzeugt()};
+    return {Programmfenster.erzeugt(), Startsoftwarefenster.erzeugt(), Optionsfenster.erzeugt(),
+            Hilfefenster.erzeugt(),    Hinweisfenster.erzeugt(),       Passwortabfrage.erzeugt(),
+            Standardabfrage.erzeugt()};
 }
 const std::vector<bool> keinesBesteht(7, false);
 
 TEST_F(FenstersetTest, AchtFensterMitIhrenTitelnAlleVerborgen)
 {
     // Zum Start besteht nur das Hauptfenster; jedes andere entsteht beim ersten Zugriff.
-    ASSERT_TRUE(Form1.erzeugt());
+    ASSERT_TRUE(Hauptfenster.erzeugt());
     EXPECT_EQ(bestehendeFenster(), keinesBesteht);
     const std::vector<std::pair<QWidget*, QString>> erwartet = {
-        {Form1, "Kettenruf"},
-        {Hinzufuegenprogramme, "Programme hinzufügen"},
-        {hinzutel, "Telefongeselschaften hinzufügen"},
-        {Optionen, "Optionen"},
-        {Hilfe, "Hilfe"},
-        {Anfang, "Hinweis"},
-        {Passwortform, "Passwort"},
-        {Standard, "Standard"},
+        {Hauptfenster, "Kettenruf"},
+        {Programmfenster, "Programme hinzufügen"},
+        {Startsoftwarefenster, "Telefongeselschaften hinzufügen"},
+        {Optionsfenster, "Optionen"},
+        {Hilfefenster, "Hilfe"},
+        {Hinweisfenster, "Hinweis"},
+        {Passwortabfrage, "Passwort"},
+        {Standardabfrage, "Standard"},
     };
     for (const auto& [fenster, titel] : erwartet) {
         ASSERT_NE(fenster, nullptr);
@@ -77,8 +73,8 @@ TEST_F(FenstersetTest, AchtFensterMitIhrenTitelnAlleVerborgen)
         EXPECT_FALSE(fenster->isVisible()) << titel.toStdString();
     }
     EXPECT_EQ(bestehendeFenster(), std::vector<bool>(7, true));
-    EXPECT_TRUE(Form1->startpruefungTakt->aktiv());
-    EXPECT_EQ(Form1->startpruefungTakt->intervall(), 1);
+    EXPECT_TRUE(Hauptfenster->startpruefungTakt->aktiv());
+    EXPECT_EQ(Hauptfenster->startpruefungTakt->intervall(), 1);
 }
 
 TEST_F(FenstersetTest, SpaetErzeugteFensterBeginnenImAnfangszustand)
@@ -89,26 +85,26 @@ TEST_F(FenstersetTest, SpaetErzeugteFensterBeginnenImAnfangszustand)
     ASSERT_EQ(bestehendeFenster(), keinesBesteht);
 
     // Hilfe: Seite 1 mit blauem erstem Thema, Zeitgeber aus, Bild der Credits an seinem Platz.
-    EXPECT_EQ(Hilfe->hilfeThema(), 1);
-    for (std::size_t i = 0; i < Hilfe->seiten.size(); ++i) {
-        EXPECT_EQ(Hilfe->seiten[i]->isVisibleTo(Hilfe), i == 0) << i;
-        EXPECT_EQ(Hilfe->themenVerweise[i]->palette().color(QPalette::WindowText),
+    EXPECT_EQ(Hilfefenster->hilfeThema(), 1);
+    for (std::size_t i = 0; i < Hilfefenster->seiten.size(); ++i) {
+        EXPECT_EQ(Hilfefenster->seiten[i]->isVisibleTo(Hilfefenster), i == 0) << i;
+        EXPECT_EQ(Hilfefenster->themenVerweise[i]->palette().color(QPalette::WindowText),
                   i == 0 ? QColor(0, 0, 255) : QColor(0, 0, 0))
             << i;
     }
-    EXPECT_FALSE(Hilfe->farbTakt->aktiv());
-    EXPECT_FALSE(Hilfe->einblendTakt->aktiv());
-    EXPECT_EQ(Hilfe->creditsBild->pos(), QPoint(30, 64));
-    EXPECT_FALSE(Hilfe->obenFertig() || Hilfe->linksFertig());
+    EXPECT_FALSE(Hilfefenster->farbTakt->aktiv());
+    EXPECT_FALSE(Hilfefenster->einblendTakt->aktiv());
+    EXPECT_EQ(Hilfefenster->creditsBild->pos(), QPoint(30, 64));
+    EXPECT_FALSE(Hilfefenster->obenFertig() || Hilfefenster->linksFertig());
 
     // Optionsfenster: alle Gruppen zu, kein Schieben.
-    for (QWidget* gruppe :
-         {Optionen->passwortGruppe, Optionen->beschriftungGruppe, Optionen->dfueGruppe})
-        EXPECT_FALSE(gruppe->isVisibleTo(Optionen));
-    EXPECT_FALSE(Optionen->zeitgeber->aktiv());
-    EXPECT_FALSE(Hinzufuegenprogramme->animationsZeitgeber->aktiv());
-    EXPECT_FALSE(hinzutel->animationsZeitgeber->aktiv());
-    EXPECT_EQ(sichtbareFenster(), std::vector<QWidget*>{Form1});
+    for (QWidget* gruppe : {Optionsfenster->passwortGruppe, Optionsfenster->beschriftungGruppe,
+                            Optionsfenster->dfueGruppe})
+        EXPECT_FALSE(gruppe->isVisibleTo(Optionsfenster));
+    EXPECT_FALSE(Optionsfenster->zeitgeber->aktiv());
+    EXPECT_FALSE(Programmfenster->animationsZeitgeber->aktiv());
+    EXPECT_FALSE(Startsoftwarefenster->animationsZeitgeber->aktiv());
+    EXPECT_EQ(sichtbareFenster(), std::vector<QWidget*>{Hauptfenster});
 }
 
 TEST_F(FenstersetTest, ErsterStartZeigtDenHinweisStattDesHauptfensters)
@@ -117,37 +113,37 @@ TEST_F(FenstersetTest, ErsterStartZeigtDenHinweisStattDesHauptfensters)
     EXPECT_TRUE(std::filesystem::exists(verzeichnis.setupCfg()));
     EXPECT_EQ(bestehendeFenster(),
               (std::vector<bool>{false, false, false, false, true, false, false}));
-    EXPECT_TRUE(Anfang->isVisible());
-    EXPECT_FALSE(Form1->isVisible());
-    EXPECT_FALSE(Passwortform->isVisible());
-    EXPECT_FALSE(Form1->startpruefungTakt->aktiv());
+    EXPECT_TRUE(Hinweisfenster->isVisible());
+    EXPECT_FALSE(Hauptfenster->isVisible());
+    EXPECT_FALSE(Passwortabfrage->isVisible());
+    EXPECT_FALSE(Hauptfenster->startpruefungTakt->aktiv());
 }
 
 TEST_F(FenstersetTest, GesetztesPasswortZeigtDieAbfrageUndVerbirgtDasHauptfenster)
 {
     legeSetupAn(settings::bildePasswortHash("geheim"));
     starte();
-    EXPECT_EQ(sichtbareFenster(), std::vector<QWidget*>{Passwortform});
+    EXPECT_EQ(sichtbareFenster(), std::vector<QWidget*>{Passwortabfrage});
     EXPECT_EQ(bestehendeFenster(),
               (std::vector<bool>{false, false, false, false, false, true, false}));
-    EXPECT_FALSE(Form1->startpruefungTakt->aktiv());
+    EXPECT_FALSE(Hauptfenster->startpruefungTakt->aktiv());
 }
 
 TEST_F(FenstersetTest, OhneHinweisUndPasswortNurDasHauptfensterUndKeinWeitererTick)
 {
     legeSetupAn();
     starte();
-    EXPECT_EQ(sichtbareFenster(), std::vector<QWidget*>{Form1});
+    EXPECT_EQ(sichtbareFenster(), std::vector<QWidget*>{Hauptfenster});
     EXPECT_EQ(bestehendeFenster(), keinesBesteht);
-    EXPECT_FALSE(Form1->startpruefungTakt->aktiv());
+    EXPECT_FALSE(Hauptfenster->startpruefungTakt->aktiv());
 }
 
 TEST_F(FenstersetTest, SchliessenDesVerborgenenHauptfenstersBeendetDasProgramm)
 {
     legeSetupAn(settings::bildePasswortHash("geheim"));
     starte();
-    ASSERT_FALSE(Form1->isVisible());
-    EXPECT_TRUE(beendetDasProgramm([] { Form1->close(); }));
+    ASSERT_FALSE(Hauptfenster->isVisible());
+    EXPECT_TRUE(beendetDasProgramm([] { Hauptfenster->close(); }));
 }
 
 // Die Meldungen, die beim ersten Zeigen kommen koennen, jeweils mit gesetztem Passwort. Eine echte
@@ -180,11 +176,11 @@ TEST_P(StartpruefungNachMeldung, AbfrageKommtUndDasHauptfensterBleibtVerborgen)
     Testverzeichnis::schreibe(verzeichnis.setupCfg(), inhalt);
     meldungen.waehrendMeldung = [](const std::string&) { QTest::qWait(30); };
 
-    Form1->zeige();
+    Hauptfenster->zeige();
     EXPECT_EQ(meldungen.nimm(), std::vector<std::string>{fall.meldung});
-    EXPECT_TRUE(warteBis([] { return Passwortform->isVisible(); }, 1000));
-    EXPECT_EQ(sichtbareFenster(), std::vector<QWidget*>{Passwortform});
-    EXPECT_FALSE(Form1->startpruefungTakt->aktiv());
+    EXPECT_TRUE(warteBis([] { return Passwortabfrage->isVisible(); }, 1000));
+    EXPECT_EQ(sichtbareFenster(), std::vector<QWidget*>{Passwortabfrage});
+    EXPECT_FALSE(Hauptfenster->startpruefungTakt->aktiv());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -203,14 +199,14 @@ TEST_F(FenstersetTest, LesefehlerBeimErstenZeigenLaesstDieMenueleisteStehen)
     std::filesystem::create_directory(verzeichnis.setupCfg());
     starte();
     EXPECT_EQ(meldungen.nimm(), std::vector<std::string>{"Fehler: Dateizugriff verweigert"});
-    ASSERT_TRUE(Form1->isVisible());
-    const auto* leiste = Form1->findChild<QMenuBar*>();
+    ASSERT_TRUE(Hauptfenster->isVisible());
+    const auto* leiste = Hauptfenster->findChild<QMenuBar*>();
     ASSERT_NE(leiste, nullptr);
     EXPECT_GT(leiste->height(), 0);
     EXPECT_EQ(leiste->height(), leiste->sizeHint().height());
-    EXPECT_EQ(Form1->flaeche()->y(), leiste->height());
-    EXPECT_EQ(Form1->flaeche()->height(), 121 - leiste->height());
-    EXPECT_EQ(Form1->normalStartenKnopf->text(), QString("Normal starten"));
+    EXPECT_EQ(Hauptfenster->flaeche()->y(), leiste->height());
+    EXPECT_EQ(Hauptfenster->flaeche()->height(), 121 - leiste->height());
+    EXPECT_EQ(Hauptfenster->normalStartenKnopf->text(), QString("Normal starten"));
 }
 
 } // namespace

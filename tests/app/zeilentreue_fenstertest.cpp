@@ -6,14 +6,14 @@
 
 #include <functional>
 
-#include "app/form1.h"
 #include "base/texte.h"
 #include "gemeinsam/fensterhilfe.h"
-#include "options/optionen.h"
-#include "programme/hinzufuegenprogramme.h"
+#include "hauptfenster/hauptfenster.h"
+#include "options/optionsfenster.h"
+#include "programme/programmfenster.h"
 #include "settings/setup.h"
 #include "settings/setupdatei.h"
-#include "startsoftware/hinzutel.h"
+#include "startsoftware/startsoftwarefenster.h"
 #include "ui/eingabe.h"
 #include "ui/knopf.h"
 
@@ -48,7 +48,7 @@ protected:
     {
         for (QWidget* fenster : QApplication::topLevelWidgets())
             fenster->hide();
-        Form1->zeige();
+        Hauptfenster->zeige();
         meldungen.nimm();
     }
 
@@ -75,50 +75,50 @@ TEST_F(Zeilentreue, SteuerzeichenUndUeberlaengeInJedemTextfeld)
 {
     const auto optionen = [] {
         laufendesFensterset().zuDenOptionen();
-        klicke(Optionen->beschriftungKnopf);
+        klicke(Optionsfenster->beschriftungKnopf);
     };
     const auto zugang = [this] {
         laufendesFensterset().zurStartsoftware();
-        hinzutel->pfadFeld->setzeText(programm);
+        Startsoftwarefenster->pfadFeld->setzeText(programm);
     };
     const Liste Uebernommen = {"Das neue Programm und der neue Parameter wurden übernommen"};
     const std::vector<Feld> felder = {
         {"Bezeichnung",
          [&] {
              optionen();
-             return Optionen->bezeichnungFeld;
+             return Optionsfenster->bezeichnungFeld;
          },
-         [] { klicke(Optionen->beschriftungUebernehmenKnopf); },
+         [] { klicke(Optionsfenster->beschriftungUebernehmenKnopf); },
          {},
          100,
          {"Bezeichnung und Anmerkung dürfen maximal 100 Zeichen lang sein."}},
         {"Anmerkung",
          [&] {
              optionen();
-             return Optionen->anmerkungFeld;
+             return Optionsfenster->anmerkungFeld;
          },
-         [] { klicke(Optionen->beschriftungUebernehmenKnopf); },
+         [] { klicke(Optionsfenster->beschriftungUebernehmenKnopf); },
          {},
          100,
          {"Bezeichnung und Anmerkung dürfen maximal 100 Zeichen lang sein."}},
         {"DfueParameter",
          [&] {
              optionen();
-             klicke(Optionen->erweitertKnopf);
-             Optionen->programmFeld->setzeText(programm);
-             return Optionen->parameterFeld;
+             klicke(Optionsfenster->erweitertKnopf);
+             Optionsfenster->programmFeld->setzeText(programm);
+             return Optionsfenster->parameterFeld;
          },
-         [] { klicke(Optionen->dfueUebernehmenKnopf); },
+         [] { klicke(Optionsfenster->dfueUebernehmenKnopf); },
          Uebernommen,
          100,
          {"Programm und Parameter dürfen maximal 100 Zeichen lang sein."}},
         {"DfueProgramm",
          [&] {
              optionen();
-             klicke(Optionen->erweitertKnopf);
-             return Optionen->programmFeld;
+             klicke(Optionsfenster->erweitertKnopf);
+             return Optionsfenster->programmFeld;
          },
-         [] { klicke(Optionen->dfueUebernehmenKnopf); },
+         [] { klicke(Optionsfenster->dfueUebernehmenKnopf); },
          {},
          100,
          {"Programm und Parameter dürfen maximal 100 Zeichen lang sein."},
@@ -126,28 +126,28 @@ TEST_F(Zeilentreue, SteuerzeichenUndUeberlaengeInJedemTextfeld)
         {"Zugangsbeschriftung",
          [&] {
              zugang();
-             return hinzutel->bezeichnungFeld;
+             return Startsoftwarefenster->bezeichnungFeld;
          },
-         [] { klicke(hinzutel->speichernKnopf); },
+         [] { klicke(Startsoftwarefenster->speichernKnopf); },
          {},
          100,
          {"Anmerkung und Bezeichnung dürfen maximal 100 Zeichen lang sein."}},
         {"Zugangskommentar",
          [&] {
              zugang();
-             return hinzutel->anmerkungFeld;
+             return Startsoftwarefenster->anmerkungFeld;
          },
-         [] { klicke(hinzutel->speichernKnopf); },
+         [] { klicke(Startsoftwarefenster->speichernKnopf); },
          {},
          100,
          {"Anmerkung und Bezeichnung dürfen maximal 100 Zeichen lang sein."}},
         {"Anzahlaufrufe",
          [&] {
              laufendesFensterset().zuDenProgrammen();
-             Hinzufuegenprogramme->pfadFeld->setzeText(programm);
-             return Hinzufuegenprogramme->anzahlFeld;
+             Programmfenster->pfadFeld->setzeText(programm);
+             return Programmfenster->anzahlFeld;
          },
-         [] { klicke(Hinzufuegenprogramme->speichernKnopf); },
+         [] { klicke(Programmfenster->speichernKnopf); },
          {},
          5,
          {"Die Anzahl der Aufrufe darf maximal 5 Zeichen lang sein."},
@@ -186,16 +186,16 @@ TEST_F(Zeilentreue, DateidialogLiefertKeinZeilenende)
     dateidialog.antwort = "/opt/a\x1a"
                           "b\nc";
     laufendesFensterset().zurStartsoftware();
-    klicke(hinzutel->durchsuchenKnopf);
-    EXPECT_EQ(hinzutel->pfadFeld->text(), "/opt/ab");
+    klicke(Startsoftwarefenster->durchsuchenKnopf);
+    EXPECT_EQ(Startsoftwarefenster->pfadFeld->text(), "/opt/ab");
     laufendesFensterset().zuDenProgrammen();
-    klicke(Hinzufuegenprogramme->durchsuchenKnopf);
-    EXPECT_EQ(Hinzufuegenprogramme->pfadFeld->text(), "/opt/ab");
+    klicke(Programmfenster->durchsuchenKnopf);
+    EXPECT_EQ(Programmfenster->pfadFeld->text(), "/opt/ab");
     laufendesFensterset().zuDenOptionen();
-    klicke(Optionen->beschriftungKnopf);
-    klicke(Optionen->erweitertKnopf);
-    klicke(Optionen->durchsuchenKnopf);
-    EXPECT_EQ(Optionen->programmFeld->text(), "/opt/ab");
+    klicke(Optionsfenster->beschriftungKnopf);
+    klicke(Optionsfenster->erweitertKnopf);
+    klicke(Optionsfenster->durchsuchenKnopf);
+    EXPECT_EQ(Optionsfenster->programmFeld->text(), "/opt/ab");
 }
 
 } // namespace

@@ -5,7 +5,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "app/form1.h"
+#include "hauptfenster/hauptfenster.h"
 #include "settings/setup.h"
 #include "ui/zeitgeber.h"
 
@@ -26,17 +26,17 @@ std::optional<std::string> Dateidialogattrappe::oeffne(const base::Dateiauswahl&
 }
 
 namespace {
-Fensterset* laufendesSet = nullptr;
+app::Fensterset* laufendesSet = nullptr;
 } // namespace
 
-Fensterset& laufendesFensterset()
+app::Fensterset& laufendesFensterset()
 {
     return *laufendesSet;
 }
 
 Fenstertest::Fenstertest()
 {
-    fenster = std::make_unique<Fensterset>();
+    fenster = std::make_unique<app::Fensterset>();
     laufendesSet = fenster.get();
 }
 
@@ -48,8 +48,8 @@ Fenstertest::~Fenstertest()
 
 void Fenstertest::starte()
 {
-    Form1->zeige();
-    Form1->startpruefungTakt->tick();
+    Hauptfenster->zeige();
+    Hauptfenster->startpruefungTakt->tick();
 }
 
 bool Fenstertest::warteBis(const std::function<bool()>& bedingung, int zeit)

@@ -28,7 +28,7 @@ public:
 };
 
 // Das Fensterset des laufenden Tests.
-Fensterset& laufendesFensterset();
+app::Fensterset& laufendesFensterset();
 
 // Ein Fenster des laufenden Tests, das sich wie ein Zeiger gibt und beim ersten Zugriff
 // entsteht; so lesen sich die Tests wie das Zusammenspiel der Fenster.
@@ -40,14 +40,14 @@ public:
     bool erzeugt() const { return laufendesFensterset().besteht<Klasse>(); }
 };
 
-inline const Testfenster<TForm1> Form1;
-inline const Testfenster<THinzufuegenprogramme> Hinzufuegenprogramme;
-inline const Testfenster<Thinzutel> hinzutel;
-inline const Testfenster<TOptionen> Optionen;
-inline const Testfenster<THilfe> Hilfe;
-inline const Testfenster<TAnfang> Anfang;
-inline const Testfenster<TPasswortform> Passwortform;
-inline const Testfenster<TStandard> Standard;
+inline const Testfenster<hauptfenster::Hauptfenster> Hauptfenster;
+inline const Testfenster<programme::Programmfenster> Programmfenster;
+inline const Testfenster<startsoftware::Startsoftwarefenster> Startsoftwarefenster;
+inline const Testfenster<options::Optionsfenster> Optionsfenster;
+inline const Testfenster<hilfe::Hilfefenster> Hilfefenster;
+inline const Testfenster<hauptfenster::Hinweisfenster> Hinweisfenster;
+inline const Testfenster<hauptfenster::Passwortabfrage> Passwortabfrage;
+inline const Testfenster<options::Standardabfrage> Standardabfrage;
 
 class Fenstertest : public testing::Test {
 protected:
@@ -69,5 +69,5 @@ protected:
     Meldungsrekorder meldungen;
     Shellrekorder shell;
     Dateidialogattrappe dateidialog;
-    std::unique_ptr<Fensterset> fenster;
+    std::unique_ptr<app::Fensterset> fenster;
 };

@@ -5,7 +5,7 @@
 #include "base/zufall.h"
 #include "help/hilfelogik.h"
 
-using base::Hilfeherkunft;
+using fensterlogik::Hilfeherkunft;
 using hilfe::Ruecksprung;
 
 namespace {

@@ -8,20 +8,20 @@
 #include <QWindow>
 #include <gtest/gtest.h>
 
-#include "app/anfang.h"
-#include "app/form1.h"
-#include "app/passwortform.h"
 #include "gemeinsam/fensterhilfe.h"
 #include "gemeinsam/modal.h"
 #include "gemeinsam/zugangsbaum.h"
-#include "help/hilfe.h"
-#include "options/optionen.h"
-#include "options/standard.h"
-#include "programme/hinzufuegenprogramme.h"
+#include "hauptfenster/hauptfenster.h"
+#include "hauptfenster/hinweis.h"
+#include "hauptfenster/passwortabfrage.h"
+#include "help/hilfefenster.h"
+#include "options/optionsfenster.h"
+#include "options/standardabfrage.h"
+#include "programme/programmfenster.h"
 #include "settings/passwort.h"
 #include "settings/setup.h"
 #include "settings/setupdatei.h"
-#include "startsoftware/hinzutel.h"
+#include "startsoftware/startsoftwarefenster.h"
 #include "ui/qtnaehte.h"
 
 namespace {
@@ -68,22 +68,24 @@ TEST_F(UiFenster, SchliessenWirktInJedemFensterWieEscape)
         std::function<QWidget*()> fenster;
         std::function<QWidget*()> danach;
     };
-    Fensterset& set = *fenster;
+    app::Fensterset& set = *fenster;
     const std::vector<Fall> faelle = {
-        {"Programme", [&] { set.zuDenProgrammen(); }, [] { return Hinzufuegenprogramme; },
-         [] { return Form1; }},
-        {"Startsoftware", [&] { set.zurStartsoftware(); }, [] { return hinzutel; },
-         [] { return Form1; }},
-        {"Optionen", [&] { set.zuDenOptionen(); }, [] { return Optionen; }, [] { return Form1; }},
-        {"Hilfe", [&] { set.zurHilfe(base::Hilfeherkunft::Hauptfenster); }, [] { return Hilfe; },
-         [] { return Form1; }},
-        {"Hinweis", [&] { set.zumHinweis(); }, [] { return Anfang; }, [] { return Form1; }},
+        {"Programme", [&] { set.zuDenProgrammen(); }, [] { return Programmfenster; },
+         [] { return Hauptfenster; }},
+        {"Startsoftware", [&] { set.zurStartsoftware(); }, [] { return Startsoftwarefenster; },
+         [] { return Hauptfenster; }},
+        {"Optionen", [&] { set.zuDenOptionen(); }, [] { return Optionsfenster; },
+         [] { return Hauptfenster; }},
+        {"Hilfe", [&] { set.zurHilfe(fensterlogik::Hilfeherkunft::Hauptfenster); },
+         [] { return Hilfefenster; }, [] { return Hauptfenster; }},
+        {"Hinweis", [&] { set.zumHinweis(); }, [] { return Hinweisfenster; },
+         [] { return Hauptfenster; }},
         {"Standard",
          [&] {
              set.zuDenOptionen();
              set.zurStandardabfrage();
          },
-         [] { return Standard; }, [] { return Optionen; }},
+         [] { return Standardabfrage; }, [] { return Optionsfenster; }},
     };
     for (const Fall& fall : faelle)
         for (const Anfrage anfrage : {Anfrage::Schliessen, Anfrage::Escape}) {
@@ -105,15 +107,15 @@ TEST_F(UiFenster, GesperrtesOptionsfensterBleibtBeimSchliessen)
 {
     fenster->zuDenOptionen();
     fenster->zurStandardabfrage();
-    Optionen->close();
-    EXPECT_TRUE(Optionen->isVisible());
-    EXPECT_TRUE(Standard->isVisible());
+    Optionsfenster->close();
+    EXPECT_TRUE(Optionsfenster->isVisible());
+    EXPECT_TRUE(Standardabfrage->isVisible());
 }
 
 TEST_F(UiFenster, SchliessenDerPasswortabfrageBeendetDasProgramm)
 {
     fenster->zurPasswortabfrage();
-    EXPECT_TRUE(beendetDasProgramm([] { Passwortform->close(); }));
+    EXPECT_TRUE(beendetDasProgramm([] { Passwortabfrage->close(); }));
 }
 
 // Bildschirmleser lesen Hinweis, Standard und die Abfrage als Dialog mit ihrem Text, jedes andere
@@ -127,18 +129,18 @@ TEST_F(UiFenster, DialogeLesenIhrenTextEinmal)
         QString beschreibung;
     };
     const std::vector<Fall> faelle = {
-        {Anfang, QAccessible::Dialog,
+        {Hinweisfenster, QAccessible::Dialog,
          "Willkommen Sie benutzen dises Programm das erste mal? Dann empfehle ich Ihnen einen "
          "kurzen Blick in die Hilfe zu werfen, um einen groben Überblick über die Fuktionen  und "
          "die Bedienung zu bekommen. Viel Spaß beim surfen!"},
-        {Standard, QAccessible::Dialog,
+        {Standardabfrage, QAccessible::Dialog,
          "Warnung !! Wollen Sie wirklich alles auf den Standardwert zurücksetzen?"},
-        {Passwortform, QAccessible::Dialog, ""},
-        {Form1, QAccessible::Window, ""},
-        {Hinzufuegenprogramme, QAccessible::Window, ""},
-        {hinzutel, QAccessible::Window, ""},
-        {Optionen, QAccessible::Window, ""},
-        {Hilfe, QAccessible::Window, ""},
+        {Passwortabfrage, QAccessible::Dialog, ""},
+        {Hauptfenster, QAccessible::Window, ""},
+        {Programmfenster, QAccessible::Window, ""},
+        {Startsoftwarefenster, QAccessible::Window, ""},
+        {Optionsfenster, QAccessible::Window, ""},
+        {Hilfefenster, QAccessible::Window, ""},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.fenster->windowTitle().toStdString());
@@ -178,34 +180,34 @@ TEST_F(UiFenster, MeldungUndStandardHabenImmerIhrFensterAlsEltern)
 {
     QApplication::setActiveWindow(nullptr);
     ASSERT_EQ(QApplication::activeWindow(), nullptr);
-    EXPECT_EQ(elternDerMeldung(), Form1);
+    EXPECT_EQ(elternDerMeldung(), Hauptfenster);
 
     fenster->zuDenOptionen();
     QApplication::setActiveWindow(nullptr);
     fenster->zurStandardabfrage();
-    ASSERT_NE(Standard->windowHandle(), nullptr);
-    EXPECT_EQ(Standard->windowHandle()->transientParent(), Optionen->windowHandle());
+    ASSERT_NE(Standardabfrage->windowHandle(), nullptr);
+    EXPECT_EQ(Standardabfrage->windowHandle()->transientParent(), Optionsfenster->windowHandle());
     QApplication::setActiveWindow(nullptr);
-    EXPECT_EQ(elternDerMeldung(), Standard);
+    EXPECT_EQ(elternDerMeldung(), Standardabfrage);
 }
 
 // Waechst ein Fenster ueber den unteren Bildschirmrand, rueckt es hoch; sonst bleibt es stehen.
 TEST_F(UiFenster, GewachsenesFensterBleibtGanzAufDemBildschirm)
 {
     fenster->zuDenOptionen();
-    const QRect flaeche = Optionen->screen()->availableGeometry();
+    const QRect flaeche = Optionsfenster->screen()->availableGeometry();
     const int unten = flaeche.y() + flaeche.height();
-    Optionen->move(flaeche.x() + 10, unten - Optionen->aussenhoehe() - 20);
-    const QPoint vorher = Optionen->pos();
+    Optionsfenster->move(flaeche.x() + 10, unten - Optionsfenster->aussenhoehe() - 20);
+    const QPoint vorher = Optionsfenster->pos();
 
-    Optionen->setzeAussenhoehe(Optionen->aussenhoehe() + 10);
-    EXPECT_EQ(Optionen->pos(), vorher);
+    Optionsfenster->setzeAussenhoehe(Optionsfenster->aussenhoehe() + 10);
+    EXPECT_EQ(Optionsfenster->pos(), vorher);
 
-    Optionen->setzeAussenhoehe(Optionen->aussenhoehe() + 100);
-    EXPECT_EQ(Optionen->pos(), QPoint(vorher.x(), unten - Optionen->aussenhoehe()));
+    Optionsfenster->setzeAussenhoehe(Optionsfenster->aussenhoehe() + 100);
+    EXPECT_EQ(Optionsfenster->pos(), QPoint(vorher.x(), unten - Optionsfenster->aussenhoehe()));
 
-    Optionen->setzeAussenhoehe(flaeche.height() + 50);
-    EXPECT_EQ(Optionen->pos().y(), flaeche.y()) << "der obere Rand bleibt sichtbar";
+    Optionsfenster->setzeAussenhoehe(flaeche.height() + 50);
+    EXPECT_EQ(Optionsfenster->pos().y(), flaeche.y()) << "der obere Rand bleibt sichtbar";
 }
 
 } // namespace

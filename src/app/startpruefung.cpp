@@ -1,6 +1,0 @@
-#include "app/startpruefung.h"
-
-Startpruefung pruefeStart(const settings::TSetup& setup, const settings::TLaufzustand& zustand)
-{
-    return {zustand.ErsterStart, !setup.Passwort.empty()};
-}
