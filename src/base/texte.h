@@ -40,7 +40,9 @@ inline constexpr char StrgZ = 26;
 // Zeilenumbruch, ohne Strg-Z.
 std::string einzeilig(std::string_view text);
 
-// Zur Uebersetzungszeit nach Windows-1252 gewandeltes Literal: "auswählen"_cp.
+// Zur Uebersetzungszeit nach Windows-1252 gewandeltes Literal: "auswählen"_cp. Nicht im
+// Initialisierer einer lokalen Variablen: daran stuerzt clang-tidy 14 ab; dort eine Konstante im
+// Namensraum nehmen.
 template <std::size_t N> struct FesterText {
     char daten[N]{};
     std::size_t laenge = 0;

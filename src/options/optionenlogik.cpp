@@ -13,6 +13,9 @@ using settings::schalterText;
 using settings::TSetup;
 
 namespace {
+
+constexpr std::string_view TitelDfueprogramm = "Öffnen"_cp;
+
 Gruppe gruppeVon(Ziel ziel)
 {
     return ziel == Ziel::Passwort ? Gruppe::Passwort : Gruppe::Beschriftung;
@@ -156,7 +159,7 @@ Unterteil schliesseDfue(Unterteil jetzt)
 
 Dfuefelder durchsuche(Dfuefelder felder)
 {
-    if (auto pfad = base::waehleDatei(base::programmauswahl(std::string("Öffnen"_cp))))
+    if (auto pfad = base::waehleDatei(base::programmauswahl(std::string(TitelDfueprogramm))))
         felder.programm = std::move(*pfad);
     return felder;
 }

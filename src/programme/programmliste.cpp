@@ -20,6 +20,8 @@ using settings::TSetup;
 
 namespace {
 
+constexpr std::string_view TitelProgrammwahl = "Programm auswählen"_cp;
+
 void melde(std::string_view text)
 {
     base::zeigeMeldung(std::string(text));
@@ -156,7 +158,7 @@ Editorfelder entfernnummerGeaendert(Editorzustand& zustand, Editorfelder felder)
 
 Editorfelder durchsuche(Editorfelder felder)
 {
-    if (auto pfad = base::waehleDatei(base::programmauswahl(std::string("Programm auswählen"_cp))))
+    if (auto pfad = base::waehleDatei(base::programmauswahl(std::string(TitelProgrammwahl))))
         felder.pfad = std::move(*pfad);
     return felder;
 }
