@@ -142,10 +142,11 @@ TEST(EndeVerbindung, OhneWartegrundStartetDieListeGleich)
           Fall{"kein Systembus", Netz::KeinBus},
           Fall{"Dienst antwortet nie", Netz::DienstHaengt}}) {
         SCOPED_TRACE(fall.name);
-        // Die Liste kommt erst nach dem Ende des Verbindungsprogramms, dann ohne Aufschub.
+        // Die Liste kommt erst nach dem Ende des Verbindungsprogramms, dann ohne Aufschub: vor
+        // dem Ende der Gnadenfrist (0,3 s + 3 s), mit Luft fuer zwei belastete Kerne.
         Kette kette(fall.netz, "sleep 0.3; echo fertig >> \"${0%/*}/verbinde.txt\"");
         kette.starte();
-        EXPECT_TRUE(kette.listeStartet(1500ms));
+        EXPECT_TRUE(kette.listeStartet(2500ms));
         EXPECT_EQ(ende::zeilen(kette.verbinde),
                   (std::vector<std::string>{"connection up id Heim-VPN", "fertig"}));
         // Kein Fehlerkasten, keine Warnung: nur die beiden Startzeilen.
