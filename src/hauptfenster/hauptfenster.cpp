@@ -42,7 +42,7 @@ Hauptfenster::Hauptfenster(settings::Setupdatei& einstellungen,
       beendenKnopf(new ui::Knopf(flaeche(), "", 8, 72, 177, 25)),
       countdownTakt(new ui::Zeitgeber(this, 1000, false)),
       startpruefungTakt(new ui::Zeitgeber(this, 1, true)), einstellungen_(einstellungen),
-      setup_(einstellungen.setup), lauf_(einstellungen.lauf), navigation_(navigation)
+      navigation_(navigation)
 {
     zaehlerAnzeige->setzeFarbe(Qt::red);
     zaehlerAnzeige->setzeSchrift(ZaehlerSchrift, true);
@@ -83,10 +83,10 @@ Hauptfenster::Hauptfenster(settings::Setupdatei& einstellungen,
 
 void Hauptfenster::beiZeigen()
 {
-    lauf_.ErsterStart = false;
+    einstellungen_.lauf.ErsterStart = false;
     if (const auto fehler = hauptfenster::leseEinstellungen(einstellungen_))
         base::zeigeFehler(fehler->text());
-    normalStartenKnopf->setzeText(setup_.Normalcaption);
+    normalStartenKnopf->setzeText(einstellungen_.setup.Normalcaption);
     legeKnoepfeAus();
     zeigeKommentare();
     passeBreiteAn();
@@ -97,7 +97,7 @@ void Hauptfenster::beiZeigen()
 
 void Hauptfenster::legeKnoepfeAus()
 {
-    const hauptfenster::Knopflayout layout = hauptfenster::legeKnoepfeAus(setup_);
+    const hauptfenster::Knopflayout layout = hauptfenster::legeKnoepfeAus(einstellungen_.setup);
     if (layout.knoepfeSetzen) {
         for (std::size_t i = 0; i < zugangsKnoepfe.size(); ++i) {
             const bool belegt = static_cast<int>(i) < layout.zugaenge;
@@ -125,7 +125,7 @@ void Hauptfenster::zeigeKommentare()
 {
     const std::array<ui::Knopf*, 3> reihen = {knopfInReihe(1), knopfInReihe(2), knopfInReihe(3)};
     const hauptfenster::Kommentare kommentare = hauptfenster::zeigeKommentare(
-        setup_, {reihen[0] != nullptr, reihen[1] != nullptr, reihen[2] != nullptr});
+        einstellungen_.setup, {reihen[0] != nullptr, reihen[1] != nullptr, reihen[2] != nullptr});
     // Der Bildschirmleser liest den Kommentar mit dem Knopf daneben.
     const auto trageEin = [](ui::Etikett* etikett, ui::Knopf* knopf,
                              const hauptfenster::Kommentar& kommentar) {
@@ -145,9 +145,9 @@ void Hauptfenster::passeBreiteAn()
     const auto mass = [this](const ui::Etikett* etikett) {
         return hauptfenster::Etikettmass{etikett->breite(), etikett->isVisibleTo(this)};
     };
-    setzeAussenbreite(
-        hauptfenster::passeBreiteAn(setup_, {mass(zugangsKommentare[0]), mass(zugangsKommentare[1]),
-                                             mass(zugangsKommentare[2]), mass(normalKommentar)}));
+    setzeAussenbreite(hauptfenster::passeBreiteAn(
+        einstellungen_.setup, {mass(zugangsKommentare[0]), mass(zugangsKommentare[1]),
+                               mass(zugangsKommentare[2]), mass(normalKommentar)}));
 }
 
 void Hauptfenster::zentriereZaehler()
@@ -159,9 +159,9 @@ void Hauptfenster::zentriereZaehler()
 
 void Hauptfenster::richteZaehlerEin()
 {
-    const hauptfenster::Hoehenlage lage = hauptfenster::hoehenlage(setup_);
+    const hauptfenster::Hoehenlage lage = hauptfenster::hoehenlage(einstellungen_.setup);
     if (lage.zaehlerSichtbar) {
-        zeigeZaehler(hauptfenster::zaehlertext(setup_.Aufrufnummer),
+        zeigeZaehler(hauptfenster::zaehlertext(einstellungen_.setup.Aufrufnummer),
                      hauptfenster::Zaehlerstand::Programme);
         zaehlerAnzeige->show();
     } else {
@@ -206,7 +206,7 @@ void Hauptfenster::beiStartpruefung()
         startpruefungTakt->setzeAktiv(false);
         return;
     }
-    const Startpruefung pruefung = pruefeStart(setup_, lauf_);
+    const Startpruefung pruefung = pruefeStart(einstellungen_.setup, einstellungen_.lauf);
     if (pruefung.zeigeHinweis)
         navigation_.zumHinweis();
     if (pruefung.zeigePasswort)
@@ -332,7 +332,7 @@ void Hauptfenster::nachVerbindung(launch::Wartezug zug, int status)
     }
     if (zug == launch::Wartezug::OhneVerbindung)
         launch::meldeOhneVerbindung(static_cast<int>(launch::Verbindungswarten::Grenze.count()));
-    ui::bewacht([this] { nachStart(launch::starteListe(setup_, wartendeArt_)); });
+    ui::bewacht([this] { nachStart(launch::starteListe(einstellungen_.setup, wartendeArt_)); });
 }
 
 void Hauptfenster::beiNormalStarten()
@@ -340,7 +340,7 @@ void Hauptfenster::beiNormalStarten()
     if (wartet_)
         wache_->nochmal();
     else
-        nachStart(launch::normalStart(setup_, lauf_));
+        nachStart(launch::normalStart(einstellungen_.setup, einstellungen_.lauf));
 }
 
 void Hauptfenster::beiZugang(int platz)
@@ -348,12 +348,13 @@ void Hauptfenster::beiZugang(int platz)
     if (wartet_)
         wache_->nochmal();
     else
-        nachStart(launch::zugangsStart(setup_, platz));
+        nachStart(launch::zugangsStart(einstellungen_.setup, platz));
 }
 
 void Hauptfenster::beiCountdownTakt()
 {
-    const launch::Countdownschritt schritt = launch::countdownTick(zaehlerAnzeige->text(), setup_);
+    const launch::Countdownschritt schritt =
+        launch::countdownTick(zaehlerAnzeige->text(), einstellungen_.setup);
     zeigeZaehler(schritt.zaehlertext, schritt.timerAn ? hauptfenster::Zaehlerstand::Countdown
                                                       : hauptfenster::Zaehlerstand::Aufrufnummer);
     if (schritt.schliessen)

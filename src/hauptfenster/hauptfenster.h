@@ -93,8 +93,6 @@ private:
     void klickeNaechstenAuftrag();
 
     settings::Setupdatei& einstellungen_;
-    settings::TSetup& setup_;
-    settings::TLaufzustand& lauf_;
     fensterlogik::Navigation& navigation_;
     std::int32_t Klickzaehler = 0;
     struct Startauftrag {

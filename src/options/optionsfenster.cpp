@@ -102,7 +102,7 @@ Optionsfenster::Optionsfenster(settings::Setupdatei& einstellungen,
       dfueAbbrechenKnopf(new ui::Knopf(dfueGruppe, "Abbr&echen", 216, 88, 75, 25)),
 
       zeitgeber(new ui::Zeitgeber(this, 50, false)), einstellungen_(einstellungen),
-      setup_(einstellungen.setup), navigation_(navigation)
+      navigation_(navigation)
 {
     abbrechenKnopf->setzeAbbrechen(true);
     benenneFuerBildschirmleser();
@@ -268,7 +268,8 @@ void Optionsfenster::nimmFokusZurueck()
 
 void Optionsfenster::beiZeigen()
 {
-    const options::Optionenanzeige anzeige = options::beimZeigen(setup_, zustand_, unterteil_);
+    const options::Optionenanzeige anzeige =
+        options::beimZeigen(einstellungen_.setup, zustand_, unterteil_);
     zeigeSchalter(anzeige.schalter);
     unterteil_ = anzeige.unterteil;
     beschriftungGruppe->move(5, 208);
@@ -286,7 +287,7 @@ void Optionsfenster::beiAnimationHaken()
 
 void Optionsfenster::beiSpeichern()
 {
-    options::speichereOptionen(setup_, schalter());
+    options::speichereOptionen(einstellungen_.setup, schalter());
     einstellungen_.schreibsetup();
     navigation_.zumHauptfenster();
 }
@@ -309,16 +310,17 @@ void Optionsfenster::beiHilfe()
 
 void Optionsfenster::beiPasswortSetzen()
 {
-    zeigePasswortfelder(options::bereitePasswortfelderVor(setup_));
-    unterteil_ = options::klickeGruppenknopf(setup_, zustand_, options::Ziel::Passwort, unterteil_);
+    zeigePasswortfelder(options::bereitePasswortfelderVor(einstellungen_.setup));
+    unterteil_ = options::klickeGruppenknopf(einstellungen_.setup, zustand_,
+                                             options::Ziel::Passwort, unterteil_);
     anwenden();
 }
 
 void Optionsfenster::beiBeschriftungAendern()
 {
-    zeigeBeschriftung(options::beschriftungsfelder(setup_));
-    unterteil_ =
-        options::klickeGruppenknopf(setup_, zustand_, options::Ziel::Beschriftung, unterteil_);
+    zeigeBeschriftung(options::beschriftungsfelder(einstellungen_.setup));
+    unterteil_ = options::klickeGruppenknopf(einstellungen_.setup, zustand_,
+                                             options::Ziel::Beschriftung, unterteil_);
     anwenden();
 }
 
@@ -331,7 +333,7 @@ void Optionsfenster::beiTick()
 void Optionsfenster::beiAltesPasswortOk()
 {
     const auto pruefung = options::pruefeAltesPasswort(
-        setup_, zustand_, passwortfelder(),
+        einstellungen_.setup, zustand_, passwortfelder(),
         [this](const options::Passwortfelder& geleert) { zeigePasswortfelder(geleert); });
     zeigePasswortfelder(pruefung.felder);
     if (pruefung.beenden)
@@ -352,14 +354,15 @@ void Optionsfenster::beiPasswortUebernehmen()
 {
     unterteil_.standardAktiv = true;
     anwenden();
-    options::uebernehmePasswort(setup_, bestaetigungFeld->text());
+    options::uebernehmePasswort(einstellungen_.setup, bestaetigungFeld->text());
     beiPasswortAbbrechen();
     einstellungen_.schreibsetup();
 }
 
 void Optionsfenster::beiPasswortAbbrechen()
 {
-    unterteil_ = options::schliesseGruppe(setup_, zustand_, options::Ziel::Passwort, unterteil_);
+    unterteil_ = options::schliesseGruppe(einstellungen_.setup, zustand_, options::Ziel::Passwort,
+                                          unterteil_);
     anwenden();
 }
 
@@ -370,15 +373,15 @@ void Optionsfenster::beiBeschriftungUebernehmen()
         return;
     unterteil_.standardAktiv = true;
     anwenden();
-    options::uebernehmeBeschriftung(setup_, beschriftung());
+    options::uebernehmeBeschriftung(einstellungen_.setup, beschriftung());
     einstellungen_.schreibsetup();
     beiBeschriftungAbbrechen();
 }
 
 void Optionsfenster::beiBeschriftungAbbrechen()
 {
-    unterteil_ =
-        options::schliesseGruppe(setup_, zustand_, options::Ziel::Beschriftung, unterteil_);
+    unterteil_ = options::schliesseGruppe(einstellungen_.setup, zustand_,
+                                          options::Ziel::Beschriftung, unterteil_);
     anwenden();
 }
 
@@ -402,8 +405,9 @@ void Optionsfenster::beiDfueAbbrechen()
 void Optionsfenster::beiDfueUebernehmen()
 {
     beiDfueAbbrechen();
-    const auto ergebnis = options::uebernehmeDfue(
-        setup_, zustand_, dfue(), [this](const options::Dfuefelder& felder) { zeigeDfue(felder); });
+    const auto ergebnis =
+        options::uebernehmeDfue(einstellungen_.setup, zustand_, dfue(),
+                                [this](const options::Dfuefelder& felder) { zeigeDfue(felder); });
     if (ergebnis.gespeichert)
         einstellungen_.schreibsetup();
     zeigeDfue(ergebnis.felder);

@@ -119,7 +119,6 @@ private:
     void zeigeDfue(const options::Dfuefelder& felder);
 
     settings::Setupdatei& einstellungen_;
-    settings::TSetup& setup_;
     fensterlogik::Navigation& navigation_;
     options::Optionenzustand zustand_;
     // Dauerhaft hier, nicht aus dem Fenster gelesen, wie in den Editoren.

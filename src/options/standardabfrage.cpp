@@ -21,7 +21,7 @@ Standardabfrage::Standardabfrage(settings::Setupdatei& einstellungen,
       frageZeile2(new ui::Etikett(flaeche(), "den Standardwert zurücksetzen?"_cp, 16, 48)),
       okKnopf(new ui::Knopf(flaeche(), "&OK", 16, 76, 75, 25)),
       abbrechenKnopf(new ui::Knopf(flaeche(), "A&bbrechen", 109, 76, 75, 25)),
-      einstellungen_(einstellungen), setup_(einstellungen.setup)
+      einstellungen_(einstellungen)
 {
     meldeAlsDialogSeinesFensters();
     warnungEtikett->setzeUnterstrichen(true);
@@ -44,7 +44,7 @@ void Standardabfrage::beiOk()
 {
     beiJa_();
     // Scheitert das Schreiben, bleibt dieses Fenster offen und das Optionsfenster gesperrt.
-    options::setzeStandardwerte(setup_);
+    options::setzeStandardwerte(einstellungen_.setup);
     einstellungen_.schreibsetup();
     base::zeigeMeldung(std::string(options::MeldungStandard));
     verlasse();

@@ -34,7 +34,6 @@ private:
     void verlasse();
 
     settings::Setupdatei& einstellungen_;
-    settings::TSetup& setup_;
     std::function<void()> beiJa_;
     std::function<void()> danach_;
 };

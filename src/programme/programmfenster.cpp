@@ -53,7 +53,7 @@ Programmfenster::Programmfenster(settings::Setupdatei& einstellungen,
           ui::frageknopf(entfernoptionenGruppe, 230, 50, 21, 21, fensterlogik::HinweisEntfernen)),
       gruppeSchliessenKnopf(new ui::Knopf(entfernoptionenGruppe, "A&bbrechen", 266, 33, 90, 25)),
       animationsZeitgeber(new ui::Zeitgeber(this, 100, false)), einstellungen_(einstellungen),
-      setup_(einstellungen.setup), lauf_(einstellungen.lauf), navigation_(navigation)
+      navigation_(navigation)
 {
     vorgabenBox->setzeListe({"Internetexplorer", "Outlook", "Netscape", "leer"});
     pfadFeld->setzeTextAlsTooltip();
@@ -126,14 +126,16 @@ void Programmfenster::oeffne(const std::function<void()>& nachDemZeigen)
 
 void Programmfenster::beiZeigen()
 {
-    setzeLage(programme::beimZeigen(setup_, zustand_, aufrufnummerBox->text(), lage_));
+    setzeLage(
+        programme::beimZeigen(einstellungen_.setup, zustand_, aufrufnummerBox->text(), lage_));
     vorgabenBox->setzeText("");
     ui::betrete(pfadFeld);
 }
 
 void Programmfenster::beiAufrufnummer()
 {
-    zeigeFelder(programme::platzGeaendert(setup_, lauf_, zustand_, felder()));
+    zeigeFelder(
+        programme::platzGeaendert(einstellungen_.setup, einstellungen_.lauf, zustand_, felder()));
 }
 
 void Programmfenster::beiAufrufnummerTaste()
@@ -160,8 +162,8 @@ void Programmfenster::beiDurchsuchen()
 
 void Programmfenster::beiSpeichern()
 {
-    const auto ergebnis =
-        programme::speichere(setup_, zustand_, felder(), [this](const auto& zwischenstand) {
+    const auto ergebnis = programme::speichere(
+        einstellungen_.setup, zustand_, felder(), [this](const auto& zwischenstand) {
             zeigeFelder(zwischenstand.felder);
             if (zwischenstand.fokusAufAnzahl && focusWidget() != anzahlFeld)
                 ui::betrete(anzahlFeld);
@@ -190,7 +192,8 @@ void Programmfenster::beiAnimationsTick()
 
 void Programmfenster::beiEntfernoptionen()
 {
-    const auto wechsel = programme::entfernoptionen(setup_, zustand_, felder(), lage_);
+    const auto wechsel =
+        programme::entfernoptionen(einstellungen_.setup, zustand_, felder(), lage_);
     zeigeFelder(wechsel.felder);
     if (wechsel.lage)
         setzeLage(*wechsel.lage);
@@ -198,7 +201,7 @@ void Programmfenster::beiEntfernoptionen()
 
 void Programmfenster::beiGruppeSchliessen()
 {
-    setzeLage(programme::schliesseEntfernoptionen(setup_, zustand_, lage_));
+    setzeLage(programme::schliesseEntfernoptionen(einstellungen_.setup, zustand_, lage_));
 }
 
 void Programmfenster::nachEntfernen(const programme::Entfernergebnis& ergebnis)
@@ -212,12 +215,14 @@ void Programmfenster::nachEntfernen(const programme::Entfernergebnis& ergebnis)
 
 void Programmfenster::beiLetztenEntfernen()
 {
-    nachEntfernen(programme::entferneLetzten(setup_, lauf_, zustand_, felder()));
+    nachEntfernen(
+        programme::entferneLetzten(einstellungen_.setup, einstellungen_.lauf, zustand_, felder()));
 }
 
 void Programmfenster::beiNummerEntfernen()
 {
-    nachEntfernen(programme::entferneNummer(setup_, lauf_, zustand_, felder()));
+    nachEntfernen(
+        programme::entferneNummer(einstellungen_.setup, einstellungen_.lauf, zustand_, felder()));
 }
 
 void Programmfenster::beiEntfernnummer()

@@ -83,8 +83,6 @@ private:
     void nachEntfernen(const programme::Entfernergebnis& ergebnis);
 
     settings::Setupdatei& einstellungen_;
-    settings::TSetup& setup_;
-    settings::TLaufzustand& lauf_;
     fensterlogik::Navigation& navigation_;
     programme::Editorzustand zustand_;
     // Dauerhaft hier, nicht aus dem Fenster gelesen: Ticks kommen auch waehrend einer Meldung.

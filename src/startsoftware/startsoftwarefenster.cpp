@@ -55,7 +55,7 @@ Startsoftwarefenster::Startsoftwarefenster(settings::Setupdatei& einstellungen,
           ui::frageknopf(entfernoptionenGruppe, 270, 22, 21, 21, fensterlogik::HinweisEntfernen)),
       gruppeSchliessenKnopf(new ui::Knopf(entfernoptionenGruppe, "A&bbrechen", 296, 21, 74, 23)),
       animationsZeitgeber(new ui::Zeitgeber(this, 100, false)), einstellungen_(einstellungen),
-      setup_(einstellungen.setup), lauf_(einstellungen.lauf), navigation_(navigation)
+      navigation_(navigation)
 {
     abbrechenKnopf->setzeAbbrechen(true);
     entfernoptionenGruppe->hide();
@@ -123,13 +123,15 @@ void Startsoftwarefenster::oeffne(const std::function<void()>& nachDemZeigen)
 
 void Startsoftwarefenster::beiZeigen()
 {
-    setzeLage(startsoftware::beimZeigen(setup_, zustand_, aufrufnummerBox->text(), lage_));
+    setzeLage(
+        startsoftware::beimZeigen(einstellungen_.setup, zustand_, aufrufnummerBox->text(), lage_));
     ui::betrete(pfadFeld);
 }
 
 void Startsoftwarefenster::beiAufrufnummer()
 {
-    zeigeFelder(startsoftware::platzGeaendert(setup_, lauf_, zustand_, felder()));
+    zeigeFelder(startsoftware::platzGeaendert(einstellungen_.setup, einstellungen_.lauf, zustand_,
+                                              felder()));
 }
 
 void Startsoftwarefenster::beiAufrufnummerTaste()
@@ -144,10 +146,9 @@ void Startsoftwarefenster::beiDurchsuchen()
 
 void Startsoftwarefenster::beiSpeichern()
 {
-    const auto ergebnis =
-        startsoftware::speichere(setup_, zustand_, felder(), [this](const auto& zwischenstand) {
-            zeigeFelder(zwischenstand.felder);
-        });
+    const auto ergebnis = startsoftware::speichere(
+        einstellungen_.setup, zustand_, felder(),
+        [this](const auto& zwischenstand) { zeigeFelder(zwischenstand.felder); });
     zeigeFelder(ergebnis.felder);
     if (!ergebnis.gespeichert)
         return;
@@ -170,7 +171,8 @@ void Startsoftwarefenster::beiHilfe()
 
 void Startsoftwarefenster::beiEntfernoptionen()
 {
-    const auto wechsel = startsoftware::entfernoptionen(setup_, zustand_, felder(), lage_);
+    const auto wechsel =
+        startsoftware::entfernoptionen(einstellungen_.setup, zustand_, felder(), lage_);
     zeigeFelder(wechsel.felder);
     if (wechsel.lage)
         setzeLage(*wechsel.lage);
@@ -178,7 +180,7 @@ void Startsoftwarefenster::beiEntfernoptionen()
 
 void Startsoftwarefenster::beiGruppeSchliessen()
 {
-    setzeLage(startsoftware::schliesseEntfernoptionen(setup_, zustand_, lage_));
+    setzeLage(startsoftware::schliesseEntfernoptionen(einstellungen_.setup, zustand_, lage_));
 }
 
 void Startsoftwarefenster::beiEntfernnummerTaste()
@@ -193,7 +195,8 @@ void Startsoftwarefenster::beiEntfernnummer()
 
 void Startsoftwarefenster::beiNummerEntfernen()
 {
-    const auto ergebnis = startsoftware::entferneNummer(setup_, lauf_, zustand_, felder());
+    const auto ergebnis = startsoftware::entferneNummer(einstellungen_.setup, einstellungen_.lauf,
+                                                        zustand_, felder());
     zeigeFelder(ergebnis.felder);
     if (ergebnis.schreiben)
         einstellungen_.schreibsetup();

@@ -77,8 +77,6 @@ private:
     void setzeLage(const startsoftware::Gruppenlage& lage);
 
     settings::Setupdatei& einstellungen_;
-    settings::TSetup& setup_;
-    settings::TLaufzustand& lauf_;
     fensterlogik::Navigation& navigation_;
     startsoftware::Editorzustand zustand_;
     // Dauerhaft hier, nicht aus dem Fenster gelesen: Ticks kommen auch waehrend einer Meldung.
